@@ -20,11 +20,17 @@ namespace {
 std::string Block(int n) {
   const std::string id = std::to_string(n);
   return "<div class=\"hidden\"><img src=\"../images/p" + id + ".jpg\"><img src=\"../images/i" + id +
-         ".png\"></div><script src=\"http://example.org/s" + id + ".js\"></script>"
-         "<iframe src=\"//www.social.test/plugins/like.php?i=" + id + "\"></iframe>"
-         "<!--rnd-->random " + id + "<!--endrnd--><!--counter--><img src=\"c.php?visible=1&\"><!--/counter-->"
-         "<!--%areap(side" + id + ",200,100)%-->area<!--areaend--><p>It&#039;s paragraph " + id + " " +
-         std::string(300, 'x') + "</p><embed src=\"a" + id + ".mp3\" AutoStart=\"1\">\n";
+         ".png\"></div><script src=\"http://example.org/s" + id +
+         ".js\"></script>"
+         "<iframe src=\"//www.social.test/plugins/like.php?i=" +
+         id +
+         "\"></iframe>"
+         "<!--rnd-->random " +
+         id +
+         "<!--endrnd--><!--counter--><img src=\"c.php?visible=1&\"><!--/counter-->"
+         "<!--%areap(side" +
+         id + ",200,100)%-->area<!--areaend--><p>It&#039;s paragraph " + id + " " + std::string(300, 'x') +
+         "</p><embed src=\"a" + id + ".mp3\" AutoStart=\"1\">\n";
 }
 
 std::string Page(size_t bytes) {

@@ -36,7 +36,8 @@ std::string WriteCfonts(const std::string& folder) {
     style.height = 12 + i;
     numbers.push_back(48 + i);
   }
-  for (int page = 1; page <= kPages; ++page) vlm::richdoc::WriteTextStylesAt(profile, std::to_string(page), sheet, numbers);
+  for (int page = 1; page <= kPages; ++page)
+    vlm::richdoc::WriteTextStylesAt(profile, std::to_string(page), sheet, numbers);
   vlm::richdoc::SaveProfile(file, profile);
   return file;
 }
@@ -56,7 +57,8 @@ vlm::richdoc::Document PageDocument() {
 }  // namespace
 
 int main() {
-  const std::string folder = std::filesystem::temp_directory_path() / ("vlm_page_styles_" + std::to_string(getpid())) / "";
+  const std::string folder =
+      std::filesystem::temp_directory_path() / ("vlm_page_styles_" + std::to_string(getpid())) / "";
   std::filesystem::create_directories(folder);
   const std::string cfonts = WriteCfonts(folder);
   StyleSheet site;

@@ -95,10 +95,16 @@ const Position kDeepTable{DocPath{{39, 0, 0}, {1, 0, 0}}, 1, 0};
 void TableEdits() {
   EditorCore editor = FreshEditor();
   const std::pair<const char*, std::function<bool()>> edits[] = {
-      {"row insert + undo", [&] { return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.InsertRows(1, true); }},
+      {"row insert + undo",
+       [&] {
+         return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.InsertRows(1, true);
+       }},
       {"row delete + undo", [&] { return editor.SelectCells(kDeepTable, 1, 0, 1, 1) && editor.DeleteSelectedRows(); }},
       {"merge + undo", [&] { return editor.SelectCells(kDeepTable, 0, 0, 1, 1) && editor.MergeSelectedCells(); }},
-      {"split + undo", [&] { return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.SplitSelected(true, 3); }},
+      {"split + undo",
+       [&] {
+         return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.SplitSelected(true, 3);
+       }},
   };
   for (const auto& [what, edit] : edits) {
     std::vector<double> us;

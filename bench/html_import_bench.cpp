@@ -23,9 +23,11 @@ std::string GeneratedPage(std::size_t size) {
   std::string page = "<html><head><title>Price list</title><style>body{color:#333}</style></head><body>\n";
   for (int block = 0; page.size() < size; ++block) {
     const std::string n = std::to_string(block);
-    page += "<h2>Section " + n + "</h2>\n<p>Plain text with <b>bold</b>, <i>italic <u>underlined</u></i> and "
+    page += "<h2>Section " + n +
+            "</h2>\n<p>Plain text with <b>bold</b>, <i>italic <u>underlined</u></i> and "
             "<font face=\"Verdana\" size=\"+1\" color=\"#008000\">sized</font> runs, x<sup>2</sup>, "
-            "<a href=\"../page" + n + ".html\">a link</a> and <a name=\"m" + n + "\">a mark</a>.</p>\n";
+            "<a href=\"../page" +
+            n + ".html\">a link</a> and <a name=\"m" + n + "\">a mark</a>.</p>\n";
     page += "<ul><li>first &amp; item</li><li>second<ol type=\"i\"><li>nested</li></ol></li></ul>\n";
     page += "<table border=\"1\" cellpadding=\"2\" width=\"100%\"><tr><th colspan=\"2\">Head " + n +
             "</th></tr><tr><td>Cr&egrave;me</td><td align=\"right\">&#8364; " + n + ",50</td></tr></table>\n";
@@ -33,7 +35,6 @@ std::string GeneratedPage(std::size_t size) {
   }
   return page + "</body></html>\n";
 }
-
 
 int ImportItems(std::string_view text, bool clipboard) {
   auto sheet = std::make_shared<vlm::richdoc::StyleSheet>();
@@ -57,8 +58,8 @@ int main() {
   const std::string page = GeneratedPage(2'000'000);
   const std::string clip = vlm::ComposeClipboardHtml(page, "https://example.org/shop/list.html");
   int items = 0;
-  for (const auto& [what, text, clipboard] :
-       {std::tuple{"import of a 2 MB page", &page, false}, std::tuple{"clipboard import of the same page", &clip, true}}) {
+  for (const auto& [what, text, clipboard] : {std::tuple{"import of a 2 MB page", &page, false},
+                                              std::tuple{"clipboard import of the same page", &clip, true}}) {
     const double seconds = MedianSeconds([&] { items = ImportItems(*text, clipboard); });
     std::printf("%-40s %5.1f MB  %8.1f MB/s  %d items\n", what, text->size() / 1e6, text->size() / 1e6 / seconds,
                 items);

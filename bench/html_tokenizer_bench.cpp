@@ -37,7 +37,6 @@ std::string Repeated(const std::string& piece, std::size_t size) {
   return text;
 }
 
-
 void Report(const char* what, const std::string& text, const std::function<void()>& run) {
   const double seconds = MedianSeconds(run);
   std::printf("%-44s %5.1f MB  %8.1f MB/s\n", what, text.size() / 1e6, text.size() / 1e6 / seconds);

@@ -47,13 +47,15 @@ int main(int argc, char** argv) {
   Report("greyscale", vlm::bench::MedianSeconds([&] { work.ApplyEffect(11, 10, random); }, runs));
   work.state.page = 2;
   Report("finish (JPEG result)", vlm::bench::MedianSeconds([&] { work.Finish(false, false); }, runs));
-  Report("whole path", vlm::bench::MedianSeconds([&] {
-           work.Open(source);
-           work.FitToBox();
-           work.ApplyEffect(0, 10, random);
-           work.ApplyEffect(11, 10, random);
-           work.Finish(false, false);
-         }, runs));
+  Report("whole path", vlm::bench::MedianSeconds(
+                           [&] {
+                             work.Open(source);
+                             work.FitToBox();
+                             work.ApplyEffect(0, 10, random);
+                             work.ApplyEffect(11, 10, random);
+                             work.Finish(false, false);
+                           },
+                           runs));
   std::printf("result %s, %lld bytes; peak memory %.0f MB\n", work.OutputFile().c_str(),
               static_cast<long long>(fs::file_size(work.OutputFile())), vlm::bench::PeakMemoryMb());
   fs::remove_all(folder);

@@ -37,10 +37,11 @@ using namespace vlm::richdoc;
 void AppendBlock(Document& doc, const SharedStyleSheet& styles, int n) {
   const std::string id = std::to_string(n);
   doc.Append(TextItem("Section " + id, 40 + n % 6, 0));
-  doc.Append(TextItem("Page %W_MENUNAME% of %W_CATEGORY%, %IF(a = a,shown,hidden)% and %DATE(yyyy)%: "
-                      "ordinary text with <markup> & entities, long enough to look like a real paragraph " +
-                          id + ".",
-                      n % 8, n % 3));
+  doc.Append(
+      TextItem("Page %W_MENUNAME% of %W_CATEGORY%, %IF(a = a,shown,hidden)% and %DATE(yyyy)%: "
+               "ordinary text with <markup> & entities, long enough to look like a real paragraph " +
+                   id + ".",
+               n % 8, n % 3));
   Item table = TableItem(2, 3, styles);
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c)

@@ -86,10 +86,11 @@ std::string PageDocument(int id, std::size_t bytes, std::mt19937& random) {
 }
 
 void BuildTable(vlm::Dataset& table, int rows, std::size_t docBytes, std::mt19937& random) {
-  table.CreateDataSet({vlm::FieldDef("W_ID", vlm::FieldType::Integer), vlm::FieldDef("W_INDEX", vlm::FieldType::Integer),
-                       vlm::FieldDef("W_PAGETYPE", vlm::FieldType::Integer), vlm::FieldDef("W_LANGUAGE", vlm::FieldType::String, 100),
-                       vlm::FieldDef("W_MENUNAME", vlm::FieldType::String, 255), vlm::FieldDef("W_CHANGED", vlm::FieldType::Boolean),
-                       vlm::FieldDef("W_DATE", vlm::FieldType::Date), vlm::FieldDef("W_PAGE", vlm::FieldType::Blob)});
+  table.CreateDataSet(
+      {vlm::FieldDef("W_ID", vlm::FieldType::Integer), vlm::FieldDef("W_INDEX", vlm::FieldType::Integer),
+       vlm::FieldDef("W_PAGETYPE", vlm::FieldType::Integer), vlm::FieldDef("W_LANGUAGE", vlm::FieldType::String, 100),
+       vlm::FieldDef("W_MENUNAME", vlm::FieldType::String, 255), vlm::FieldDef("W_CHANGED", vlm::FieldType::Boolean),
+       vlm::FieldDef("W_DATE", vlm::FieldType::Date), vlm::FieldDef("W_PAGE", vlm::FieldType::Blob)});
   for (int id = 1; id <= rows; ++id) {
     table.Append();
     table.FieldByName("W_ID").SetInteger(id);
@@ -114,10 +115,11 @@ void Report(const char* what, const std::function<void()>& work, const std::stri
   const double opPeak = StatusMb("VmHWM") - before;
   const double copy = CopySeconds(file);
   const double contentMb = contentBytes / (1 << 20);
-  std::printf("%-13s %7.3f s %7.1f MB/s | file %7.1f MB, copy %6.3f s, ratio %5.2f | op peak %7.1f MB = %4.2f x "
-              "content %.1f MB | process peak %7.1f MB\n",
-              what, seconds, contentBytes / 1e6 / seconds, std::filesystem::file_size(file) / 1e6, copy, seconds / copy,
-              opPeak, opPeak / contentMb, contentMb, ProcessPeakMb());
+  std::printf(
+      "%-13s %7.3f s %7.1f MB/s | file %7.1f MB, copy %6.3f s, ratio %5.2f | op peak %7.1f MB = %4.2f x "
+      "content %.1f MB | process peak %7.1f MB\n",
+      what, seconds, contentBytes / 1e6 / seconds, std::filesystem::file_size(file) / 1e6, copy, seconds / copy, opPeak,
+      opPeak / contentMb, contentMb, ProcessPeakMb());
 }
 
 // Opening and closing a site-sized table, and opening it, changing one
@@ -145,9 +147,10 @@ void SiteTable(const std::filesystem::path& folder, int rows, std::size_t docByt
       pages.Post();
       vlm::SaveDataSetFile(pages, file);
     });
-    std::printf("%s  open + close %7.1f ms   open + one change + save %7.1f ms (target < 150 ms), copy %6.1f ms, "
-                "load average %s\n",
-                name, openClose * 1e3, openChangeSave * 1e3, CopySeconds(file) * 1e3, LoadAverage().c_str());
+    std::printf(
+        "%s  open + close %7.1f ms   open + one change + save %7.1f ms (target < 150 ms), copy %6.1f ms, "
+        "load average %s\n",
+        name, openClose * 1e3, openChangeSave * 1e3, CopySeconds(file) * 1e3, LoadAverage().c_str());
   }
 }
 
@@ -170,12 +173,16 @@ int main(int argc, char** argv) {
   std::printf("%d records of %zu bytes built in %.3f s, process peak %.1f MB; files in %s\n", rows, docBytes, build,
               ProcessPeakMb(), folder.c_str());
 
-  Report("save Web.xml", [&] { vlm::SaveDataSetFile(table, xml); }, xml, contentBytes);
-  Report("save Web.cds", [&] { vlm::SaveDataSetFile(table, cds); }, cds, contentBytes);
+  Report(
+      "save Web.xml", [&] { vlm::SaveDataSetFile(table, xml); }, xml, contentBytes);
+  Report(
+      "save Web.cds", [&] { vlm::SaveDataSetFile(table, cds); }, cds, contentBytes);
   vlm::Dataset loaded;
-  Report("load Web.xml", [&] { vlm::LoadDataSetFile(loaded, xml); }, xml, contentBytes);
+  Report(
+      "load Web.xml", [&] { vlm::LoadDataSetFile(loaded, xml); }, xml, contentBytes);
   loaded.Close();
-  Report("load Web.cds", [&] { vlm::LoadDataSetFile(loaded, cds); }, cds, contentBytes);
+  Report(
+      "load Web.cds", [&] { vlm::LoadDataSetFile(loaded, cds); }, cds, contentBytes);
 
   vlm::Dataset clone;
   clone.CloneCursor(loaded);
@@ -187,8 +194,8 @@ int main(int argc, char** argv) {
     const double seconds = Seconds([&] {
       for (int i = 0; i < kLocates; ++i) found += cursor->Locate("W_ID", anyId(random)) ? 1 : 0;
     });
-    std::printf("locate W_ID on %-9s %8.3f us per look-up (%d of %d found)\n",
-                cursor == &loaded ? "primary" : "clone", seconds * 1e6 / kLocates, found, kLocates);
+    std::printf("locate W_ID on %-9s %8.3f us per look-up (%d of %d found)\n", cursor == &loaded ? "primary" : "clone",
+                seconds * 1e6 / kLocates, found, kLocates);
   }
   clone.Close();
   loaded.Close();

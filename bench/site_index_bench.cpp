@@ -58,7 +58,9 @@ std::uintmax_t Bytes(const fs::path& folder) {
   return total;
 }
 
-fs::file_time_type Stamp(const fs::path& file) { return fs::exists(file) ? fs::last_write_time(file) : fs::file_time_type{}; }
+fs::file_time_type Stamp(const fs::path& file) {
+  return fs::exists(file) ? fs::last_write_time(file) : fs::file_time_type{};
+}
 
 }  // namespace
 
@@ -96,8 +98,7 @@ int main(int argc, char** argv) {
   for (const char* when : {"first", "again"}) {
     const double read =
         Seconds([&] { section = vlm::ReadSitemapSection(folder, "Language2", false, 100 + 2 * pages); });
-    std::printf("ReadSitemapSection (one menu of one language, %s): %7.4f s, %zu bytes\n", when, read,
-                section.size());
+    std::printf("ReadSitemapSection (one menu of one language, %s): %7.4f s, %zu bytes\n", when, read, section.size());
   }
   fs::remove_all(root);
   return 0;

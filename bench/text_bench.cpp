@@ -13,8 +13,9 @@ namespace {
 // mixed-case tags, so both the first-letter scan and the nesting count work.
 const std::string& PageText() {
   static const std::string page = [] {
-    std::string s = "<!DOCTYPE html>\r\n<HTML><head><title>Bench</title></head>\r\n<Body>\r\n"
-                    "<div id=\"content\">\r\n";
+    std::string s =
+        "<!DOCTYPE html>\r\n<HTML><head><title>Bench</title></head>\r\n<Body>\r\n"
+        "<div id=\"content\">\r\n";
     const std::string block =
         "<div class=\"row\"><P>Lorem ipsum <b>dolor</b> sit amet, consectetur adipiscing elit.</p>\r\n"
         "<div class=\"cell\"><a href=\"page.htm\">Link</a> <img src=\"pic.jpg\" alt=\"\"></div></div>\r\n";

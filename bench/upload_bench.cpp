@@ -170,8 +170,7 @@ void PrintRow(const Results& results, const Tree& tree, const char* step, const 
   const double seconds = results.MedianSeconds(key);
   const double referenceSeconds = results.MedianSeconds(Key(tree, step, reference));
   char rates[64] = "        -          -";
-  if (files > 0)
-    std::snprintf(rates, sizeof rates, "%9.1f  %9.1f", files / seconds, megabytes / seconds);
+  if (files > 0) std::snprintf(rates, sizeof rates, "%9.1f  %9.1f", files / seconds, megabytes / seconds);
   std::printf("%-6s %-13s %-20s %8.3f %s  %6.2fx  %8.1f\n", tree.name, step, tool, seconds, rates,
               referenceSeconds / seconds, results.MedianRssMb(key));
 }
@@ -251,9 +250,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("One proftpd on 127.0.0.1, plain FTP; medians of %d rounds. ratio: the reference's time / this time "
-              "(1.00x or more: as fast or faster).\n",
-              rounds);
+  std::printf(
+      "One proftpd on 127.0.0.1, plain FTP; medians of %d rounds. ratio: the reference's time / this time "
+      "(1.00x or more: as fast or faster).\n",
+      rounds);
   std::printf("%-6s %-13s %-20s %8s %9s  %9s  %7s  %8s\n", "tree", "step", "tool", "seconds", "files/s", "MB/s",
               "ratio", "RSS MB");
   for (const Tree& tree : trees) {

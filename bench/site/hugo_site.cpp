@@ -30,8 +30,8 @@ std::string SpanMarkdown(const TextSpan& span) {
 std::string FrontMatter(const std::vector<SitePage>& pages, const SitePage& page) {
   std::string front = "---\ntitle: \"" + page.title + "\"\nslug: \"" + Slug(page) + "\"\n";
   if (page.inMenu) {
-    front += "menu:\n  main:\n    identifier: \"" + Slug(page) + "\"\n    weight: " + std::to_string(page.number + 1) +
-             "\n";
+    front +=
+        "menu:\n  main:\n    identifier: \"" + Slug(page) + "\"\n    weight: " + std::to_string(page.number + 1) + "\n";
     if (page.level == 1) front += "    parent: \"" + Slug(pages[page.number - 1]) + "\"\n";
   }
   return front + "---\n\n";
@@ -61,9 +61,7 @@ std::string PageMarkdown(const std::vector<SitePage>& pages, const SitePage& pag
         inTable = true;
         break;
       }
-      case TextBlock::Picture:
-        md += "![" + block.spans[0].text + "](/images/" + block.picture + ")\n\n";
-        break;
+      case TextBlock::Picture: md += "![" + block.spans[0].text + "](/images/" + block.picture + ")\n\n"; break;
     }
   }
   return md;
@@ -75,8 +73,8 @@ std::string Config(const SiteSize& size) {
       "defaultContentLanguage = \"en\"\ndisableKinds = [\"taxonomy\", \"term\", \"RSS\"]\n\n";
   int weight = 1;
   for (const SiteLanguage& language : SiteLanguages(size.languages))
-    config += "[languages." + language.code + "]\ncontentDir = \"content/" + language.code +
-              "\"\nlanguageName = \"" + language.name + "\"\nweight = " + std::to_string(weight++) + "\n\n";
+    config += "[languages." + language.code + "]\ncontentDir = \"content/" + language.code + "\"\nlanguageName = \"" +
+              language.name + "\"\nweight = " + std::to_string(weight++) + "\n\n";
   return config;
 }
 

@@ -24,10 +24,14 @@ int main(int argc, char** argv) {
   int changePage = -1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--size") sizeName = value;
-    else if (option == "--out") out = value;
-    else if (option == "--change-page") changePage = std::stoi(value);
-    else return Usage();
+    if (option == "--size")
+      sizeName = value;
+    else if (option == "--out")
+      out = value;
+    else if (option == "--change-page")
+      changePage = std::stoi(value);
+    else
+      return Usage();
   }
   vlm::bench::SiteSize size;
   if (argc % 2 == 0 || out.empty() || !vlm::bench::FindSiteSize(sizeName, size)) return Usage();

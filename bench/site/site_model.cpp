@@ -12,9 +12,9 @@ constexpr int kPagesPerMenu = 10;
 constexpr int kFirstId = 100;
 
 constexpr std::array<const char*, 32> kWords = {
-    "harbour", "wheel",  "spoke",   "chain",  "saddle", "brake",  "gear",    "frame", "tyre",  "valve",  "pedal",
-    "crank",   "rim",    "bearing", "cable",  "lever",  "fork",   "stem",    "bell",  "lamp",  "rack",   "basket",
-    "workshop", "repair", "quiet",  "quick",  "steady", "bright", "careful", "fair",  "old",   "new"};
+    "harbour",  "wheel",  "spoke",   "chain", "saddle", "brake",  "gear",    "frame", "tyre", "valve", "pedal",
+    "crank",    "rim",    "bearing", "cable", "lever",  "fork",   "stem",    "bell",  "lamp", "rack",  "basket",
+    "workshop", "repair", "quiet",   "quick", "steady", "bright", "careful", "fair",  "old",  "new"};
 constexpr std::array<const char*, 3> kPictures = {"bicycle.png", "map.png", "workbench.png"};
 
 // Uniform words from a fixed seed: the engine's output is fixed by the
@@ -38,10 +38,14 @@ TextBlock Plain(TextBlock::Kind kind, std::string text) { return {kind, {{TextSp
 }  // namespace
 
 bool FindSiteSize(const std::string& name, SiteSize& size) {
-  if (name == "small") size = {name, 50, 1};
-  else if (name == "medium") size = {name, 500, 3};
-  else if (name == "large") size = {name, 2500, 5};
-  else return false;
+  if (name == "small")
+    size = {name, 50, 1};
+  else if (name == "medium")
+    size = {name, 500, 3};
+  else if (name == "large")
+    size = {name, 2500, 5};
+  else
+    return false;
   return true;
 }
 

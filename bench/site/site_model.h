@@ -12,13 +12,13 @@ struct SiteLanguage {
 };
 
 struct SitePage {
-  int number = 0;       // 0-based within its language
-  int id = 0;           // the page table's W_ID
-  int menu = 0;         // the drop-down menu it belongs to
-  int level = 0;        // 0 a menu entry, 1 a sub-page of the entry before
-  bool inMenu = true;   // false: linked only from its menu's first page
+  int number = 0;      // 0-based within its language
+  int id = 0;          // the page table's W_ID
+  int menu = 0;        // the drop-down menu it belongs to
+  int level = 0;       // 0 a menu entry, 1 a sub-page of the entry before
+  bool inMenu = true;  // false: linked only from its menu's first page
   std::string title;
-  std::string marker;   // a word found in this page only
+  std::string marker;  // a word found in this page only
 };
 
 struct SiteSize {

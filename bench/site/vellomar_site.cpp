@@ -23,11 +23,16 @@ constexpr int kFirstFooterId = 90;
 std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -42,8 +47,9 @@ std::string SpanXml(const TextSpan& span, bool continued) {
   if (span.kind == TextSpan::Bold) xml += " style=\"1\"";
   if (span.kind == TextSpan::Italic) xml += " style=\"2\"";
   if (span.kind == TextSpan::Link)
-    xml += " tag=\"" + Escaped(PageFileName(*span.target) + "&TARGET=&linktype=1&linkid=" +
-                               std::to_string(span.target->id) + "&") + "\" style=\"4\"";
+    xml += " tag=\"" +
+           Escaped(PageFileName(*span.target) + "&TARGET=&linktype=1&linkid=" + std::to_string(span.target->id) + "&") +
+           "\" style=\"4\"";
   return xml + ">" + Escaped(span.text) + "</text>\n";
 }
 
@@ -61,9 +67,7 @@ std::string PageVdoc(const std::vector<SitePage>& pages, const SitePage& page, i
       case TextBlock::Paragraph:
         for (std::size_t i = 0; i < block.spans.size(); ++i) xml += SpanXml(block.spans[i], i > 0);
         break;
-      case TextBlock::Bullet:
-        xml += "<marker/>\n" + SpanXml(block.spans[0], true);
-        break;
+      case TextBlock::Bullet: xml += "<marker/>\n" + SpanXml(block.spans[0], true); break;
       case TextBlock::TableRow:
         if (!inTable) xml += "<table>\n", inTable = true;
         xml += "<row>";

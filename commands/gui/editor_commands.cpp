@@ -132,34 +132,36 @@ bool EditorCommands::EditTableProperties(editor::IEditor& editor) {
 }
 
 void EditorCommands::EditCellProperties(editor::IEditor& editor) {
-  vlm::EditCellProperties(editor, [](const richdoc::CellProperties& first,
-                                     bool several) -> std::optional<CellPropertiesChoice> {
-    props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
-    dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
-      if (GenerateBackgroundPicture(panel, "cellbg.png")) panel.bgRepeat->setCurrentIndex(0);
-    });
-    if (const TWebIni* settings = WebIni()) dialog.tooltipPlace.projectFolder = settings->ProjectFolder();
-    dialog.tooltipPlace.pageFolder = ObjectPageFolder();
-    dialog.tooltipPlace.randomizerEditMode = props::RandomizerEditMode();
-    if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty())
-      dialog.tooltipPlace.charset = GetPageCharset(pages);
-    dialog.LoadCell(first, several);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    CellPropertiesChoice choice;
-    choice.css = dialog.CellCss();
-    choice.colour = dialog.backgroundGroup->BgColor->text().toStdString();
-    choice.vAlign = dialog.cb_valign->currentIndex();
-    choice.image = dialog.backgroundGroup->BgImage->text().toStdString();
-    choice.repeat = dialog.backgroundGroup->bgRepeat->currentText().toStdString();
-    choice.position = dialog.backgroundGroup->bgPosition->currentText().toStdString();
-    choice.bestWidth = dialog.BestWidth();
-    choice.bestHeight = dialog.BestHeight();
-    choice.hint = dialog.ChangedHint();
-    return choice;
-  });
+  vlm::EditCellProperties(
+      editor, [](const richdoc::CellProperties& first, bool several) -> std::optional<CellPropertiesChoice> {
+        props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
+        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
+          if (GenerateBackgroundPicture(panel, "cellbg.png")) panel.bgRepeat->setCurrentIndex(0);
+        });
+        if (const TWebIni* settings = WebIni()) dialog.tooltipPlace.projectFolder = settings->ProjectFolder();
+        dialog.tooltipPlace.pageFolder = ObjectPageFolder();
+        dialog.tooltipPlace.randomizerEditMode = props::RandomizerEditMode();
+        if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty())
+          dialog.tooltipPlace.charset = GetPageCharset(pages);
+        dialog.LoadCell(first, several);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        CellPropertiesChoice choice;
+        choice.css = dialog.CellCss();
+        choice.colour = dialog.backgroundGroup->BgColor->text().toStdString();
+        choice.vAlign = dialog.cb_valign->currentIndex();
+        choice.image = dialog.backgroundGroup->BgImage->text().toStdString();
+        choice.repeat = dialog.backgroundGroup->bgRepeat->currentText().toStdString();
+        choice.position = dialog.backgroundGroup->bgPosition->currentText().toStdString();
+        choice.bestWidth = dialog.BestWidth();
+        choice.bestHeight = dialog.BestHeight();
+        choice.hint = dialog.ChangedHint();
+        return choice;
+      });
 }
 
-void EditorCommands::SetPictureFloat(editor::IEditor& editor, int floatCode) { vlm::SetPictureFloat(editor, floatCode); }
+void EditorCommands::SetPictureFloat(editor::IEditor& editor, int floatCode) {
+  vlm::SetPictureFloat(editor, floatCode);
+}
 
 void EditorCommands::SetClearSides(editor::IEditor& editor, int clearCode) { vlm::SetClearSides(editor, clearCode); }
 
@@ -191,7 +193,7 @@ void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mob
     name = dialog.edit_txtName_uni->text().toStdString();
     return result == props::Tfrm_Bookmark::kOk       ? BookmarkAnswer::kOk
            : result == props::Tfrm_Bookmark::kDelete ? BookmarkAnswer::kDelete
-                                                      : BookmarkAnswer::kCancel;
+                                                     : BookmarkAnswer::kCancel;
   });
 }
 

@@ -100,8 +100,7 @@ void ShowSlideshowStartPicture(editor::PictureInfo& info, bool autorun) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   const std::string images = settings->ProjectFolder() + "images/";
-  if (!IsFile(images + name))
-    CopySlideshowButtons(settings->projectTemplateFolder, ProgramFolder(), images, false);
+  if (!IsFile(images + name)) CopySlideshowButtons(settings->projectTemplateFolder, ProgramFolder(), images, false);
   try {
     if (std::optional<richdoc::Graphic> graphic = editor::LoadDroppedPicture(images + name)) info.graphic = *graphic;
   } catch (const std::exception&) {
@@ -111,8 +110,8 @@ void ShowSlideshowStartPicture(editor::PictureInfo& info, bool autorun) {
 // The template's buttons as the page editor draws them.
 props::TemplateButtonPreview TemplateButtonPreviewOf(const TWebIni& settings) {
   const ButtonParts& parts = templateButtonParts();
-  props::TemplateButtonPreview preview{TemplateButtonLookOf(settings),
-                                       {parts.left.image, parts.middle.image, parts.right.image}, QFont()};
+  props::TemplateButtonPreview preview{
+      TemplateButtonLookOf(settings), {parts.left.image, parts.middle.image, parts.right.image}, QFont()};
   preview.font = editor::FontOfStyle(preview.look.font);
   return preview;
 }
@@ -125,8 +124,8 @@ void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm&
   editor::UndoGroupGuard step(editor, "picture properties");
   if (tab.replacement) {
     // The chosen picture goes into the images folder under a free name.
-    if (TWebIni* settings = WebIni();
-        settings && imagesPlugin().ReplaceWithFile(editor, tab.replacement->path, settings->ProjectFolder() + "images/"))
+    if (TWebIni* settings = WebIni(); settings && imagesPlugin().ReplaceWithFile(editor, tab.replacement->path,
+                                                                                 settings->ProjectFolder() + "images/"))
       info = editor.CurrentPictureInfo();
   }
   const std::string kind = GetFieldBy(info->name, 3, '|');
@@ -335,7 +334,8 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
   // A double click on a video of the service opens its own dialog; its
   // Properties show the Flash properties, as for any movie.
   if (object.type == "FLASH" && fromDoubleClick && Contains(tag, "youtube=true")) {
-    const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage("youtube", tag, false)));
+    const std::string changed =
+        Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage("youtube", tag, false)));
     if (!changed.empty() && changed != tag) editor.SetCurrentItemTag(changed);
     return;
   }

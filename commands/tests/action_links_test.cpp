@@ -71,9 +71,11 @@ TEST(ActionLink, VerbTable) {
   EXPECT_EQ(newPages, std::vector<int>{5});
   EXPECT_EQ(windows.panels, (std::vector<int>{3, 0}));
   ASSERT_EQ(sandbox.messages.messages.size(), 1u);
-  EXPECT_NE(sandbox.messages.messages[0].text.find("Project Url"), std::string::npos) << "google without a site address";
+  EXPECT_NE(sandbox.messages.messages[0].text.find("Project Url"), std::string::npos)
+      << "google without a site address";
   bool line = false;
-  for (const richdoc::Item& item : page.editor->document().items()) line = line || item.kind == richdoc::ItemKind::Break;
+  for (const richdoc::Item& item : page.editor->document().items())
+    line = line || item.kind == richdoc::ItemKind::Break;
   EXPECT_TRUE(line);
   ASSERT_EQ(prompter.asked.size(), 1u);
   // The keywords verb opens the ribbon's keywords dialog, which this test does not install.
@@ -104,8 +106,8 @@ TEST(ActionLink, InsertVerbs) {
   std::unique_ptr<TWebIni> settings = sandbox.Open();
   TWebIni* previous = SetWebIni(settings.get());
   RecordingInserts inserts;
-  testing::ScriptedNamePrompter prompts({testing::NameAnswer("http://www.youtube.com/watch?v=abc_12-X&feature=x"),
-                                         testing::NameAnswer("")});
+  testing::ScriptedNamePrompter prompts(
+      {testing::NameAnswer("http://www.youtube.com/watch?v=abc_12-X&feature=x"), testing::NameAnswer("")});
   testing::CommandPage page;
   const int before = page.editor->document().count();
   std::vector<std::string> windowsRan;
@@ -118,8 +120,9 @@ TEST(ActionLink, InsertVerbs) {
     EXPECT_TRUE(HandleActionLink(*page.editor, std::string("x.html?action=") + verb, windows)) << verb;
   }
   EXPECT_EQ(windowsRan, (std::vector<std::string>{"screenshot", "template screenshot", "online editor"}));
-  EXPECT_EQ(inserts.ran, (std::vector<std::string>{"media", "flash", "advflash", "lorem", "images wizard, mode 1, preset 0",
-                                                    "images wizard, mode 3, preset 0", "images wizard, mode 8, preset 0"}));
+  EXPECT_EQ(inserts.ran,
+            (std::vector<std::string>{"media", "flash", "advflash", "lorem", "images wizard, mode 1, preset 0",
+                                      "images wizard, mode 3, preset 0", "images wizard, mode 8, preset 0"}));
   EXPECT_EQ(prompts.titles, (std::vector<std::string>{"YouTube url", "YouTube url"}));
 
   // The video goes in once (the empty answer inserts nothing), as the

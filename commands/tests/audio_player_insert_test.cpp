@@ -51,7 +51,8 @@ TEST(AudioPlayerInsert, ButtonAndSingleTrackPlayers) {
             "&wmode=1&allowFullScreen=FALSE&loop=FALSE&%");
   ASSERT_TRUE(site.Insert({.player = "Advanced", .address = "x", .pageType = 143}));
   EXPECT_TRUE(site.InsertedTag().starts_with("%FLASH&type=FLASH&src=single.swf&width=320&height=260&"));
-  EXPECT_NE(site.InsertedTag().find("&params=audurl%3D%25listenurl3%25&"), std::string::npos) << "a podcast's own track";
+  EXPECT_NE(site.InsertedTag().find("&params=audurl%3D%25listenurl3%25&"), std::string::npos)
+      << "a podcast's own track";
 }
 
 TEST(AudioPlayerInsert, APlayerFileThatIsNoMovieOrTooLargeIsRefused) {

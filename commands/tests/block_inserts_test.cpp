@@ -120,8 +120,8 @@ TEST(BlockInserts, InsertingTakesTheSelectionAndUndoesAtOnce) {
 
 TEST(BlockInserts, DivPresetGivesItsColumnsAndCarriesItsSettings) {
   const std::pair<const char*, int> cases[] = {
-      {"&col_count=3&float=0&", 3}, {"col_count=2&", 2}, {"&div_width=100%&", 1}, {"&col_count=x&", 1},
-      {"&col_count=0&", 1},
+      {"&col_count=3&float=0&", 3}, {"col_count=2&", 2},  {"&div_width=100%&", 1},
+      {"&col_count=x&", 1},         {"&col_count=0&", 1},
   };
   for (const auto& [params, columns] : cases) EXPECT_EQ(DivPresetColumns(params), columns) << params;
   const richdoc::Item box =

@@ -42,14 +42,14 @@ TEST(BrokenLinks, ClassifiesLinksOfAGeneratedSiteAndExportsTheReport) {
   project.Write("web/documents/index.html", index);
   testing::PhpServer server(project.path() + "web");
   const std::string site = server.Url("/documents/");
-  project.Write("web/documents/links.html", "<!--page--><a href=\"" + site + "ok.html\">a</a><a href=\"" + site +
-                                      "gone.html\">b</a><a href=\"" + site + "about.html#team\">c</a><a href=\"" +
-                                      site + "about.html#nobody\">d</a><!--/page-->");
+  project.Write("web/documents/links.html",
+                "<!--page--><a href=\"" + site + "ok.html\">a</a><a href=\"" + site + "gone.html\">b</a><a href=\"" +
+                    site + "about.html#team\">c</a><a href=\"" + site + "about.html#nobody\">d</a><!--/page-->");
 
   Dataset pages;
-  testing::OpenPageRows(pages, {testing::PageRow(1, 0).File("index").Menu("Home"),
-                                testing::PageRow(2, 0).File("links").Menu("Links"),
-                                testing::PageRow(3, 145).File("about").Menu("Skipped")});
+  testing::OpenPageRows(
+      pages, {testing::PageRow(1, 0).File("index").Menu("Home"), testing::PageRow(2, 0).File("links").Menu("Links"),
+              testing::PageRow(3, 145).File("about").Menu("Skipped")});
   const std::vector<PageLinks> collected = CollectPageLinks(pages, project.path(), {}, true);
   ASSERT_EQ(collected.size(), 2u);
   EXPECT_EQ(collected[0].fileName, "index.html");
@@ -59,20 +59,27 @@ TEST(BrokenLinks, ClassifiesLinksOfAGeneratedSiteAndExportsTheReport) {
   std::vector<std::pair<std::string, int>> statuses;
   for (const PageLinks& page : collected)
     for (const std::string& link : page.links) statuses.emplace_back(link, checker.Check(link, page));
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"missing.html", kFileNotFound},       {"about.html#nope", kWrongBookmark}, {"about.html#team", kLinkValid},
-      {"docs/a.html#part", kLinkValid},      {"../x", kFileNotFound},             {"index.html#1", kLinkValid},
-      {"#local", kLinkValid},                {"ok.html?v=2", kLinkValid},         {site + "ok.html", kLinkValid},
-      {site + "gone.html", kUrlNotFound},    {site + "about.html#team", kLinkValid},
-      {site + "about.html#nobody", kWrongBookmark}};
+  const std::vector<std::pair<std::string, int>> expected = {{"missing.html", kFileNotFound},
+                                                             {"about.html#nope", kWrongBookmark},
+                                                             {"about.html#team", kLinkValid},
+                                                             {"docs/a.html#part", kLinkValid},
+                                                             {"../x", kFileNotFound},
+                                                             {"index.html#1", kLinkValid},
+                                                             {"#local", kLinkValid},
+                                                             {"ok.html?v=2", kLinkValid},
+                                                             {site + "ok.html", kLinkValid},
+                                                             {site + "gone.html", kUrlNotFound},
+                                                             {site + "about.html#team", kLinkValid},
+                                                             {site + "about.html#nobody", kWrongBookmark}};
   EXPECT_EQ(statuses, expected);
 
   EXPECT_EQ(LinkCheckResultText(12, 4, true), "Link check finished. 12 links checked, 4 errors found.");
   EXPECT_EQ(LinkCheckResultText(3, 0, true), "Link check finished. (3) links are valid.");
   EXPECT_EQ(LinkCheckResultText(0, 0, false), "Link check finished. No external links found.");
   EXPECT_EQ(LinkStatusText(500), "error: 500");
-  EXPECT_EQ(LinkReportCsv({{"Page ID", "Menu Name", "Page", "Link", "Status"}, {"1", "Home", "index.html", "x", "valid"}}),
-            "Page ID;Menu Name;Page;Link;Status;\r\n1;Home;index.html;x;valid;\r\n");
+  EXPECT_EQ(
+      LinkReportCsv({{"Page ID", "Menu Name", "Page", "Link", "Status"}, {"1", "Home", "index.html", "x", "valid"}}),
+      "Page ID;Menu Name;Page;Link;Status;\r\n1;Home;index.html;x;valid;\r\n");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(TableCommands, DivBoxPartsFollowDeletedAndInsertedColumns) {
   const std::string head = "%type=div&columns=5&";
   std::string five = head;
   for (int n = 1; n <= 5; ++n) five += DivBoxPart(n, std::to_string(n * 10));
-  EXPECT_EQ(DeleteDivColumnParts(five, 2, 2, 5), head + DivBoxPart(1, "10") + DivBoxPart(2, "40") + DivBoxPart(3, "50"));
+  EXPECT_EQ(DeleteDivColumnParts(five, 2, 2, 5),
+            head + DivBoxPart(1, "10") + DivBoxPart(2, "40") + DivBoxPart(3, "50"));
   EXPECT_EQ(DeleteDivColumnParts(five, 1, 1, 5),
             head + DivBoxPart(1, "20") + DivBoxPart(2, "30") + DivBoxPart(3, "40") + DivBoxPart(4, "50"));
   EXPECT_EQ(DeleteDivColumnParts(head, 1, 1, 2), head) << "a box without parts keeps its text";

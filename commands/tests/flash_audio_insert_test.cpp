@@ -51,7 +51,9 @@ TEST(FlashAudioInsert, APlayerThatIsNoMovieOrLiesElsewhereIsRefused) {
     testing::RecordingSink messages;
     const std::string before = site.page.Bytes();
     EXPECT_FALSE(site.Insert(site.folder / "program/", c.player)) << c.player;
-    if (*c.said) { EXPECT_TRUE(messages.Contains(c.said)) << c.player; }
+    if (*c.said) {
+      EXPECT_TRUE(messages.Contains(c.said)) << c.player;
+    }
     EXPECT_EQ(site.page.Bytes(), before) << c.player;
     EXPECT_FALSE(IsFile(site.folder.path() + "web/extdocs/my song.mp3")) << c.player;
   }

@@ -36,14 +36,14 @@ BoxSources ShippedBoxSources() {
 }
 
 std::string BoxTable(const std::string& params, const std::string& tableAttributes, const std::string& inner) {
-  return "<BORDER=" + params + ">\r\n<table" + tableAttributes + "><tr><td>" + inner + "</td></tr></table></BORDER>\r\n";
+  return "<BORDER=" + params + ">\r\n<table" + tableAttributes + "><tr><td>" + inner +
+         "</td></tr></table></BORDER>\r\n";
 }
 
 TEST(FramedBoxes, BoxMarkupBecomesTheShippedBoxHtml) {
   const std::string inner = BoxTable("%customborder=TRUE&caption=Inner&bordertype=1&", " width=\"300\"", "deep");
   const std::string page =
-      BoxTable("%customborder=TRUE&caption=My%20%22box%22&bordertype=0&", " style=\"width:50%;height:20px;\"",
-               inner) +
+      BoxTable("%customborder=TRUE&caption=My%20%22box%22&bordertype=0&", " style=\"width:50%;height:20px;\"", inner) +
       BoxTable("%customborder=TRUE&caption=Open&bordertype=0&effects=TRUE&open=TRUE&captionalign=2&", "", "drop") +
       BoxTable("%customborder=TRUE&caption=Styled&bordertype=3&bordername=light%20frame&", " width=\"100%\"",
                "preset") +
@@ -63,7 +63,8 @@ TEST(FramedBoxes, BoxMarkupBecomesTheShippedBoxHtml) {
   EXPECT_NE(html.find("style=\"width:50%\""), std::string::npos) << html;
   EXPECT_NE(html.find("My &quot;box&quot;"), std::string::npos) << html;
   EXPECT_NE(html.find("<details class=\"topic_bg\" id=\"a3\" style=\"width:auto\" open>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<summary onclick=\"ToggleBody('a3')\""), std::string::npos) << "the drop box's caption toggles it";
+  EXPECT_NE(html.find("<summary onclick=\"ToggleBody('a3')\""), std::string::npos)
+      << "the drop box's caption toggles it";
   EXPECT_NE(html.find("text-align:center"), std::string::npos);
   EXPECT_NE(html.find("class=\"tlight_frame\""), std::string::npos) << html;
   const size_t rules = html.find(".tlight_frame{border:1px solid #c5ccd6;}");
@@ -75,9 +76,8 @@ TEST(FramedBoxes, BoxMarkupBecomesTheShippedBoxHtml) {
   const size_t zs = body.find("<zstyle>");
   body.erase(zs, body.find("</zstyle>") + 9 - zs);
   testing::TempFolder folder;
-  const std::string file = folder.Write("box.html",
-                                        "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n" + body +
-                                            "</body></html>\n");
+  const std::string file = folder.Write(
+      "box.html", "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n" + body + "</body></html>\n");
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output << body;
 }
@@ -151,7 +151,8 @@ TEST(FramedBoxes, PresetImagesComeOnlyFromASingleTemplateStyleFolder) {
   testing::TempFolder folder;
   const std::string templates = folder / "webtemplates/";
   const std::string project = folder / "project/";
-  for (const char* part : kBoxSliceSources) folder.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
+  for (const char* part : kBoxSliceSources)
+    folder.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
   folder.Write("x/v1/images/t2tl.gif", "GIF89a");
   const auto preset = [](const std::string& templ) {
     return "<template>" + templ + "</template><style>v1</style><type>1</type><XM3>FALSE</XM3>";
@@ -187,11 +188,13 @@ TEST(FramedBoxes, ThePresetPreviewShowsOneBoxOfTheStyle) {
     const BoxPresetPreviewParts& parts;
     std::vector<std::string> held, absent;
   } cases[] = {
-      {"pictures from the installed style", images,
+      {"pictures from the installed style",
+       images,
        {".news_caption{", "background:url(\"file:///program/webtemplates/blue/v1/images/t2m.gif\")",
         "style=\"font: 11px 'Open Sans', Arial;\">Blocks Caption<", "<br><br><br><br>"},
        {"body{color:red}", "%", "<base"}},
-      {"a style shown from the template server", css,
+      {"a style shown from the template server",
+       css,
        {"<head><base href=\"https://templates.example/sites/blue/v3/nf/\">", "background:url(\"images/t1m.gif\")",
         "class=\"t1_caption\" style=\"font: 11px 'Open Sans', Arial;\">Blocks Caption</div>"},
        {"body{color:red}", "%TopicName%", "%TopicBody%"}},

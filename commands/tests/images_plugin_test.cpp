@@ -37,7 +37,8 @@ class HeadlessImagesWizard final : public ImagesWizardPort {
     produce.mode = choices.mode;
     produce.sizes = {80, 60, 400, 300};
     produce.tempFolder = request.projectFolder + "tempimages/";
-    for (const std::string& file : files) produce.sources.push_back({file, 0, EscapeSelectionCaption("Caption, \"" + FileNameOf(file) + "\""), ""});
+    for (const std::string& file : files)
+      produce.sources.push_back({file, 0, EscapeSelectionCaption("Caption, \"" + FileNameOf(file) + "\""), ""});
     TIFIni settings;
     settings.LoadFromText("IF_FRAMEON=FALSE");
     const ImagesProductionResult result = ProduceImages(produce, settings, nullptr);
@@ -53,7 +54,7 @@ class HeadlessImagesWizard final : public ImagesWizardPort {
   }
   std::vector<std::string> files;
   std::vector<std::string> preselected;  // of the last run
-  std::string settingsText;  // given instead of the composed one (the single-picture dialog's)
+  std::string settingsText;              // given instead of the composed one (the single-picture dialog's)
   ImagesWizardChoices choices;
   int runs = 0;
 };
@@ -134,7 +135,8 @@ TEST(ImagesPlugin, SlidersCarryTheirSlidesInTheirMainViewTag) {
     SCOPED_TRACE(view.tag);
     EXPECT_EQ(view.tag.find("javascript:void(0)&TARGET=_blank&name=mainview1&CAPTION=Caption"), 0u);
     EXPECT_NE(view.tag.find("&EVENTS=onclick=\"mootools(slides1,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="), std::string::npos);
-    EXPECT_NE(view.tag.find("&SLID=" + std::to_string(mode) + "&resize=false&effect=fade&3D=FALSE&"), std::string::npos);
+    EXPECT_NE(view.tag.find("&SLID=" + std::to_string(mode) + "&resize=false&effect=fade&3D=FALSE&"),
+              std::string::npos);
     EXPECT_NE(view.tag.find("&vheight=300&vwidth=400&slfont=&slbg=&slborder=&"), std::string::npos);
     // The page generation's reader gets the slides back as the wizard named them.
     const std::vector<SlideEntry> slides = SliderEntries(ExtractBetweenCS(view.tag, "&SLIDEIMAGES=", "&"));
@@ -194,7 +196,8 @@ TEST(ImagesPlugin, SlideshowTwoPutsThumbnailsAroundItsMainView) {
     EXPECT_EQ(thumb.kind, richdoc::ItemKind::Picture);
     EXPECT_NE(thumb.tag.find("&SLIDESHOW=TRUE&"), std::string::npos) << thumb.tag;
     EXPECT_NE(thumb.tag.find("ID=1&"), std::string::npos) << thumb.tag;
-    EXPECT_NE(thumb.tag.find("&borderradiuscss=border-radius:4px;&margincss=margin:3px;&"), std::string::npos) << thumb.tag;
+    EXPECT_NE(thumb.tag.find("&borderradiuscss=border-radius:4px;&margincss=margin:3px;&"), std::string::npos)
+        << thumb.tag;
   }
   EXPECT_EQ(t.cell(2, 2).document->count(), 0);
   EXPECT_TRUE(IsFile(site.project + "images/mw_photo0.jpg"));
@@ -216,7 +219,8 @@ TEST(ImagesPlugin, SlideshowThreeOpensItsSlidesFromOnePicture) {
   EXPECT_TRUE(picture.hot);
   EXPECT_EQ(picture.tag.find("javascript:void(0)&TARGET=_blank&CAPTION=Caption"), 0u) << picture.tag;
   EXPECT_NE(picture.tag.find("&EVENTS=onclick=\"openContainer(slides1,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="),
-            std::string::npos) << picture.tag;
+            std::string::npos)
+      << picture.tag;
   EXPECT_EQ(SliderEntries(ExtractBetweenCS(picture.tag, "&SLIDEIMAGES=", "&")).size(), 2u);
   EXPECT_TRUE(IsFile(site.project + "images/open.png"));
   EXPECT_TRUE(IsFile(site.project + "web/extimages/photo1.jpg"));
@@ -230,7 +234,8 @@ TEST(ImagesPlugin, ThumbnailsLinkToTheirPopups) {
     const char *targetPrefix, *kindText;
   };
   const Case cases[] = {
-      {kPopupPlain, false, "%2E%2E%2Fextimages%2Fp_photo0%2Ejpg&TARGET=\"_pop\"&", "&POPPARAMS=width=400,height=300,&linktype=4&"},
+      {kPopupPlain, false, "%2E%2E%2Fextimages%2Fp_photo0%2Ejpg&TARGET=\"_pop\"&",
+       "&POPPARAMS=width=400,height=300,&linktype=4&"},
       {kPopupMultibox, false, "%2E%2E%2Fextimages%2Fp_photo0%2Ejpg&TARGET=\"Multibox\"&", "&EVENTS=rel=\"lightbox\"&"},
       {kPopupInlineZoom, true, "&TARGET=\"\"&", "&IMAEVE=rel=\"400,300,s\"&"},
   };
@@ -276,7 +281,8 @@ TEST(ImagesPlugin, FirstThumbnailCarriesTheOthersAndCancelChangesNothing) {
   EXPECT_NE(first.tag.find("&more_thumbs=%252E%252E%252Fextimages%252Fp_photo1"), std::string::npos) << first.tag;
   EXPECT_NE(site.Item(1).kind, richdoc::ItemKind::Picture) << "one picture carries them all";
 
-  class CancelledWizard final : public ImagesWizardPort {} cancelled;
+  class CancelledWizard final : public ImagesWizardPort {
+  } cancelled;
   ScopedPort<ImagesWizardPort> slot{setImagesWizard, cancelled};
   const std::string before = site.page.Bytes();
   EXPECT_EQ(site.Run(), "");
@@ -340,7 +346,8 @@ TEST(ImagesPlugin, ImageViewerKeepsItsNumberAndFilesWhenEdited) {
   // outside the slideshow folder is not taken.
   site.folder.Write("ssettings/imdb_1.ini", std::string("\x01\xff garbage\n"));
   EXPECT_TRUE(ReadImageViewerSelection(site.project, 1).empty());
-  site.folder.Write("ssettings/imdb_1.ini", "photo0.jpg|t.jpg|1|1|c|" + sources[0] + "||" + site.project + "images/x.jpg|\n");
+  site.folder.Write("ssettings/imdb_1.ini",
+                    "photo0.jpg|t.jpg|1|1|c|" + sources[0] + "||" + site.project + "images/x.jpg|\n");
   site.wizard.files = {sources[0]};
   site.Run();
   EXPECT_FALSE(IsFile(site.project + "images/x.jpg"));
@@ -368,7 +375,9 @@ TEST(ImagesPlugin, ReplacingKeepsThePicturesSettingsAndRowsBreakByTheEditorsWidt
   EXPECT_NE(site.Item(0).tag.find("class=left%20imabox_round&"), std::string::npos) << site.Item(0).tag;
   int pictures = 0;
   for (int i = 0; i < site.page.editor->document().count(); ++i)
-    pictures += site.page.editor->document().item(i).text == "old.png" ? 100 : site.page.editor->document().item(i).text == "photo0.jpg";
+    pictures += site.page.editor->document().item(i).text == "old.png"
+                    ? 100
+                    : site.page.editor->document().item(i).text == "photo0.jpg";
   EXPECT_EQ(pictures, 1) << "replaced, not added";
 
   // The single-picture dialog leaves no thumbnail layout: pictures go in a

@@ -44,8 +44,13 @@ TEST(ListStyleLevels, TabsBecomeElevenLevelsAndReadBack) {
   EXPECT_NE(css.find(".ul_7_0{margin-left:10px;padding: 0 0 0 5px;list-style-position:outside;list-style-type:disc;}"),
             std::string::npos)
       << css;
-  for (const auto& [type, choice] : {std::pair{0, "Bullet"}, {3, "Decimal"}, {4, "Alpha"}, {6, "Roman"},
-                                     {11, "Square"}, {1, "Picture"}, {10, "None"}}) {
+  for (const auto& [type, choice] : {std::pair{0, "Bullet"},
+                                     {3, "Decimal"},
+                                     {4, "Alpha"},
+                                     {6, "Roman"},
+                                     {11, "Square"},
+                                     {1, "Picture"},
+                                     {10, "None"}}) {
     EXPECT_EQ(ChoiceOfListType(type), choice);
     EXPECT_EQ(ListTypeOfChoice(choice), type);
   }
@@ -104,8 +109,13 @@ TEST(ListStylesPreview, ListsTheShownStylesWithTheirLinksAndRules) {
   EXPECT_NE(page.mainStyles.find(".ul_7_0{"), std::string::npos);
   EXPECT_EQ(page.mainStyles.find(".ul_6_"), std::string::npos) << "the hidden style keeps its number, unshown";
 
-  for (const auto& [name, accepted] : {std::pair{"Check", true}, {"my_list-2", true}, {"", false}, {"a b", false},
-                                       {"x<b>", false}, {"../x", false}, {"li]st", false}})
+  for (const auto& [name, accepted] : {std::pair{"Check", true},
+                                       {"my_list-2", true},
+                                       {"", false},
+                                       {"a b", false},
+                                       {"x<b>", false},
+                                       {"../x", false},
+                                       {"li]st", false}})
     EXPECT_EQ(IsListStyleName(name), accepted) << name;
 }
 

@@ -30,12 +30,12 @@ TEST(MiniMenuState, PicturesAreCaptionedByTheirObjectType) {
       {"slideshow", MiniPicture("&type=image&SLIDEIMAGES=a|b&", true), true, "SlideShow Properties", false, false,
        false},
       {"widget", MiniPicture("&type=PLUGIN&kind=rss&", true), true, "Widget Properties", true, false, false},
-      {"flash of any kind", MiniPicture("&type=flash&file=bmloader.swf&", true), true, "Flash Properties", false,
-       false, false},
+      {"flash of any kind", MiniPicture("&type=flash&file=bmloader.swf&", true), true, "Flash Properties", false, false,
+       false},
       {"a field", MiniPicture("&type=edit&name=a&", true), true, "Field Properties", true, false, false},
       {"form button, any case", MiniPicture("&Type=Button&", true), true, "Field Properties", false, true, false},
-      {"template button", MiniPicture("&type=image&", true, "b.png|Caption|BUTTONIMAGE"), true, "Image Properties", true,
-       false, true},
+      {"template button", MiniPicture("&type=image&", true, "b.png|Caption|BUTTONIMAGE"), true, "Image Properties",
+       true, false, true},
       {"css button", MiniPicture("&btn_type=css&", true), true, "Image Properties", true, true, false},
   };
   for (const Case& c : cases) {

@@ -119,9 +119,17 @@ TEST(ObjectDispatch, FormFieldWriteBacks) {
   EXPECT_EQ(SetFormKey("%f&type=EDIT&Required=TRUE&%", "&required=", "FALSE"), "%f&type=EDIT&Required=FALSE&%");
   EXPECT_EQ(SetFormKey("%f&type=EDIT&%", "&id=", "i1"), "%f&type=EDIT&id=i1&%");
 
-  FormFieldEdit edit{.kind = "EDIT", .fieldName = "email", .events = "onfocus=\"x()\"", .id = "e1",
-                     .friendlyName = "E-mail", .valueText = "two\nlines", .maxLengthEnabled = true,
-                     .maxLength = 40, .width = "250px", .editSettingsShown = true, .required = true};
+  FormFieldEdit edit{.kind = "EDIT",
+                     .fieldName = "email",
+                     .events = "onfocus=\"x()\"",
+                     .id = "e1",
+                     .friendlyName = "E-mail",
+                     .valueText = "two\nlines",
+                     .maxLengthEnabled = true,
+                     .maxLength = 40,
+                     .width = "250px",
+                     .editSettingsShown = true,
+                     .required = true};
   const FormFieldTagResult field = FormFieldTag("%mail&type=EDIT&Name=mail&Required=FALSE&width=180&%", edit);
   EXPECT_EQ(field.tag,
             "%email&type=EDIT&Name=mail&Required=TRUE&width=250&events=onfocus%3D%22x%28%29%22&id=e1&title=&"
@@ -131,8 +139,11 @@ TEST(ObjectDispatch, FormFieldWriteBacks) {
   EXPECT_EQ(FormFieldTag("%mail&type=EDIT&width=300&%", edit).width, 180) << "an emptied width counts as 180";
 
   // The grid goes back as the page's list writer reads it: text, "|", value.
-  const FormFieldEdit list{.kind = "LIST", .fieldName = "c", .gridRows = {{"Red", "r"}, {"", ""}, {"Dark blue", "b"}},
-                           .maxLength = 1, .editSettingsShown = true};
+  const FormFieldEdit list{.kind = "LIST",
+                           .fieldName = "c",
+                           .gridRows = {{"Red", "r"}, {"", ""}, {"Dark blue", "b"}},
+                           .maxLength = 1,
+                           .editSettingsShown = true};
   const std::string listTag = FormFieldTag("%c&type=LIST&default=old&listsize=3&%", list).tag;
   EXPECT_NE(listTag.find("&default=Red%7Cr%3BDark%20blue%7Cb%3B&"), std::string::npos) << listTag;
   EXPECT_NE(listTag.find("&listsize=1&"), std::string::npos) << listTag;

@@ -48,7 +48,8 @@ TEST(ObjectInserts, LoremIpsumParagraphs) {
     EXPECT_EQ(prompts.titles.front(), "Number of Paragraphs?");
     int paragraphs = 0;
     for (const richdoc::Item& item : page.editor->document().items())
-      if (item.kind == richdoc::ItemKind::Text && item.text.size() > 20 && lines.find(item.text + "\n") != std::string::npos) {
+      if (item.kind == richdoc::ItemKind::Text && item.text.size() > 20 &&
+          lines.find(item.text + "\n") != std::string::npos) {
         ++paragraphs;
         EXPECT_FALSE(item.continuesPara) << item.text;
       }

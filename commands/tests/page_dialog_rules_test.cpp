@@ -72,7 +72,8 @@ TEST(PageProtection, TheStaleFileOfAChangeAndTheExplanation) {
     EXPECT_EQ(stale.needsPhpName, c.needsPhp) << c.box;
   }
   EXPECT_EQ(ProtectionChoicesFor(0).protectedText, "Protected");
-  EXPECT_EQ(ProtectionChoicesFor(181).unprotectedText, "Unprotected, Admin section Controlled by Online Administration");
+  EXPECT_EQ(ProtectionChoicesFor(181).unprotectedText,
+            "Unprotected, Admin section Controlled by Online Administration");
   EXPECT_EQ(ProtectionExplanation(0, true),
             "Page is only accessible for registered users.\nAccess to page is controlled by \"Online Administration\"."
             "\nAdditional users can be defined online on \"Online Administration\" panel");

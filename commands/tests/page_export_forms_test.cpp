@@ -23,7 +23,7 @@ TEST(PageExportForms, TextIsWrappedAtBlanksIntoLinesOfTheWidth) {
   } cases[] = {
       {"one two three", 7, "one two\r\nthree\r\n"},
       {"short\nnext line", 80, "short\r\nnext line\r\n"},
-      {"averyveryverylongword x", 5, "averyveryverylongword\r\nx\r\n"},  // a long word stands alone
+      {"averyveryverylongword x", 5, "averyveryverylongword\r\nx\r\n"},       // a long word stands alone
       {"\u00e9t\u00e9 \u00e9t\u00e9", 7, "\u00e9t\u00e9 \u00e9t\u00e9\r\n"},  // characters, not bytes
       {"", 80, ""},
   };
@@ -52,12 +52,14 @@ TEST(PageExportForms, RichTextKeepsParagraphsAlignmentAndLooksBothWays) {
   EXPECT_EQ(read->paragraphs[0].runs[1].colour, 0x123456);
 
   const std::string html = RichTextHtml(*read);
-  EXPECT_NE(html.find("<p style=\"text-align:left\">Plain &amp; <b><font color=\"#123456\">bold &lt;b&gt;</font></b></p>"),
-            std::string::npos)
+  EXPECT_NE(
+      html.find("<p style=\"text-align:left\">Plain &amp; <b><font color=\"#123456\">bold &lt;b&gt;</font></b></p>"),
+      std::string::npos)
       << html;
   EXPECT_NE(html.find("text-align:center\">Centred</p>"), std::string::npos) << html;
-  EXPECT_NE(PlainTextHtml("a<b\r\nc").find("<p style=\"text-align:left\">a&lt;b</p>\n<p style=\"text-align:left\">c</p>"),
-            std::string::npos);
+  EXPECT_NE(
+      PlainTextHtml("a<b\r\nc").find("<p style=\"text-align:left\">a&lt;b</p>\n<p style=\"text-align:left\">c</p>"),
+      std::string::npos);
 }
 
 TEST(PageExportForms, AnImportedPageLosesHeadScriptsStylesFramesAndComments) {
@@ -65,7 +67,9 @@ TEST(PageExportForms, AnImportedPageLosesHeadScriptsStylesFramesAndComments) {
       "<html><HEAD><title>t</title></HEAD><body><!-- note --><script>x()</script><style>p{}</style>"
       "<header>Kept header</header><form action=\"a\"><table><TBODY><tr><td>cell</td></tr></tbody></table></form>"
       "<noscript>n</noscript><iframe src=\"f\"></iframe><p>End</p></body></html>");
-  EXPECT_EQ(cleaned, "<html><body><header>Kept header</header><table><tr><td>cell</td></tr></table></form><p>End</p></body></html>");
+  EXPECT_EQ(
+      cleaned,
+      "<html><body><header>Kept header</header><table><tr><td>cell</td></tr></table></form><p>End</p></body></html>");
   EXPECT_EQ(RemoveTagBlocks("a<script>b", "<script", "</script>"), "a") << "a missing end takes the rest";
 }
 

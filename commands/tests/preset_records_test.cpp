@@ -26,10 +26,10 @@ bool operator==(const Row& a, const Row& b) { return a.id == b.id && a.type == b
 TEST(PresetRecords, CompanionsAreTakenByTheirLinkToThePageAndStopAtTheFirstMissing) {
   Dataset table;
   testing::OpenPageRows(table, {{10, 181}, {11, 187}, {12, 186}, {13, 185}, {14, 184}, {15, 183}, {16, 182},
-                                {20, 18},  {21, 117},                         // a form and its submit page
-                                {30, 19},  {31, 0},                           // the next record is another page
-                                {40, 181}, {41, 187}, {43, 185},              // W_ID 42 is missing
-                                {50, 190}, {51, 192}, {52, 191}, {60, 133}, {61, 134}, {70, 0}, {71, 117}});
+                                {20, 18},  {21, 117},             // a form and its submit page
+                                {30, 19},  {31, 0},               // the next record is another page
+                                {40, 181}, {41, 187}, {43, 185},  // W_ID 42 is missing
+                                {50, 190}, {51, 192}, {52, 191}, {60, 133}, {61, 134}, {70, 0},   {71, 117}});
   const struct {
     const char* what;
     int id, type;

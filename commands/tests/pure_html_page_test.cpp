@@ -35,8 +35,8 @@ TEST(PureHtmlPage, LargeInlinePicturesBecomeFilesUnderPlainNamesOnly) {
   const auto img = [](const std::string& name, const std::string& data) {
     return "<img data-name=\"" + name + "\" src=\"data:image/png;base64," + data + "\" alt=\"x\">";
   };
-  const std::string html = img("big.png", large) + img("small.png", small) + img("../up.png", large) +
-                           img("notes.txt", large);
+  const std::string html =
+      img("big.png", large) + img("small.png", small) + img("../up.png", large) + img("notes.txt", large);
   const std::string out = ExtractDataImages(html, folder.path());
   EXPECT_EQ(folder.Read("big.png"), std::string(900, 'p'));
   EXPECT_NE(out.find("<img data-name=\"big.png\" src=\"big.png \" alt=\"x\">"), std::string::npos) << out;

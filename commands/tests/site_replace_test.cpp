@@ -216,9 +216,8 @@ TEST(EditorReplace, WholeWordsBackwardOutsideUtf8AndLinksKeptAcrossTheReplacemen
   ASSERT_TRUE(linked.LinkSelectedText("&url=a.html&"));
   EXPECT_EQ(ReplaceTextInEditor(linked, "here", "there", {}), 1);
   std::string tags;
-  editor::WalkItems(linked.document(), [&](const editor::Position&, const richdoc::Document&, const richdoc::Item& item) {
-    tags += item.text + "=" + item.tag + ";";
-  });
+  editor::WalkItems(linked.document(), [&](const editor::Position&, const richdoc::Document&,
+                                           const richdoc::Item& item) { tags += item.text + "=" + item.tag + ";"; });
   EXPECT_EQ(tags, "see =;there=&url=a.html&;");
 }
 

@@ -17,12 +17,21 @@ constexpr double kMay1 = 45413;  // 2024-05-01
 
 std::vector<SitePage> SearchPages() {
   return {
-      {.id = 1, .menu = "Home", .content = "Welcome to our Garden", .keywords = "plants", .price = 5,
-       .published = true, .date = kMay1 + 0.5},
-      {.id = 2, .menu = "Shop", .content = "Seeds and tools", .keywords = "garden shop", .price = 12.5,
-       .publishedNull = true, .date = kMay1 + 1},
-      {.id = 3, .menu = "Contact", .content = "", .keywords = "", .price = 0, .published = false,
-       .date = kMay1 - 3},
+      {.id = 1,
+       .menu = "Home",
+       .content = "Welcome to our Garden",
+       .keywords = "plants",
+       .price = 5,
+       .published = true,
+       .date = kMay1 + 0.5},
+      {.id = 2,
+       .menu = "Shop",
+       .content = "Seeds and tools",
+       .keywords = "garden shop",
+       .price = 12.5,
+       .publishedNull = true,
+       .date = kMay1 + 1},
+      {.id = 3, .menu = "Contact", .content = "", .keywords = "", .price = 0, .published = false, .date = kMay1 - 3},
   };
 }
 

@@ -15,8 +15,8 @@ TEST(Spelling, TheLanguageNamePicksTheDictionary) {
   const struct {
     const char* language;
     const char* dictionary;
-  } rows[] = {{"FRENCH", "fr_FR"},  {"french", "fr_FR"},    {"Français", "en_US"}, {"FRANÇAIS", "fr_FR"},
-              {"Deutsch", "de_DE"}, {"german", "de_DE"},    {"Dutch", "nl_NL"},    {"Nederlands", "nl_NL"},
+  } rows[] = {{"FRENCH", "fr_FR"},  {"french", "fr_FR"},   {"Français", "en_US"}, {"FRANÇAIS", "fr_FR"},
+              {"Deutsch", "de_DE"}, {"german", "de_DE"},   {"Dutch", "nl_NL"},    {"Nederlands", "nl_NL"},
               {"English", "en_US"}, {"Italiano", "en_US"}, {"", "en_US"}};
   for (const auto& row : rows) EXPECT_EQ(DictionaryForLanguage(row.language), row.dictionary) << row.language;
 }

@@ -57,7 +57,8 @@ TEST(TableCommands, EachCommandChangesTheTableAndUndoesInOneStep) {
          EXPECT_EQ(t.colCount(), 4);
          EXPECT_EQ(TableCellText(t, 0, 3), "c1");
        }},
-      {"delete rows", kDeleteRows, caret(0, 1), [](const richdoc::Table& t) { EXPECT_EQ(TableCellText(t, 0, 1), "b2"); }},
+      {"delete rows", kDeleteRows, caret(0, 1),
+       [](const richdoc::Table& t) { EXPECT_EQ(TableCellText(t, 0, 1), "b2"); }},
       {"delete columns", kDeleteColumns, cells(0, 0, 1, 1),
        [](const richdoc::Table& t) {
          EXPECT_EQ(t.colCount(), 1);
@@ -74,8 +75,10 @@ TEST(TableCommands, EachCommandChangesTheTableAndUndoesInOneStep) {
          EXPECT_EQ(t.rowCount(), 3);
          EXPECT_EQ(TableCellText(t, 1, 2), "c1");
        }},
-      {"clear widths", kClearWidths, caret(1, 1), [](const richdoc::Table& t) { EXPECT_EQ(t.cell(0, 2).bestWidth, 0); }},
-      {"clear heights", kClearHeights, caret(0, 0), [](const richdoc::Table& t) { EXPECT_EQ(t.cell(1, 0).bestHeight, 0); }},
+      {"clear widths", kClearWidths, caret(1, 1),
+       [](const richdoc::Table& t) { EXPECT_EQ(t.cell(0, 2).bestWidth, 0); }},
+      {"clear heights", kClearHeights, caret(0, 0),
+       [](const richdoc::Table& t) { EXPECT_EQ(t.cell(1, 0).bestHeight, 0); }},
       {"width 100%", kFullWidth, caret(0, 0), [](const richdoc::Table& t) { EXPECT_EQ(t.bestWidth, -100); }},
   };
   for (const TableCommandCase& row : cases) {
@@ -111,8 +114,11 @@ TEST(TableCommands, SplitsAskForTheNumberOfParts) {
     const char* answer;
     int code;
     int rows, cols;
-  } cases[] = {{"3", kSplitIntoColumns, 2, 5}, {"2", kSplitIntoRows, 3, 3}, {"x", kSplitIntoColumns, 2, 3},
-               {"1", kSplitIntoRows, 2, 3}, {"", kSplitIntoRows, 2, 3}};  // "" is a cancelled prompt
+  } cases[] = {{"3", kSplitIntoColumns, 2, 5},
+               {"2", kSplitIntoRows, 3, 3},
+               {"x", kSplitIntoColumns, 2, 3},
+               {"1", kSplitIntoRows, 2, 3},
+               {"", kSplitIntoRows, 2, 3}};  // "" is a cancelled prompt
   for (const SplitCommandCase& c : cases) {
     SCOPED_TRACE(c.answer);
     CommandPage page;

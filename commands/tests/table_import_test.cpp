@@ -70,7 +70,8 @@ TEST(TableImport, QuotedDelimitersAndLineBreaksStayInTheirRowAndTheCell) {
 
   testing::CommandPage page;
   ASSERT_TRUE(page.editor->SetCaret({{}, 0, 0}));
-  const std::optional<editor::Position> at = InsertImportedTable(*page.editor, rows[0] + "\r\n" + rows[1] + "\r\n" + rows[2]);
+  const std::optional<editor::Position> at =
+      InsertImportedTable(*page.editor, rows[0] + "\r\n" + rows[1] + "\r\n" + rows[2]);
   ASSERT_TRUE(at);
   const richdoc::Item& item = page.editor->document().item(at->item);
   EXPECT_EQ(item.tag, "LISTER&");

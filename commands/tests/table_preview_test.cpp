@@ -46,8 +46,8 @@ TEST(TablePreview, ThePageFramesTheTableAsItsLookAsks) {
       {"outlines of a table without a border",
        {.html = plain, .zstyle = ".table_1 td{color:red}", .outlinesNote = true},
        false,
-       {"<div class=\"miniblocks\">", "td{border-right: 1px dashed", ".edtable td{color:red}", "will not appear on page",
-        "<meta charset=\"UTF-8\">", "src=\"file:///program/images/i_bar.png\""},
+       {"<div class=\"miniblocks\">", "td{border-right: 1px dashed", ".edtable td{color:red}",
+        "will not appear on page", "<meta charset=\"UTF-8\">", "src=\"file:///program/images/i_bar.png\""},
        {"<form class=\"blocks\">", "%CSS%", "%TABLE%", "%MINI_BLOCKS%", "%HTML%"}},
       {"a box shows its caption form",
        {.html = plain, .box = true, .caption = "Prices & <terms>"},
@@ -72,7 +72,8 @@ TEST(TablePreview, ThePageFramesTheTableAsItsLookAsks) {
 TEST(TablePreview, LiveChangesSetOneValueSafely) {
   EXPECT_EQ(PreviewCssScript("#edtable", "background", "red\");alert(\"x"),
             "$(\"#edtable\").css(\"background\",\"red\\\");alert(\\\"x\");");
-  EXPECT_EQ(PreviewCssScript("#edtable td", "border", "</script>"), "$(\"#edtable td\").css(\"border\",\"\\x3C/script>\");");
+  EXPECT_EQ(PreviewCssScript("#edtable td", "border", "</script>"),
+            "$(\"#edtable td\").css(\"border\",\"\\x3C/script>\");");
 
   const struct {
     const char* name;
@@ -80,7 +81,8 @@ TEST(TablePreview, LiveChangesSetOneValueSafely) {
   } values[] = {
       {"a picture in a page folder", PreviewBackgroundValue("background: #ffffff url(tile.png) repeat-x;", false),
        "#ffffff url(../extimages/tile.png) repeat-x"},
-      {"a picture in the web root", PreviewBackgroundValue("background: url(tile.png);", true), "url(extimages/tile.png)"},
+      {"a picture in the web root", PreviewBackgroundValue("background: url(tile.png);", true),
+       "url(extimages/tile.png)"},
       {"a gradient's webkit form",
        PreviewBackgroundValue("background: #fff;background: -webkit-linear-gradient(top,#fff,#000);"
                               "background: linear-gradient(to bottom,#fff,#000);",

@@ -25,8 +25,8 @@ TEST(TableProperties, TheBoxKeysAreReadAndWrittenByListPosition) {
   } cases[] = {
       {"no box without customborder", "%bordertype=2&", 0, "&pc_on=TRUE", "customborder"},
       {"a preset no longer there", "%customborder=TRUE&bordertype=3&bordername=gone&", 0, "&bordercss=", "bordername"},
-      {"type III names itself", "%customborder=TRUE&bordertype=2&", 3, "&bordertype=2&captionalign=0&bordername=Type III",
-       "effects=TRUE"},
+      {"type III names itself", "%customborder=TRUE&bordertype=2&", 3,
+       "&bordertype=2&captionalign=0&bordername=Type III", "effects=TRUE"},
       {"a preset by its name", "%customborder=TRUE&bordertype=4&bordername=light%20frame&", 4,
        "&bordertype=3&captionalign=0&bordername=light frame", "open=TRUE"},
       {"an open drop-down", "%customborder=TRUE&bordertype=0&effects=TRUE&open=TRUE&caption=Hi%20there&", 1,
@@ -95,9 +95,8 @@ TEST(TableProperties, TheAnswerChangesTableAndTagInOneStep) {
   ASSERT_TRUE(page.editor->Undo());
   EXPECT_EQ(page.Bytes(), page.stored);
 
-  EXPECT_FALSE(EditTableProperties(*page.editor, [](const richdoc::Table&, const std::string&) {
-    return std::optional<TablePropertiesForm>();
-  }));
+  EXPECT_FALSE(EditTableProperties(
+      *page.editor, [](const richdoc::Table&, const std::string&) { return std::optional<TablePropertiesForm>(); }));
   EXPECT_EQ(page.Bytes(), page.stored) << "Cancel changes nothing";
 }
 
@@ -121,7 +120,8 @@ TEST(TableProperties, RowLayoutPagesAreStoredInTheirOwnBlocks) {
   EXPECT_EQ(ReadTableRowStyle(rows, kRowFooter).border, "border: 1px solid #000000;");
 
   // An older table's keys show in the CSS panels.
-  const TableRowStyle older = ReadTableRowStyle("[2]&bg_color=eeeeee&border_width=2&border_color=333333&applyto=4&[/2]", kRowOdd);
+  const TableRowStyle older =
+      ReadTableRowStyle("[2]&bg_color=eeeeee&border_width=2&border_color=333333&applyto=4&[/2]", kRowOdd);
   EXPECT_NE(older.background.find("#eeeeee"), std::string::npos) << older.background;
   EXPECT_NE(older.border.find("2px solid #333333"), std::string::npos) << older.border;
   TableRowStyle unsorted = header;

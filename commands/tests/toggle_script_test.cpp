@@ -13,8 +13,9 @@ namespace vlm {
 namespace {
 
 TEST(FramedBoxes, ShopAndCatalogPagesWithTheSettingOffLetEveryBoxOpen) {
-  const std::string page = "<html><head><!--scripts--><!--endscripts--></head><body>"
-                           "<summary onclick=\"toggleBody('a1')\">x</summary></body></html>";
+  const std::string page =
+      "<html><head><!--scripts--><!--endscripts--></head><body>"
+      "<summary onclick=\"toggleBody('a1')\">x</summary></body></html>";
   const struct {
     const char* name;
     int type, id;
@@ -37,7 +38,9 @@ TEST(FramedBoxes, ShopAndCatalogPagesWithTheSettingOffLetEveryBoxOpen) {
       return id == c.settingPage && key == "TOGGLE_FRAMED" ? "TRUE" : "";
     });
     EXPECT_EQ(html.find("tog=0;") != std::string::npos, c.togOff) << html;
-    if (c.togOff) { EXPECT_LT(html.find("tog=0;"), html.find("</head>")); }
+    if (c.togOff) {
+      EXPECT_LT(html.find("tog=0;"), html.find("</head>"));
+    }
   }
 }
 

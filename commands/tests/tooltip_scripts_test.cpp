@@ -21,7 +21,8 @@ constexpr char kHead[] = "<html><head><!--scripts--><!--endscripts--></head><bod
 
 TEST(TooltipScripts, EachStyleOnceAndPlainNamesOnly) {
   std::string used;
-  const std::string page = std::string(kHead) + "<a class=\"tooltip:s1:x\">a</a><a class=\"tooltip:s1:y\">b</a></body></html>";
+  const std::string page =
+      std::string(kHead) + "<a class=\"tooltip:s1:x\">a</a><a class=\"tooltip:s1:y\">b</a></body></html>";
   const std::string out = InsertTooltipScripts(page, 1, false, used, TooltipScriptOf);
   EXPECT_EQ(CountOf(out, "init_s1();"), 1) << out;
   EXPECT_EQ(used, "s1@");

@@ -18,9 +18,9 @@ std::string SourceUrl(const QMimeData& data) {
 }  // namespace
 
 QString BrowserMimeText(const QByteArray& bytes) {
-  const QString text = bytes.contains('\0') ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                                                  bytes.size() / 2)
-                                            : QString::fromUtf8(bytes);
+  const QString text = bytes.contains('\0')
+                           ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                           : QString::fromUtf8(bytes);
   return QString(text).remove(QChar(0));
 }
 

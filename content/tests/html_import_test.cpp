@@ -51,12 +51,9 @@ TEST(HtmlImport, DocumentsMatchTheExpectedOnes) {
     int baseSize = 10;
   };
   const Case cases[] = {
-      {"Hello<p>World", "two_paragraphs.vdoc"},
-      {"Hello<p> </p><p>World", "two_paragraphs.vdoc"},
-      {"Hello<br><br>World", "empty_paragraph.vdoc"},
-      {"<a name=\"top\">Text", "anchor.vdoc"},
-      {"<a href=\"page.html\">Go</a>", "link.vdoc"},
-      {"<b>one</b> and <b>two</b>", "bold_runs.vdoc"},
+      {"Hello<p>World", "two_paragraphs.vdoc"},       {"Hello<p> </p><p>World", "two_paragraphs.vdoc"},
+      {"Hello<br><br>World", "empty_paragraph.vdoc"}, {"<a name=\"top\">Text", "anchor.vdoc"},
+      {"<a href=\"page.html\">Go</a>", "link.vdoc"},  {"<b>one</b> and <b>two</b>", "bold_runs.vdoc"},
       {"a<sup>b</sup>c", "superscript.vdoc", 11},
   };
   for (const Case& c : cases)
@@ -159,8 +156,9 @@ TEST(HtmlImport, TablesSpanCellsWithinTheStoredLimits) {
   for (int i = 0; i < 70; ++i) nested += "<table><tr><td>";
   nested += "deep";
   for (int i = 0; i < 70; ++i) nested += "</td></tr></table>";
-  const std::string huge = "<table><tr><td colspan=\"100000\" rowspan=\"100000\">x</td><td>y</td></tr>"
-                           "<tr><td>z</td></tr></table>";
+  const std::string huge =
+      "<table><tr><td colspan=\"100000\" rowspan=\"100000\">x</td><td>y</td></tr>"
+      "<tr><td>z</td></tr></table>";
   for (const std::string& html : {nested, huge}) {
     const Document imported = Import(html);
     const std::string saved = richdoc::SaveVdoc(imported);
@@ -250,7 +248,9 @@ TEST(HtmlImport, EmbeddedSheetClassesCommentsAndCodePages) {
   ASSERT_EQ(document.count(), 1);
   EXPECT_EQ(document.item(0).text, "caf\xC3\xA9");
   EXPECT_FALSE(document.item(0).wide);
-  importer.ImportHtml("\xEF\xBB\xBF" "caf\xC3\xA9");  // a byte-order mark means UTF-8
+  importer.ImportHtml(
+      "\xEF\xBB\xBF"
+      "caf\xC3\xA9");  // a byte-order mark means UTF-8
   EXPECT_EQ(document.item(0).text, "caf\xC3\xA9");
   EXPECT_TRUE(document.item(0).wide);
 }

@@ -15,9 +15,28 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bytes the readers treat specially, for mutations to insert.
-constexpr std::array<std::string_view, 22> kPieces = {
-    "<", ">", "&", "&#", "&#x", ";", "<!--", "-->", std::string_view("\0", 1), "\xE2\x82", "\xED\xA0\x80",
-    "\xC0\xAF", "\"", "'", "=", "{", "}", "span.rvts", "a.rvts", "body{", "url(", "\r\n"};
+constexpr std::array<std::string_view, 22> kPieces = {"<",
+                                                      ">",
+                                                      "&",
+                                                      "&#",
+                                                      "&#x",
+                                                      ";",
+                                                      "<!--",
+                                                      "-->",
+                                                      std::string_view("\0", 1),
+                                                      "\xE2\x82",
+                                                      "\xED\xA0\x80",
+                                                      "\xC0\xAF",
+                                                      "\"",
+                                                      "'",
+                                                      "=",
+                                                      "{",
+                                                      "}",
+                                                      "span.rvts",
+                                                      "a.rvts",
+                                                      "body{",
+                                                      "url(",
+                                                      "\r\n"};
 
 TEST(ImportFuzzSmoke, RandomAndMutatedInputsKeepTheReadersInvariants) {
   const std::vector<std::string> fixtures = testing::FileTextsBelow(VLM_FIXTURES_DIR "import/");

@@ -42,8 +42,9 @@ TEST(ImportPictures, AddressesInsideTheImportFolderLoad) {
   ImportPictureReader pictures(PngSize, recorder.reader());
   pictures.SetImportFolder(kFixtures + "site");
   const std::string inside = kFixtures + "site/pics/a.png";
-  for (const std::string& address : std::vector<std::string>{"pics/a.png", "pics\\a.png", " ./pics/a.png ", "pics/%61.png",
-                                    "file://" + inside, "file://localhost" + inside, inside}) {
+  for (const std::string& address :
+       std::vector<std::string>{"pics/a.png", "pics\\a.png", " ./pics/a.png ", "pics/%61.png", "file://" + inside,
+                                "file://localhost" + inside, inside}) {
     recorder.opened.clear();
     const auto graphic = pictures.Load(address);
     ASSERT_TRUE(graphic) << address;
@@ -61,11 +62,12 @@ TEST(ImportPictures, AddressesOutsideOpenNoFile) {
   pictures.SetImportFolder(kFixtures + "site/");
   const std::string outside = kFixtures + "outside.png";
   ASSERT_TRUE(fs::is_regular_file(outside));
-  for (const std::string& address : std::vector<std::string>{"../outside.png", "..\\outside.png", "pics/../../outside.png", "pics/../pics/a.png", "%2e%2e/outside.png", outside,
-        "file://" + outside, "file://" + kFixtures + "site/../outside.png", "file://host" + kFixtures + "site/pics/a.png",
-        std::string("C:\\a.png"), std::string("c:/a.png"), std::string("http://h/a.png"),
-        std::string("//h/site/pics/a.png"), std::string("data:image/png;base64,AAAA"), std::string(""),
-        std::string("pics/"), std::string("pics/a.txt")}) {
+  for (const std::string& address : std::vector<std::string>{
+           "../outside.png", "..\\outside.png", "pics/../../outside.png", "pics/../pics/a.png", "%2e%2e/outside.png",
+           outside, "file://" + outside, "file://" + kFixtures + "site/../outside.png",
+           "file://host" + kFixtures + "site/pics/a.png", std::string("C:\\a.png"), std::string("c:/a.png"),
+           std::string("http://h/a.png"), std::string("//h/site/pics/a.png"), std::string("data:image/png;base64,AAAA"),
+           std::string(""), std::string("pics/"), std::string("pics/a.txt")}) {
     EXPECT_FALSE(pictures.Load(address)) << address;
   }
   EXPECT_TRUE(recorder.opened.empty()) << recorder.opened.front();
@@ -78,7 +80,8 @@ TEST(ImportPictures, WithoutAFolderNothingIsOpened) {
   ImportPictureReader pictures(PngSize, recorder.reader());
   const fs::path working = fs::current_path();
   fs::current_path(kFixtures + "site");  // never read from the working folder
-  for (const std::string& address : std::vector<std::string>{"pics/a.png", "a.png", "file://" + kFixtures + "site/pics/a.png"})
+  for (const std::string& address :
+       std::vector<std::string>{"pics/a.png", "a.png", "file://" + kFixtures + "site/pics/a.png"})
     EXPECT_FALSE(pictures.Load(address)) << address;
   fs::current_path(working);
   EXPECT_TRUE(recorder.opened.empty());

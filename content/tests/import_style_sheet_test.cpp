@@ -39,8 +39,8 @@ TEST(ImportStyleSheet, Colours) {
     int r, g, b;
   };
   const Row rows[] = {
-      {"f80", 255, 136, 0},   {"#ff8800", 255, 136, 0}, {"SILVER", 192, 192, 192}, {"brown", 160, 32, 40},
-      {"navy", 0, 0, 128},    {"#0000ff", 0, 0, 255},   {"zz", 0, 0, 0},           {"", 0, 0, 0},
+      {"f80", 255, 136, 0},  {"#ff8800", 255, 136, 0}, {"SILVER", 192, 192, 192}, {"brown", 160, 32, 40},
+      {"navy", 0, 0, 128},   {"#0000ff", 0, 0, 255},   {"zz", 0, 0, 0},           {"", 0, 0, 0},
       {"#1234567", 0, 0, 0},
   };
   for (const Row& row : rows) EXPECT_EQ(HtmlColorToColor(row.text), RGBToColor(row.r, row.g, row.b)) << row.text;
@@ -112,8 +112,7 @@ TEST(ImportStyleSheet, BodyRuleSetsOnlyWhatItNames) {
   document.styleSheet().textStyles[0].fontName = "Arial";
   document.styleSheet().textStyles[0].size = 12;
   ImportStyleContext context;
-  ParseStyleSheet(context, "body { background-color: #e0e0e0; font-weight: bold; margin: 1px 2px 3px 4px; }",
-                  document);
+  ParseStyleSheet(context, "body { background-color: #e0e0e0; font-weight: bold; margin: 1px 2px 3px 4px; }", document);
   const auto& base = document.styleSheet().textStyles[0];
   EXPECT_EQ(document.color, RGBToColor(0xE0, 0xE0, 0xE0));
   EXPECT_TRUE(base.bold);
@@ -139,9 +138,11 @@ TEST(ImportStyleSheet, BodyBackgroundPicture) {
   };
   const Row rows[] = {
       {"body { background-image: url(\"bg.gif\"); }", true, richdoc::kBackgroundTiled},
-      {"body { background-image: url(bg.gif); background-attachment: scroll; }", true, richdoc::kBackgroundTiledScrolled},
+      {"body { background-image: url(bg.gif); background-attachment: scroll; }", true,
+       richdoc::kBackgroundTiledScrolled},
       {"body { background-image: url('bg.gif'); background-position: top left; }", true, richdoc::kBackgroundTopLeft},
-      {"body { background-image: url(bg.gif); background-position: bottom right; }", true, richdoc::kBackgroundBottomRight},
+      {"body { background-image: url(bg.gif); background-position: bottom right; }", true,
+       richdoc::kBackgroundBottomRight},
       {"body { background-image: url(bg.gif); background-position: 50% 50%; }", true, richdoc::kBackgroundCentered},
       {"body { background-image: url(missing.gif); }", false, richdoc::kBackgroundTiled},
       {"body { background-image: url(../outside.png); }", false, richdoc::kBackgroundTiled},

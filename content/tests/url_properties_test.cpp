@@ -37,11 +37,11 @@ TEST(UrlPropertiesTest, ReadsTheFieldsOfAParameterText) {
     const char* title;
   } cases[] = {
       {"page.html&target=\"_blank\"&linktype=1&urltitle=A%20b&", "page.html", "_blank", 1, "A b"},
-      {"x.html&TARGET=_top&", "x.html", "", 0, ""},                     // unquoted target
-      {"x.html&TARGET=\" My Frame \"&", "x.html", "my frame", 0, ""},    // lower case, trimmed
-      {"%", "", "", 0, ""},                                             // the "no URL" placeholder
-      {"my%20page_-_one.html", "my page one.html", "", 0, ""},          // no keys: all is URL
-      {"a%C3%A4.html&linktype=abc&", "a\xC3\xA4.html", "", 0, ""},      // decoded; bad kind is 0
+      {"x.html&TARGET=_top&", "x.html", "", 0, ""},                    // unquoted target
+      {"x.html&TARGET=\" My Frame \"&", "x.html", "my frame", 0, ""},  // lower case, trimmed
+      {"%", "", "", 0, ""},                                            // the "no URL" placeholder
+      {"my%20page_-_one.html", "my page one.html", "", 0, ""},         // no keys: all is URL
+      {"a%C3%A4.html&linktype=abc&", "a\xC3\xA4.html", "", 0, ""},     // decoded; bad kind is 0
       {"utils.php?action=download&f=1&linktype=6&", "utils.php?action=download", "", 5, ""},
       {"javascript:history.back()&linktype=6&", "javascript:history.back()", "", 6, ""},
       {"a.html&urltitle=%FF%FE&", "a.html", "", 0, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // not UTF-8
@@ -71,8 +71,7 @@ TEST(UrlPropertiesTest, TitleIsDecodedFromThePageCharset) {
 }
 
 TEST(UrlPropertiesTest, IdEventsAndViewerLinks) {
-  const TM_Url_properties p("a.jpg&urlid=my%20id&EVENTS=%20onclick%3D%22x()%22%20&SLIDESHOW=TRUE&", kUtf8Charset,
-                            true);
+  const TM_Url_properties p("a.jpg&urlid=my%20id&EVENTS=%20onclick%3D%22x()%22%20&SLIDESHOW=TRUE&", kUtf8Charset, true);
   EXPECT_EQ(p.Id, "my id");
   EXPECT_EQ(p.Events, "onclick=\"x()\"");
   EXPECT_TRUE(p.IsViewerLink);
@@ -80,8 +79,10 @@ TEST(UrlPropertiesTest, IdEventsAndViewerLinks) {
     const char* params;
     bool viewer;
   } cases[] = {
-      {"a.jpg&CUSTOMLIB=lightbox&", true},   {"a.jpg&customlib=zivuziriv&", true},
-      {"a.jpg&CUSTOMLIB=Lightbox&", false},  {"a.jpg&SLIDESHOW=FALSE&CUSTOMLIB=other&", false},
+      {"a.jpg&CUSTOMLIB=lightbox&", true},
+      {"a.jpg&customlib=zivuziriv&", true},
+      {"a.jpg&CUSTOMLIB=Lightbox&", false},
+      {"a.jpg&SLIDESHOW=FALSE&CUSTOMLIB=other&", false},
       {"a.jpg", false},
   };
   for (const auto& c : cases) EXPECT_EQ(TM_Url_properties(c.params, 0, true).IsViewerLink, c.viewer) << c.params;

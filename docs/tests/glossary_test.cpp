@@ -20,7 +20,8 @@ struct CodeNames {
 
 bool IsTName(const std::string& name) {
   if (name.size() < 3 || name[0] != 'T') return false;
-  if (std::isupper(static_cast<unsigned char>(name[1]))) return std::islower(static_cast<unsigned char>(name[2])) || name.size() > 3;
+  if (std::isupper(static_cast<unsigned char>(name[1])))
+    return std::islower(static_cast<unsigned char>(name[2])) || name.size() > 3;
   return name.find('_') != std::string::npos && std::islower(static_cast<unsigned char>(name[1]));
 }
 
@@ -40,8 +41,8 @@ const CodeNames& ScanCode() {
         size_t end = at;
         while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
         std::string word = text.substr(at, end - at);
-        const bool declared = (previous == "class" || previous == "struct") &&
-                              text.find_first_not_of(" \t", previousEnd) == at;
+        const bool declared =
+            (previous == "class" || previous == "struct") && text.find_first_not_of(" \t", previousEnd) == at;
         if (declared && IsTName(word)) found.tClasses.insert(word);
         found.identifiers.insert(word);
         previous = std::move(word);
@@ -55,7 +56,8 @@ const CodeNames& ScanCode() {
 
 bool IsIdentifier(const std::string& name) {
   return !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
-         std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+         std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // A family is written with "…" where names differ: `Tfrm_…`, `T…Group`.
@@ -104,10 +106,9 @@ TEST(Glossary, EveryNameItExplainsIsInTheCode) {
   const CodeNames& code = ScanCode();
   for (const std::string& name : glossary.names) {
     // A control prefix such as `chb_` begins object names rather than being one.
-    const bool present = name.back() == '_'
-                             ? std::any_of(code.identifiers.begin(), code.identifiers.end(),
-                                           [&](const std::string& id) { return id.rfind(name, 0) == 0; })
-                             : code.identifiers.count(name) > 0;
+    const bool present = name.back() == '_' ? std::any_of(code.identifiers.begin(), code.identifiers.end(),
+                                                          [&](const std::string& id) { return id.rfind(name, 0) == 0; })
+                                            : code.identifiers.count(name) > 0;
     EXPECT_TRUE(present) << "docs/glossary.md explains `" << name << "`, which the code no longer has";
   }
   for (const auto& [family, pattern] : glossary.families)

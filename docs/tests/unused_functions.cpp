@@ -19,8 +19,8 @@ const std::map<std::string_view, std::string_view> kCalledFromOutside = {
 
 // Words before a name that make it a call, not a declaration: `return Foo();`.
 const std::set<std::string_view> kNotATypeBefore = {
-    "return", "else", "new", "delete", "throw", "case", "goto", "do", "co_return", "co_await", "co_yield",
-    "sizeof", "alignof", "decltype", "typeid", "define", "emit", "Q_EMIT", "and", "or", "not", "defined"};
+    "return", "else",    "new",      "delete", "throw",  "case", "goto",   "do",  "co_return", "co_await", "co_yield",
+    "sizeof", "alignof", "decltype", "typeid", "define", "emit", "Q_EMIT", "and", "or",        "not",      "defined"};
 
 struct Source {
   std::string path;
@@ -86,8 +86,8 @@ Shape ShapeAt(const std::vector<CppToken>& tokens, size_t at) {
   if (start == 0) return {};
   const CppToken& before = tokens[start - 1];
   if (Is(before, "~") || Is(before, "operator")) return {Written::kDeclaration, true};
-  const bool typeBefore = (before.name && !kNotATypeBefore.count(before.text)) || Is(before, "*") ||
-                          Is(before, "&") || Is(before, ">");
+  const bool typeBefore =
+      (before.name && !kNotATypeBefore.count(before.text)) || Is(before, "*") || Is(before, "&") || Is(before, ">");
   if (!typeBefore) return {};
   Shape shape;
   for (size_t i = start; i-- > 0 && start - i < 24;) {
@@ -104,8 +104,7 @@ Shape ShapeAt(const std::vector<CppToken>& tokens, size_t at) {
     } else if (Is(token, "[") && next + 1 < tokens.size() && Is(tokens[next + 1], "[")) {
       next = Closing(tokens, next, "[", "]") + 1;
     } else if (Is(token, "->") || Is(token, "requires")) {
-      while (next < tokens.size() && !Is(tokens[next], "{") && !Is(tokens[next], ";") && !Is(tokens[next], "="))
-        ++next;
+      while (next < tokens.size() && !Is(tokens[next], "{") && !Is(tokens[next], ";") && !Is(tokens[next], "=")) ++next;
     } else if (Is(token, "const") || Is(token, "noexcept") || Is(token, "override") || Is(token, "final") ||
                Is(token, "volatile") || Is(token, "&") || Is(token, "&&")) {
       ++next;
@@ -170,8 +169,10 @@ void CountPastedNames(const std::vector<Source>& sources, std::map<std::string, 
       for (size_t k = i + 2; k < close; ++k) {
         if (Is(t[k], "(")) ++depth;
         if (Is(t[k], ")")) --depth;
-        if (depth == 0 && Is(t[k], ",")) arguments.emplace_back();
-        else if (t[k].name && arguments.back().empty()) arguments.back() = t[k].text;
+        if (depth == 0 && Is(t[k], ","))
+          arguments.emplace_back();
+        else if (t[k].name && arguments.back().empty())
+          arguments.back() = t[k].text;
       }
       for (const Paste& paste : macro->second) {
         if (paste.argument >= arguments.size()) continue;

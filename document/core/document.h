@@ -49,21 +49,21 @@ struct Item {
   bool clearLeft = false, clearRight = false;
   bool wide = true;  // the text was 16-bit in the editor (text is UTF-8 here either way)
 
-  std::string tag;  // 8-bit parameter text, kept as bytes; empty = no tag
+  std::string tag;                        // 8-bit parameter text, kept as bytes; empty = no tag
   std::optional<std::string> checkpoint;  // empty name = unnamed anchor
   std::string hint;
 
   // Text runs and labels: the text; pictures: the name list (file|caption|kind);
   // tabs: the leader; bullets: the alternative text.
   std::string text;
-  int textStyle = 0;        // text runs and labels
-  std::string styleName;    // text runs: the style's name, kept for re-mapping
+  int textStyle = 0;      // text runs and labels
+  std::string styleName;  // text runs: the style's name, kept for re-mapping
 
   // Labels and pictures: 1 floats left, 2 floats right, else a vertical alignment code.
   int align = 0;
 
   // Pictures.
-  bool hot = false;  // the picture is a link
+  bool hot = false;           // the picture is a link
   int width = 0, height = 0;  // explicit size; 0 = the picture's own
   int vShift = 0;
   bool vShiftPercent = false;
@@ -248,7 +248,9 @@ class Table : public TableProperties {
   int rowCount() const { return static_cast<int>(rows.size()); }
   int colCount() const { return rows.empty() ? 0 : static_cast<int>(rows[0].cells.size()); }
   Cell& cell(int row, int col) { return rows.at(static_cast<size_t>(row)).cells.at(static_cast<size_t>(col)); }
-  const Cell& cell(int row, int col) const { return rows.at(static_cast<size_t>(row)).cells.at(static_cast<size_t>(col)); }
+  const Cell& cell(int row, int col) const {
+    return rows.at(static_cast<size_t>(row)).cells.at(static_cast<size_t>(col));
+  }
   // The cell whose span covers (row, col) (itself when it is not covered).
   std::pair<int, int> OriginOf(int row, int col) const;
 

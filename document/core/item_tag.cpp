@@ -8,7 +8,8 @@ namespace vlm::richdoc {
 std::string ParamsToItemTag(std::string_view params, std::string_view terminator) {
   if (params.empty() || params == "0") return "";
   std::string tag = ReplaceAll(params, " ", "%20");
-  const bool terminated = tag.size() >= 2 && (std::string_view(&tag[tag.size() - 2], 1) == terminator || tag[tag.size() - 2] == '%');
+  const bool terminated =
+      tag.size() >= 2 && (std::string_view(&tag[tag.size() - 2], 1) == terminator || tag[tag.size() - 2] == '%');
   if (!terminated) tag += terminator;
   return tag;
 }

@@ -11,10 +11,10 @@
 namespace vlm::richdoc {
 
 struct PictureAnswer {
-  std::optional<Graphic> graphic;  // the picture, or the stock "missing" picture
-  bool missing = false;            // no file of the name was found
-  std::string replacementName;     // a new name list for the item (a changed extension)
-  bool rebuilt = false;            // regenerated: the picture's own size applies
+  std::optional<Graphic> graphic;              // the picture, or the stock "missing" picture
+  bool missing = false;                        // no file of the name was found
+  std::string replacementName;                 // a new name list for the item (a changed extension)
+  bool rebuilt = false;                        // regenerated: the picture's own size applies
   std::optional<std::pair<int, int>> newSize;  // a regenerated button's new width and height
 };
 
@@ -31,7 +31,8 @@ class PictureResolver {
 
 // Reads a picture file's width and height (the GUI brings a decoder); false
 // when the bytes are no picture it knows.
-using PictureSizeProbe = std::function<bool(const std::string& bytes, const std::string& format, int& width, int& height)>;
+using PictureSizeProbe =
+    std::function<bool(const std::string& bytes, const std::string& format, int& width, int& height)>;
 
 // Field 1 of the name, looked up in <project>/images/ without regard to case;
 // table backgrounds in <project>/web/extimages/. A file that is not there is

@@ -80,8 +80,8 @@ std::vector<Resource> CollectResources(const Document& document) {
 }
 
 const char* ResourceKindName(ResourceKind kind) {
-  static const char* names[] = {"picture", "extimage", "table-background", "cell-background",
-                                "slideshow", "media", "song", "player-skin"};
+  static const char* names[] = {"picture", "extimage", "table-background", "cell-background", "slideshow",
+                                "media",   "song",     "player-skin"};
   return names[static_cast<int>(kind)];
 }
 

@@ -11,7 +11,8 @@ std::string ColourText(Colour colour) {
 }
 
 bool ParseColourText(std::string_view text, Colour& colour) {
-  if (text == "none" || (text.size() == 6 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos)) {
+  if (text == "none" ||
+      (text.size() == 6 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos)) {
     colour = HtmlToColor(text);
     return true;
   }
@@ -33,17 +34,27 @@ bool ParseIntText(std::string_view text, int& value) {
 namespace {
 
 template <class S, int S::*M>
-std::string GetInt(const S& s) { return std::to_string(s.*M); }
+std::string GetInt(const S& s) {
+  return std::to_string(s.*M);
+}
 template <class S, int S::*M>
-bool SetInt(S& s, std::string_view v) { return ParseIntText(v, s.*M); }
+bool SetInt(S& s, std::string_view v) {
+  return ParseIntText(v, s.*M);
+}
 
 template <class S, Colour S::*M>
-std::string GetColour(const S& s) { return ColourText(s.*M); }
+std::string GetColour(const S& s) {
+  return ColourText(s.*M);
+}
 template <class S, Colour S::*M>
-bool SetColour(S& s, std::string_view v) { return ParseColourText(v, s.*M); }
+bool SetColour(S& s, std::string_view v) {
+  return ParseColourText(v, s.*M);
+}
 
 template <class S, bool S::*M>
-std::string GetBool(const S& s) { return s.*M ? "1" : "0"; }
+std::string GetBool(const S& s) {
+  return s.*M ? "1" : "0";
+}
 template <class S, bool S::*M>
 bool SetBool(S& s, std::string_view v) {
   if (v != "0" && v != "1") return false;
@@ -52,7 +63,9 @@ bool SetBool(S& s, std::string_view v) {
 }
 
 template <class S, std::string S::*M>
-std::string GetText(const S& s) { return s.*M; }
+std::string GetText(const S& s) {
+  return s.*M;
+}
 template <class S, std::string S::*M>
 bool SetText(S& s, std::string_view v) {
   s.*M = std::string(v);
@@ -78,18 +91,22 @@ struct LetterSet {
   }
 };
 
-#define VLM_INT(S, member, name) {name, ValueKind::Int, &GetInt<S, &S::member>, &SetInt<S, &S::member>}
-#define VLM_COLOUR(S, member, name) {name, ValueKind::Colour, &GetColour<S, &S::member>, &SetColour<S, &S::member>}
-#define VLM_BOOL(S, member, name) {name, ValueKind::Bool, &GetBool<S, &S::member>, &SetBool<S, &S::member>}
-#define VLM_TEXT(S, member, name) {name, ValueKind::Text, &GetText<S, &S::member>, &SetText<S, &S::member>}
+#define VLM_INT(S, member, name) \
+  { name, ValueKind::Int, &GetInt<S, &S::member>, &SetInt<S, &S::member> }
+#define VLM_COLOUR(S, member, name) \
+  { name, ValueKind::Colour, &GetColour<S, &S::member>, &SetColour<S, &S::member> }
+#define VLM_BOOL(S, member, name) \
+  { name, ValueKind::Bool, &GetBool<S, &S::member>, &SetBool<S, &S::member> }
+#define VLM_TEXT(S, member, name) \
+  { name, ValueKind::Text, &GetText<S, &S::member>, &SetText<S, &S::member> }
 
-using FontStyleSet = LetterSet<TextStyle, &TextStyle::bold, &TextStyle::italic, &TextStyle::underline,
-                               &TextStyle::strikeOut>;
+using FontStyleSet =
+    LetterSet<TextStyle, &TextStyle::bold, &TextStyle::italic, &TextStyle::underline, &TextStyle::strikeOut>;
 using FontStyleExSet = LetterSet<TextStyle, &TextStyle::overline, &TextStyle::allCaps>;
 using FontOptionSet = LetterSet<TextStyle, &TextStyle::htmlCode, &TextStyle::rtfCode>;
 using ParaOptionSet = LetterSet<ParaStyle, &ParaStyle::noWrap, &ParaStyle::keepLinesTogether, &ParaStyle::keepWithNext>;
-using ParaBorderSides = LetterSet<ParaStyle, &ParaStyle::borderTop, &ParaStyle::borderRight,
-                                  &ParaStyle::borderBottom, &ParaStyle::borderLeft>;
+using ParaBorderSides = LetterSet<ParaStyle, &ParaStyle::borderTop, &ParaStyle::borderRight, &ParaStyle::borderBottom,
+                                  &ParaStyle::borderLeft>;
 
 std::string GetAlignment(const ParaStyle& p) { return std::to_string(static_cast<int>(p.alignment)); }
 bool SetAlignment(ParaStyle& p, std::string_view v) {

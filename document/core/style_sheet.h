@@ -18,8 +18,8 @@ struct TextStyle {
   bool standard = true;
   std::string extraSettings;  // "key=value&..." settings of the program
   std::string fontName = "Arial";
-  int size = 10;    // points
-  int height = 0;   // pixels; 0 = not set
+  int size = 10;   // points
+  int height = 0;  // pixels; 0 = not set
   Colour color = 0;
   Colour backColor = kNoColour;
   Colour hoverColor = kNoColour;
@@ -67,7 +67,7 @@ struct ParaStyle {
 };
 
 struct ListLevel {
-  int id = 0;  // stable identifier; list item classes are named by it
+  int id = 0;        // stable identifier; list item classes are named by it
   int listType = 0;  // 0 bullet, 1 picture, 2 image list, 3 decimal, 4 lower alpha,
                      // 5 upper alpha, 6 lower roman, 7 upper roman, 8 image list counter,
                      // 9 unicode bullet, 10 none, 11 square

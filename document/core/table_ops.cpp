@@ -59,7 +59,8 @@ void PutLayout(Table& table, Layout& layout) {
       if (origin.covered) continue;
       for (int i = r; i < std::min(r + origin.rowSpan, layout.rows); ++i)
         for (int j = c; j < std::min(c + origin.colSpan, layout.cols); ++j)
-          if (i != r || j != c) spanned[static_cast<size_t>(i) * static_cast<size_t>(layout.cols) + static_cast<size_t>(j)] = 1;
+          if (i != r || j != c)
+            spanned[static_cast<size_t>(i) * static_cast<size_t>(layout.cols) + static_cast<size_t>(j)] = 1;
     }
   for (int r = 0; r < layout.rows; ++r)
     for (int c = 0; c < layout.cols; ++c) {
@@ -81,8 +82,10 @@ void InsertLines(Layout& layout, bool byRow, int at, int count, bool growTouchin
   for (Placed& p : layout.cells) {
     int& pos = Pos(p, byRow);
     int& span = Span(p, byRow);
-    if (pos >= at) pos += count;
-    else if (pos + span > at || (growTouching && pos + span == at)) span += count;
+    if (pos >= at)
+      pos += count;
+    else if (pos + span > at || (growTouching && pos + span == at))
+      span += count;
   }
   Extent(layout, byRow) += count;
   if (byRow) layout.rowAlign.insert(layout.rowAlign.begin() + at, static_cast<size_t>(count), CellVAlign::Default);
@@ -98,8 +101,10 @@ void DeleteLines(Layout& layout, bool byRow, int first, int count) {
     const int removed = std::max(0, std::min(end, last) - std::max(pos, first));
     if (removed == span) continue;
     span -= removed;
-    if (pos >= last) pos -= count;
-    else if (pos >= first) pos = first;
+    if (pos >= last)
+      pos -= count;
+    else if (pos >= first)
+      pos = first;
     kept.push_back(std::move(p));
   }
   layout.cells = std::move(kept);
@@ -196,8 +201,8 @@ void RemoveEmptyRowsAndColumns(Table& table) {
   for (bool byRow : {true, false}) {
     Layout layout = TakeLayout(table);
     for (int line = Extent(layout, byRow) - 1; line >= 0 && Extent(layout, byRow) > 1; --line) {
-      const bool starts = std::any_of(layout.cells.begin(), layout.cells.end(),
-                                      [&](Placed& p) { return Pos(p, byRow) == line; });
+      const bool starts =
+          std::any_of(layout.cells.begin(), layout.cells.end(), [&](Placed& p) { return Pos(p, byRow) == line; });
       if (!starts) DeleteLines(layout, byRow, line, 1);
     }
     PutLayout(table, layout);

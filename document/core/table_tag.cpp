@@ -10,7 +10,7 @@ namespace {
 // The layout block a tag asks for; the first listed text found wins.
 int ContainerTypeOfTag(const std::string& tag) {
   static const std::pair<const char*, int> kinds[] = {
-      {"type=div", 1}, {"type=ul", 2},  {"type=hul", 8},          {"type=tab", 3},
+      {"type=div", 1},  {"type=ul", 2},  {"type=hul", 8},          {"type=tab", 3},
       {"type=vtab", 4}, {"type=scr", 7}, {"customborder=TRUE", 6}, {"type=sp", 5},
   };
   for (const auto& [text, code] : kinds)

@@ -23,7 +23,7 @@ struct VdocLoadOptions {
 
 struct VdocResult {
   bool ok = true;
-  std::string message;  // names the file and the reason when not ok
+  std::string message;               // names the file and the reason when not ok
   std::optional<StyleSheet> styles;  // the document's own sheet, when it carries one
 };
 

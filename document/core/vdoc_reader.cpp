@@ -67,7 +67,8 @@ template <class S>
 S ReadStyle(const pugi::xml_node& node, const std::vector<StyleProperty<S>>& properties) {
   S style{};
   for (const StyleProperty<S>& p : properties) {
-    const bool present = node.attribute(p.name) || (p.kind == ValueKind::Text && node.attribute((std::string(p.name) + "64").c_str()));
+    const bool present =
+        node.attribute(p.name) || (p.kind == ValueKind::Text && node.attribute((std::string(p.name) + "64").c_str()));
     if (!present) continue;
     const std::string value = p.kind == ValueKind::Text ? TextValue(node, p.name) : node.attribute(p.name).value();
     if (!p.set(style, value)) throw Damaged(std::string("bad value of ") + node.name() + " " + p.name);
@@ -83,13 +84,17 @@ StyleSheet ReadStyles(const pugi::xml_node& node) {
   for (pugi::xml_node child : node.children()) {
     if (child.type() != pugi::node_element) continue;
     const std::string name = child.name();
-    if (name == vdoc::kTextStyle) sheet.textStyles.push_back(ReadStyle(child, TextStyleProperties()));
-    else if (name == vdoc::kParaStyle) sheet.paraStyles.push_back(ReadStyle(child, ParaStyleProperties()));
+    if (name == vdoc::kTextStyle)
+      sheet.textStyles.push_back(ReadStyle(child, TextStyleProperties()));
+    else if (name == vdoc::kParaStyle)
+      sheet.paraStyles.push_back(ReadStyle(child, ParaStyleProperties()));
     else if (name == vdoc::kListStyle) {
       ListStyle list = ReadStyle(child, ListStyleProperties());
-      for (pugi::xml_node level : child.children(vdoc::kLevel)) list.levels.push_back(ReadStyle(level, ListLevelProperties()));
+      for (pugi::xml_node level : child.children(vdoc::kLevel))
+        list.levels.push_back(ReadStyle(level, ListLevelProperties()));
       sheet.listStyles.push_back(std::move(list));
-    } else throw Damaged("unknown element <" + name + "> in the styles");
+    } else
+      throw Damaged("unknown element <" + name + "> in the styles");
   }
   return sheet;
 }
@@ -213,8 +218,10 @@ class Reader {
       embedded = std::move(g);
     }
     PictureAnswer answer;
-    if (options_.resolver) answer = options_.resolver->Resolve(item.text, item.tag);
-    else answer.missing = true;
+    if (options_.resolver)
+      answer = options_.resolver->Resolve(item.text, item.tag);
+    else
+      answer.missing = true;
     if (answer.graphic && !answer.missing) {
       item.graphic = std::move(answer.graphic);
     } else if (embedded) {
@@ -254,7 +261,8 @@ class Reader {
     size_t rows = 0, width = 0;
     for (pugi::xml_node rowNode : node.children()) {
       if (rowNode.type() != pugi::node_element) continue;
-      if (std::strcmp(rowNode.name(), vdoc::kRow)) throw Damaged(std::string("unknown element <") + rowNode.name() + "> in a table");
+      if (std::strcmp(rowNode.name(), vdoc::kRow))
+        throw Damaged(std::string("unknown element <") + rowNode.name() + "> in a table");
       size_t cells = 0;
       for (pugi::xml_node cellNode : rowNode.children())
         if (cellNode.type() == pugi::node_element) ++cells;
@@ -323,7 +331,8 @@ bool LooksLikeVdoc(std::string_view bytes, std::string& version) {
       const size_t end = bytes.find("-->", i);
       if (end == std::string_view::npos) return false;
       i = end + 3;
-    } else break;
+    } else
+      break;
   }
   const std::string_view root = "<vdoc";
   if (bytes.substr(i, root.size()) != root) return false;
@@ -354,8 +363,7 @@ VdocResult LoadVdoc(std::string_view bytes, Document& target, const std::string&
   std::string version;
   if (!LooksLikeVdoc(bytes, version)) return Failure(name, "it is not a page document.");
   int number = 0;
-  if (!ParseIntText(version, number) || number < 1)
-    return Failure(name, "the page document is damaged (no version).");
+  if (!ParseIntText(version, number) || number < 1) return Failure(name, "the page document is damaged (no version).");
   if (number > 1) return Failure(name, "the page document was written by a newer version of the program.");
 
   pugi::xml_document xml;

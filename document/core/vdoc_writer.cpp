@@ -27,8 +27,10 @@ void StyleAttrs(XmlWriter& xml, const S& style, const std::vector<StyleProperty<
   for (const StyleProperty<S>& p : properties) {
     const std::string value = p.get(style);
     if (value == p.get(defaults)) continue;
-    if (p.kind == ValueKind::Text) xml.TextAttr(p.name, value);
-    else xml.Attr(p.name, value);
+    if (p.kind == ValueKind::Text)
+      xml.TextAttr(p.name, value);
+    else
+      xml.Attr(p.name, value);
   }
 }
 
@@ -81,8 +83,10 @@ class Writer {
 
  private:
   void CheckpointAttr(const std::string& name) {
-    if (name.empty()) xml_.Attr("cp", "");
-    else xml_.TextAttr("cp", name);
+    if (name.empty())
+      xml_.Attr("cp", "");
+    else
+      xml_.TextAttr("cp", name);
   }
 
   // Text content, or text64 when XML cannot carry it; true when content follows.

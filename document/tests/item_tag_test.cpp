@@ -13,8 +13,8 @@ TEST(richdocItemTag, ParamsBecomeTagsInTheStoredForm) {
       {"a b", "a%20b&"},
       {"%scrollable=true&", "%scrollable=true&&"},
       {"%type=div&overflowx=&paddingcss=padding:10px;&", "%type=div&overflowx=&paddingcss=padding:10px;&&"},
-      {"&x=1&y", "&x=1&y"},   // second-to-last "&": left as it is
-      {"&x=%2", "&x=%2"},     // second-to-last "%"
+      {"&x=1&y", "&x=1&y"},  // second-to-last "&": left as it is
+      {"&x=%2", "&x=%2"},    // second-to-last "%"
       {"LISTER", "LISTER&"},
       {"a", "a&"},
   };
@@ -28,7 +28,8 @@ TEST(richdocItemTag, SetObjectParamReplacesTheFirstKeyOrAppends) {
       {"%type=div&", "height", "7", "%type=div&&height=7"},
       {"&a=1&a=2&", "a", "3", "&a=3&a=2&"},
   };
-  for (const auto& [params, key, value, result] : cases) EXPECT_EQ(SetObjectParam(params, key, value), result) << params;
+  for (const auto& [params, key, value, result] : cases)
+    EXPECT_EQ(SetObjectParam(params, key, value), result) << params;
 }
 
 }  // namespace

@@ -69,12 +69,13 @@ TEST(richdocModel, DefaultResolverLooksOnlyInsideItsFolders) {
   project.Write("shared/missing.png", "stock png");
   project.Write("shared/missing.jpg", "stock jpg");
   int probed = 0;
-  DefaultPictureResolver resolver(project.path(), project / "shared", [&](const std::string&, const std::string&, int& w, int& h) {
-    ++probed;
-    w = 20;
-    h = 10;
-    return true;
-  });
+  DefaultPictureResolver resolver(project.path(), project / "shared",
+                                  [&](const std::string&, const std::string&, int& w, int& h) {
+                                    ++probed;
+                                    w = 20;
+                                    h = 10;
+                                    return true;
+                                  });
 
   struct Case {
     std::string name;
@@ -82,11 +83,11 @@ TEST(richdocModel, DefaultResolverLooksOnlyInsideItsFolders) {
     std::string bytes, format;
   };
   const Case cases[] = {
-      {"logo.png|Our logo|", false, "logo bytes", "png"},       // any case
-      {"htmlimport_1\\pic.gif", false, "gif bytes", "gif"},     // a sub-folder of images
+      {"logo.png|Our logo|", false, "logo bytes", "png"},    // any case
+      {"htmlimport_1\\pic.gif", false, "gif bytes", "gif"},  // a sub-folder of images
       {"none.png||", true, "stock png", "png"},
       {"photo.JPEG", true, "stock jpg", "jpeg"},
-      {"../secret.png", true, "stock png", "png"},              // never outside the folder
+      {"../secret.png", true, "stock png", "png"},  // never outside the folder
       {"/etc/passwd", true, "stock jpg", "jpeg"},
   };
   for (const Case& c : cases) {

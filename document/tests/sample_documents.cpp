@@ -10,7 +10,8 @@ PictureAnswer FakeResolver::Resolve(const std::string& name, const std::string&)
   asked.push_back(name);
   if (auto it = answers.find(name); it != answers.end()) return it->second;
   PictureAnswer answer;
-  if (auto it = files.find(name); it != files.end()) answer.graphic = it->second;
+  if (auto it = files.find(name); it != files.end())
+    answer.graphic = it->second;
   else {
     answer.missing = true;
     answer.graphic = TinyGraphic("png", 16);  // the stock placeholder
@@ -143,8 +144,9 @@ Document EveryKindDocument() {
   gone.graphic = TinyGraphic("png", 16);
   doc.Append(gone);
   Item player = PictureItem("flash_180_180_.png|x|BUTTONIMAGE");
-  player.tag = "%FLASH&type=FLASH&src=player.swf&mp3List=a.mp3,b%20c.mp3&play=dark,blue_play.jpg&"
-               "SLIDEIMAGES=%3Cimg%20src%3D%22../extimages/s1.jpg%22%3E|%3Cimg%20src%3D%22../extimages/s2.jpg%22%3E&&";
+  player.tag =
+      "%FLASH&type=FLASH&src=player.swf&mp3List=a.mp3,b%20c.mp3&play=dark,blue_play.jpg&"
+      "SLIDEIMAGES=%3Cimg%20src%3D%22../extimages/s1.jpg%22%3E|%3Cimg%20src%3D%22../extimages/s2.jpg%22%3E&&";
   doc.Append(player);
   Item escape = PictureItem("../../x.png");
   escape.graphic = TinyGraphic("png", 4);

@@ -20,8 +20,8 @@ class FakeResolver : public PictureResolver {
   bool HasFile(const std::string& name) override { return files.count(name) > 0; }
   std::optional<Graphic> TableBackground(const std::string& fileName) override;
 
-  std::map<std::string, Graphic> files;        // picture name lists
-  std::set<std::string> backgrounds;           // extimages file names
+  std::map<std::string, Graphic> files;          // picture name lists
+  std::set<std::string> backgrounds;             // extimages file names
   std::map<std::string, PictureAnswer> answers;  // answers given as they are
   std::vector<std::string> asked;
 };

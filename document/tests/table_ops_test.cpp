@@ -29,7 +29,8 @@ std::string Shape(const Table& t) {
       std::string text;
       for (const Item& item : cell.document->items()) text += item.text;
       out += text.empty() ? "." : text;
-      if (cell.rowSpan > 1 || cell.colSpan > 1) out += ":" + std::to_string(cell.rowSpan) + "x" + std::to_string(cell.colSpan);
+      if (cell.rowSpan > 1 || cell.colSpan > 1)
+        out += ":" + std::to_string(cell.rowSpan) + "x" + std::to_string(cell.colSpan);
     }
   }
   return out;

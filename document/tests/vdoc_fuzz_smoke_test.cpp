@@ -15,8 +15,8 @@ namespace vlm {
 namespace {
 
 constexpr std::array<std::string_view, 14> kPieces = {
-    "<", ">", "\"", "=", "/>", "&#", "&amp;", "<p>", "</p>", "<table", "rows=\"", "99999999", "-1",
-    std::string_view("\0", 1)};
+    "<",   ">",    "\"",     "=",       "/>",       "&#", "&amp;",
+    "<p>", "</p>", "<table", "rows=\"", "99999999", "-1", std::string_view("\0", 1)};
 
 TEST(VdocFuzzSmoke, MutatedDocumentsLoadWholeOrAreRefused) {
   std::vector<std::string> fixtures;

@@ -168,11 +168,12 @@ TEST(richdocVdoc, ASmallDocumentCannotAskForHugeTables) {
   const std::string bytes = WideRowAndEmptyRows(3000);
   ASSERT_LT(bytes.size(), 41000u);
   std::string message;
-  const auto refused = vlm::testing::RunInLimitedChild({.addressSpace = vlm::testing::AddressSpaceInUse() + (1u << 30)}, [&] {
-    Document target;
-    const VdocResult result = LoadVdoc(bytes, target, "page.vdoc");
-    return !result.ok && result.message.find("damaged") != std::string::npos;
-  });
+  const auto refused =
+      vlm::testing::RunInLimitedChild({.addressSpace = vlm::testing::AddressSpaceInUse() + (1u << 30)}, [&] {
+        Document target;
+        const VdocResult result = LoadVdoc(bytes, target, "page.vdoc");
+        return !result.ok && result.message.find("damaged") != std::string::npos;
+      });
   EXPECT_EQ(refused, std::optional<bool>(true));
 }
 
@@ -229,7 +230,8 @@ TEST(richdocVdoc, TableTagsPicturesAndSizesThroughTheResolver) {
       "<vdoc version=\"1\">\n"
       "<table tag=\"%type=vtab&amp;\"><row><cell/></row></table>\n"
       "<table tag=\"%type=div&amp;customborder=TRUE&amp;\"><row><cell/></row></table>\n"
-      "<table tag=\"%type=sp&amp;background=gone.png&amp;background-repeat=no-repeat&amp;\"><row><cell/></row></table>\n"
+      "<table "
+      "tag=\"%type=sp&amp;background=gone.png&amp;background-repeat=no-repeat&amp;\"><row><cell/></row></table>\n"
       "<picture name=\"here.png\" width=\"5\"/>\n"
       "<picture name=\"nowhere.png\" width=\"5\"/>\n"
       "<picture name=\"rebuilt.gif\" width=\"5\" height=\"6\"/>\n"
@@ -260,7 +262,8 @@ TEST(richdocVdoc, TableTagsPicturesAndSizesThroughTheResolver) {
   const std::string saved = SaveVdoc(doc, {false, &resolver});
   // Embedded: the two pictures whose names have no file; never the missing one.
   EXPECT_NE(saved.find("<picture name=\"rebuilt.gif\">\n<data"), std::string::npos);
-  EXPECT_NE(saved.find("<picture name=\"btn_00.png||BUTTONIMAGE\" width=\"90\" height=\"31\">\n<data"), std::string::npos);
+  EXPECT_NE(saved.find("<picture name=\"btn_00.png||BUTTONIMAGE\" width=\"90\" height=\"31\">\n<data"),
+            std::string::npos);
   EXPECT_NE(saved.find("<picture name=\"nowhere.png\" width=\"5\"/>"), std::string::npos);
 }
 

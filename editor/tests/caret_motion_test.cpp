@@ -13,7 +13,9 @@ Document Sample() {
   Document doc(std::make_shared<richdoc::StyleSheet>());
   doc.Append(richdoc::TextItem("Hello, wo"));
   doc.Append(richdoc::TextItem("rld", 0, 0, true));
-  doc.Append(richdoc::TextItem("a\xCC\x81" "b"));
+  doc.Append(
+      richdoc::TextItem("a\xCC\x81"
+                        "b"));
   return doc;
 }
 
@@ -34,21 +36,33 @@ void ExpectSteps(const Document& doc, Motion motion, std::initializer_list<Step>
 
 TEST(EditorCaretMotion, CharacterStepsPassRunJoinsAndGraphemes) {
   const Document doc = Sample();
-  ExpectSteps(doc, NextCharPlace, {
-      {CaretAt(0, 0), true, CaretAt(0, 1)},  {CaretAt(0, 8), true, CaretAt(0, 9)},  {CaretAt(0, 9), true, CaretAt(1, 1)},
-      {CaretAt(1, 3), true, CaretAt(2, 0)},  {CaretAt(2, 0), true, CaretAt(2, 2)},  {CaretAt(2, 3), true, CaretAt(2, 3)},
-      {CaretAt(2, 2), false, CaretAt(2, 0)}, {CaretAt(2, 0), false, CaretAt(1, 3)}, {CaretAt(1, 0), false, CaretAt(0, 8)},
-      {CaretAt(0, 0), false, CaretAt(0, 0)},
-  });
+  ExpectSteps(doc, NextCharPlace,
+              {
+                  {CaretAt(0, 0), true, CaretAt(0, 1)},
+                  {CaretAt(0, 8), true, CaretAt(0, 9)},
+                  {CaretAt(0, 9), true, CaretAt(1, 1)},
+                  {CaretAt(1, 3), true, CaretAt(2, 0)},
+                  {CaretAt(2, 0), true, CaretAt(2, 2)},
+                  {CaretAt(2, 3), true, CaretAt(2, 3)},
+                  {CaretAt(2, 2), false, CaretAt(2, 0)},
+                  {CaretAt(2, 0), false, CaretAt(1, 3)},
+                  {CaretAt(1, 0), false, CaretAt(0, 8)},
+                  {CaretAt(0, 0), false, CaretAt(0, 0)},
+              });
 }
 
 TEST(EditorCaretMotion, WordStepsStopAtWordStartsAndParagraphEnds) {
   const Document doc = Sample();
-  ExpectSteps(doc, NextWordPlace, {
-      {CaretAt(0, 0), true, CaretAt(0, 7)},  {CaretAt(0, 7), true, CaretAt(1, 3)},  {CaretAt(1, 3), true, CaretAt(2, 0)},
-      {CaretAt(1, 3), false, CaretAt(0, 7)}, {CaretAt(0, 7), false, CaretAt(0, 0)}, {CaretAt(2, 0), false, CaretAt(1, 3)},
-      {CaretAt(0, 5), true, CaretAt(0, 7)},
-  });
+  ExpectSteps(doc, NextWordPlace,
+              {
+                  {CaretAt(0, 0), true, CaretAt(0, 7)},
+                  {CaretAt(0, 7), true, CaretAt(1, 3)},
+                  {CaretAt(1, 3), true, CaretAt(2, 0)},
+                  {CaretAt(1, 3), false, CaretAt(0, 7)},
+                  {CaretAt(0, 7), false, CaretAt(0, 0)},
+                  {CaretAt(2, 0), false, CaretAt(1, 3)},
+                  {CaretAt(0, 5), true, CaretAt(0, 7)},
+              });
   EXPECT_EQ(DocumentEnd(doc, {}), CaretAt(2, 3));
   EXPECT_EQ(DocumentEnd(Document(doc.styles()), {}), CaretAt(0, 0));
 }

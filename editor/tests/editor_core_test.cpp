@@ -32,9 +32,11 @@ TEST(EditorCoreText, OffsetsCountCodePointsAndStrayBytes) {
       {"abc", 3, 2, 2},
       {"Grüße", 5, 3, 4},
       {"日本語", 3, 1, 3},
-      {"a\xE9" "b", 3, 2, 2},        // a Windows-1252 byte counts as one
+      {"a\xE9"
+       "b",
+       3, 2, 2},                       // a Windows-1252 byte counts as one
       {"\xF0\x9F\x98\x80x", 2, 1, 4},  // one code point outside the BMP
-      {"\xE2\x82", 2, 1, 1},          // a cut-off sequence: two stray bytes
+      {"\xE2\x82", 2, 1, 1},           // a cut-off sequence: two stray bytes
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodePointCount(c.text), c.count) << c.text;
@@ -42,7 +44,10 @@ TEST(EditorCoreText, OffsetsCountCodePointsAndStrayBytes) {
     EXPECT_EQ(CodePointOffset(c.text, c.bytes), c.offset) << c.text;
     EXPECT_EQ(PreviousCodePoint(c.text, c.bytes), ByteOffset(c.text, c.offset - 1)) << c.text;
   }
-  EXPECT_EQ(SanitizedUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(SanitizedUtf8("a\xFF"
+                          "b"),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(EditorCoreText, WordsAreLettersDigitsAndUnderscore) {
@@ -50,11 +55,11 @@ TEST(EditorCoreText, WordsAreLettersDigitsAndUnderscore) {
     std::string text;
     int offset, from, to;
   } cases[] = {
-      {"hello world", 2, 0, 5},  {"hello world", 5, 0, 5},   {"hello world", 6, 6, 11},
-      {"a_b1 c", 0, 0, 4},       {"Grüße, du", 3, 0, 5},      {"x  y", 2, 2, 2},
-      {"日本語 text", 1, 0, 3},   {"", 0, 0, 0},
+      {"hello world", 2, 0, 5}, {"hello world", 5, 0, 5}, {"hello world", 6, 6, 11}, {"a_b1 c", 0, 0, 4},
+      {"Grüße, du", 3, 0, 5},   {"x  y", 2, 2, 2},        {"日本語 text", 1, 0, 3},  {"", 0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(WordAt(c.text, c.offset), std::make_pair(c.from, c.to)) << c.text << " @" << c.offset;
+  for (const Case& c : cases)
+    EXPECT_EQ(WordAt(c.text, c.offset), std::make_pair(c.from, c.to)) << c.text << " @" << c.offset;
 }
 
 TEST(EditorCoreStyles, StyleOnTheMiddleOfARunSplitsItAndUndoRestoresTheBytes) {
@@ -408,10 +413,22 @@ TEST(EditorCoreBadInput, RefusedWithoutChange) {
   } cases[] = {
       {"caret past the end", [&] { return editor.SetCaret(At(0, 4)); }},
       {"caret past the last item", [&] { return editor.SetCaret(At(3, 0)); }},
-      {"step into a text item", [&] { return editor.SetCaret(At(0, 0, {{0, 0, 0}})); }},
-      {"step into a missing item", [&] { return editor.SetCaret(At(0, 0, {{7, 0, 0}})); }},
-      {"step into a covered cell", [&] { return editor.SetCaret(At(0, 0, {{2, 0, 1}})); }},
-      {"step outside the table", [&] { return editor.SetCaret(At(0, 0, {{2, 2, 0}})); }},
+      {"step into a text item",
+       [&] {
+         return editor.SetCaret(At(0, 0, {{0, 0, 0}}));
+       }},
+      {"step into a missing item",
+       [&] {
+         return editor.SetCaret(At(0, 0, {{7, 0, 0}}));
+       }},
+      {"step into a covered cell",
+       [&] {
+         return editor.SetCaret(At(0, 0, {{2, 0, 1}}));
+       }},
+      {"step outside the table",
+       [&] {
+         return editor.SetCaret(At(0, 0, {{2, 2, 0}}));
+       }},
       {"selection outside", [&] { return editor.SetSelection(At(0, 0), At(-1, 0)); }},
       {"unknown text style", [&] { return editor.ApplyTextStyle(99); }},
       {"negative text style", [&] { return editor.ApplyTextStyle(-1); }},
@@ -439,10 +456,14 @@ TEST(EditorCoreBadInput, RefusedWithoutChange) {
   editor.SetReadOnly(true);
   editor.SelectAll();
   const std::function<bool()> edits[] = {
-      [&] { return editor.InsertText("x"); },         [&] { return editor.DeleteSelection(); },
-      [&] { return editor.DeleteBackward(); },        [&] { return editor.ApplyTextStyle(1); },
-      [&] { return editor.ApplyParaStyle(1); },       [&] { return editor.InsertParagraphBreak(0); },
-      [&] { return editor.SetCurrentItemTag("x"); },  [&] { return editor.ConvertEditorToUnicode(1252); },
+      [&] { return editor.InsertText("x"); },
+      [&] { return editor.DeleteSelection(); },
+      [&] { return editor.DeleteBackward(); },
+      [&] { return editor.ApplyTextStyle(1); },
+      [&] { return editor.ApplyParaStyle(1); },
+      [&] { return editor.InsertParagraphBreak(0); },
+      [&] { return editor.SetCurrentItemTag("x"); },
+      [&] { return editor.ConvertEditorToUnicode(1252); },
       [&] { return editor.InsertItem(richdoc::TextItem("x")); },
   };
   for (const auto& edit : edits) EXPECT_FALSE(edit());
@@ -503,9 +524,7 @@ TEST(EditorCoreEvents, ChangesAndCaretStylesAreReportedOnce) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"change", "change", "para 1"}));
   EXPECT_EQ(editor.UndoName(), "two edits");
-  {
-    UndoGroupGuard empty(editor, "nothing");
-  }
+  { UndoGroupGuard empty(editor, "nothing"); }
   EXPECT_EQ(editor.UndoName(), "two edits");  // an empty group leaves no step
 }
 
@@ -582,8 +601,8 @@ TEST(EditorCoreTyping, EditCases) {
       {"typing after a picture", "¶#", At(0, 1), At(0, 1), [](EditorCore& e) { return e.InsertText("x"); }, "¶#+x:0"},
       {"typing before a styled run", "¶ab+cd:1", At(1, 0), At(1, 0),
        [](EditorCore& e) { return e.SetTypingStyle(2) && e.InsertText("x"); }, "¶ab:0+x:2+cd:1"},
-      {"typing into the run on the left", "¶ab+cd:1", At(1, 0), At(1, 0), [](EditorCore& e) { return e.InsertText("x"); },
-       "¶ab:0+xcd:1"},
+      {"typing into the run on the left", "¶ab+cd:1", At(1, 0), At(1, 0),
+       [](EditorCore& e) { return e.InsertText("x"); }, "¶ab:0+xcd:1"},
       {"typing replaces the selection", "¶abcd", At(0, 3), At(0, 1), [](EditorCore& e) { return e.InsertText("X"); },
        "¶aXd:0"},
       {"break at a paragraph start", "¶ab", At(0, 0), At(0, 0), [](EditorCore& e) { return e.InsertParagraphBreak(0); },
@@ -592,8 +611,8 @@ TEST(EditorCoreTyping, EditCases) {
        "¶ab:0¶:0"},
       {"line break inside a run", "¶abcd", At(0, 2), At(0, 2), [](EditorCore& e) { return e.InsertLineBreak(); },
        "¶ab:0/cd:0"},
-      {"style over part of two runs", "¶abc+def:1", At(0, 1), At(1, 2), [](EditorCore& e) { return e.ApplyTextStyle(2); },
-       "¶a:0+bcde:2+f:1"},
+      {"style over part of two runs", "¶abc+def:1", At(0, 1), At(1, 2),
+       [](EditorCore& e) { return e.ApplyTextStyle(2); }, "¶a:0+bcde:2+f:1"},
       {"style back joins the runs", "¶ab+cd:1", At(1, 0), At(1, 2), [](EditorCore& e) { return e.ApplyTextStyle(0); },
        "¶abcd:0"},
   };

@@ -95,12 +95,13 @@ TEST(EditorDrops, FilesGoInByKindAndBadOnesAreSkipped) {
       f.folder.Write("drop/part.vdoc", Saved(fragment)),
       f.folder.Write("drop/notes.rtf", "{\\rtf1 x}"),
       f.folder.Write("drop/broken.vdoc", "<vdoc"),
-      f.folder / "drop",          // a folder
+      f.folder / "drop",           // a folder
       f.folder / "drop/gone.txt",  // missing
       f.folder.Write("drop/cvt_btn.gif", "gif bytes"),
   };
   Editor editor{SmallSheet()};
-  EXPECT_EQ(InsertDroppedFiles(editor.core, files, f.context), 6) << "picture, text, fragment, rtf, broken fragment, gif";
+  EXPECT_EQ(InsertDroppedFiles(editor.core, files, f.context), 6)
+      << "picture, text, fragment, rtf, broken fragment, gif";
   std::vector<std::string> texts;
   for (const Item& item : editor.core.document().items()) texts.push_back(item.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"photo_1.jpg", "café", "line", "stored", "x", "cvt_btn.gif"}));
@@ -121,9 +122,9 @@ TEST(EditorDrops, FilesGoInByKindAndBadOnesAreSkipped) {
 TEST(EditorDrops, RichTextFilesGoInWithTheirLook) {
   DropFixture f;
   Editor editor{SmallSheet()};
-  const std::string file =
-      f.folder.Write("drop/letter.rtf", "{\\rtf1\\ansi{\\colortbl;\\red208\\green32\\blue48;}"
-                                        "Dear {\\b Ann}\\par\\qc {\\i\\cf1 caf\\'e9}\\par}");
+  const std::string file = f.folder.Write("drop/letter.rtf",
+                                          "{\\rtf1\\ansi{\\colortbl;\\red208\\green32\\blue48;}"
+                                          "Dear {\\b Ann}\\par\\qc {\\i\\cf1 caf\\'e9}\\par}");
   ASSERT_EQ(InsertDroppedFiles(editor.core, {file}, f.context), 1);
   const Document& doc = editor.core.document();
   std::string text;

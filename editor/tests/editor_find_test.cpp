@@ -89,8 +89,8 @@ TEST(EditorFind, WordsAndItemsInReadingOrder) {
     words.push_back(editor.SelectedText());
     from = word->caret;
   }
-  EXPECT_EQ(words, (std::vector<std::string>{"Morning", "Tea", "with", "teapot", "green", "tea", "TEA", "ÜBER", "te", "a",
-                                             "time"}));
+  EXPECT_EQ(words, (std::vector<std::string>{"Morning", "Tea", "with", "teapot", "green", "tea", "TEA", "ÜBER", "te",
+                                             "a", "time"}));
   const std::vector<Position> positions = ItemPositions(doc);
   ASSERT_EQ(positions.size(), 8u);
   EXPECT_EQ(positions[4], At(0, 0, {{2, 0, 1}}));  // the nested table
@@ -131,7 +131,7 @@ TEST(EditorText, StoredContentGivesTextTagsAndNames) {
   EXPECT_LT(text.find("merged"), text.rfind("logo.png|Our logo|"));
 
   for (const std::string& bad : {std::string("{\\rtf1\\ansi hello}"), std::string("\x01\xFF\x80 random \x00 bytes", 18),
-                                std::string("<vdoc version=\"1\"><text>open")}) {
+                                 std::string("<vdoc version=\"1\"><text>open")}) {
     text = "stale";
     EXPECT_FALSE(PageContentToText(bad, text));
     EXPECT_EQ(text, "");

@@ -34,7 +34,8 @@ Document Runs(const richdoc::SharedStyleSheet& sheet, const std::vector<std::str
   Document doc(sheet);
   for (const std::string& run : runs) {
     const size_t colon = run.rfind(':');
-    const bool styled = colon != std::string::npos && colon + 1 < run.size() && std::isdigit(static_cast<unsigned char>(run[colon + 1]));
+    const bool styled = colon != std::string::npos && colon + 1 < run.size() &&
+                        std::isdigit(static_cast<unsigned char>(run[colon + 1]));
     doc.Append(richdoc::TextItem(styled ? run.substr(0, colon) : run, styled ? std::stoi(run.substr(colon + 1)) : 0, 0,
                                  doc.count() > 0));
   }
@@ -82,8 +83,8 @@ void CheckDocument(const Document& doc, const std::string& where, std::string& p
         const richdoc::Cell& cell = table.cell(r, c);
         const auto [orow, ocol] = table.OriginOf(r, c);
         const richdoc::Cell& origin = table.cell(orow, ocol);
-        if (cell.covered == (orow == r && ocol == c) || origin.covered ||
-            orow + origin.rowSpan <= r || ocol + origin.colSpan <= c)
+        if (cell.covered == (orow == r && ocol == c) || origin.covered || orow + origin.rowSpan <= r ||
+            ocol + origin.colSpan <= c)
           problems += where + ": cell " + std::to_string(r) + "," + std::to_string(c) + " outside every span\n";
         if (cell.document) {
           if (cell.document->ownerTable() != &table) problems += where + ": cell document lost its table\n";

@@ -187,13 +187,13 @@ TEST(EditorLayout, HitTestFindsCellDocumentItemAndOffset) {
 TEST(EditorLayout, PicturesSitOnTheirLineAsTheirAlignmentSays) {
   struct Case {
     int code;
-    int lineHeight, textY;  // the 40-pixel picture's top is the line's top in each
-  } cases[] = {{0, 44, 24},   // baseline: the text's descent below it
-               {3, 40, 0},    // top
-               {4, 40, 0},    // text-top
-               {5, 40, 8},    // middle
-               {6, 40, 20},   // text-bottom
-               {7, 40, 20},   // bottom
+    int lineHeight, textY;     // the 40-pixel picture's top is the line's top in each
+  } cases[] = {{0, 44, 24},    // baseline: the text's descent below it
+               {3, 40, 0},     // top
+               {4, 40, 0},     // text-top
+               {5, 40, 8},     // middle
+               {6, 40, 20},    // text-bottom
+               {7, 40, 20},    // bottom
                {10, 50, 30}};  // super
   for (const Case& c : cases) {
     Document doc(SheetWith(ParaAlignment::Left));
@@ -219,7 +219,7 @@ TEST(EditorLayout, ButtonPicturesTakeTheTemplateButtonsSize) {
     std::string html;
     int height, itemWidth;
     Box expected;
-  } cases[] = {{"", 0, 90, {0, 0, 50, 20}},       // no template: the picture's own size
+  } cases[] = {{"", 0, 90, {0, 0, 50, 20}},                  // no template: the picture's own size
                {"<a>%BUTTON%</a>", 0, 90, {0, 0, 90, 24}},   // the middle picture's height
                {"<a>%BUTTON%</a>", 30, 0, {0, 0, 60, 30}}};  // padding and caption wide
   for (const Case& c : cases) {

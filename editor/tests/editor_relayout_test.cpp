@@ -70,18 +70,36 @@ struct Edit {
 };
 
 const Edit kEdits[] = {
-    {"typing mid-paragraph", [](EditorCore& e) { e.SetCaret(At(0, 5)); e.InsertText("x"); }},
+    {"typing mid-paragraph",
+     [](EditorCore& e) {
+       e.SetCaret(At(0, 5));
+       e.InsertText("x");
+     }},
     {"typing that adds lines",
      [](EditorCore& e) {
        e.SetCaret(At(ItemWith(e.document(), "closing words"), 0));
        e.InsertText("many more words that need two more lines ");
      }},
-    {"paragraph split", [](EditorCore& e) { e.SetCaret(At(0, 10)); e.InsertParagraphBreak(0); }},
-    {"paragraph join", [](EditorCore& e) { e.SetCaret(At(1, 0)); e.DeleteBackward(); }},
+    {"paragraph split",
+     [](EditorCore& e) {
+       e.SetCaret(At(0, 10));
+       e.InsertParagraphBreak(0);
+     }},
+    {"paragraph join",
+     [](EditorCore& e) {
+       e.SetCaret(At(1, 0));
+       e.DeleteBackward();
+     }},
     {"paragraph join keeping both runs",
-     [](EditorCore& e) { e.SetCaret(At(ItemWith(e.document(), "last"), 0)); e.DeleteBackward(); }},
+     [](EditorCore& e) {
+       e.SetCaret(At(ItemWith(e.document(), "last"), 0));
+       e.DeleteBackward();
+     }},
     {"list entry leaves the list, the rest renumbers",
-     [](EditorCore& e) { e.SetCaret(At(ItemWith(e.document(), "list one"), 0)); e.RemoveList(); }},
+     [](EditorCore& e) {
+       e.SetCaret(At(ItemWith(e.document(), "list one"), 0));
+       e.RemoveList();
+     }},
     {"typing beside the float",
      [](EditorCore& e) {
        e.SetCaret(At(ItemWith(e.document(), "beside the picture"), 0));

@@ -50,7 +50,8 @@ class Replay {
         // Mostly short selections, so the document keeps most of its content.
         Position other = RandomPlace(here.path);
         const int reach = Pick(8) == 0 ? 40 : 2;
-        if (here.path == other.path && std::abs(other.item - here.item) > reach) other = Position{here.path, here.item, 0};
+        if (here.path == other.path && std::abs(other.item - here.item) > reach)
+          other = Position{here.path, here.item, 0};
         editor_.SetSelection(here, other);
         break;
       }

@@ -70,9 +70,11 @@ TEST_F(EditorTables, EachStructureEditIsOneStep) {
        [&] { return table().colCount() == 4 && CellTexts(0, 1).front() == "a1"; }},
       {"duplicate a row", [&] { return editor_.SelectCells(kTable, 1, 0, 1, 2) && editor_.DuplicateSelectedRows(); },
        [&] { return table().rowCount() == 4 && CellTexts(2, 2) == std::vector<std::string>{"c2"}; }},
-      {"reset selected widths", [&] { return editor_.SelectCells(kTable, 0, 0, 0, 1) && editor_.ResetCellSizes(true, false, true); },
+      {"reset selected widths",
+       [&] { return editor_.SelectCells(kTable, 0, 0, 0, 1) && editor_.ResetCellSizes(true, false, true); },
        [&] { return table().cell(0, 0).bestWidth == 0 && table().cell(0, 2).bestWidth == 100; }},
-      {"split into three columns", [&] { return editor_.SetCaret(At(0, 0, CellPath(2, 2))) && editor_.SplitSelected(true, 3); },
+      {"split into three columns",
+       [&] { return editor_.SetCaret(At(0, 0, CellPath(2, 2))) && editor_.SplitSelected(true, 3); },
        [&] { return table().colCount() == 5 && table().cell(0, 2).colSpan == 3; }},
       {"delete every row", [&] { return editor_.SelectCells(kTable, 0, 1, 2, 1) && editor_.DeleteSelectedRows(); },
        [&] { return editor_.document().item(1).kind != richdoc::ItemKind::Table; }},
@@ -97,7 +99,7 @@ TEST_F(EditorTables, RefusedEditsChangeNothing) {
   EXPECT_FALSE(editor_.InsertColumns(-1, true));
   EXPECT_FALSE(editor_.SelectCells(kTable, 0, 0, 3, 0));
   EXPECT_FALSE(editor_.SelectCells(At(0, 0), 0, 0, 0, 0));  // no table there
-  EXPECT_FALSE(editor_.MergeSelectedCells());             // no cells selected
+  EXPECT_FALSE(editor_.MergeSelectedCells());               // no cells selected
   editor_.SetCaret(At(0, 3));
   EXPECT_FALSE(editor_.InsertRows(1, true));  // no cell at the caret
   EXPECT_EQ(Bytes(), stored_);

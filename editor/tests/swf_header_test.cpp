@@ -48,12 +48,14 @@ TEST(SwfHeader, SignedFieldsAreTwosComplement) {
 }
 
 TEST(SwfHeader, SizesComeFromTheFrameRectangle) {
-  struct Row { std::string signature; std::vector<int> twips; int width, height; };
+  struct Row {
+    std::string signature;
+    std::vector<int> twips;
+    int width, height;
+  };
   const Row rows[] = {
-      {"FWS", {0, 11000, 0, 8000}, 550, 400},
-      {"CWS", {0, 11000, 0, 8000}, 550, 400},
-      {"FWS", {-20, 11000, 0, 8000}, 551, 400},
-      {"FWS", {0, 11010, 0, 8010}, 550, 400},  // truncated, not rounded
+      {"FWS", {0, 11000, 0, 8000}, 550, 400},   {"CWS", {0, 11000, 0, 8000}, 550, 400},
+      {"FWS", {-20, 11000, 0, 8000}, 551, 400}, {"FWS", {0, 11010, 0, 8010}, 550, 400},  // truncated, not rounded
       {"CWS", {-40, -20, 0, 19}, 1, 0},
   };
   vlm::testing::TempFolder folder;
@@ -72,10 +74,14 @@ TEST(SwfHeader, SizesComeFromTheFrameRectangle) {
 
 TEST(SwfHeader, OtherFilesAreNotValidAndReadNothing) {
   vlm::testing::TempFolder folder;
-  struct Row { std::string bytes; std::uint8_t error; bool valid; };
+  struct Row {
+    std::string bytes;
+    std::uint8_t error;
+    bool valid;
+  };
   const Row rows[] = {
       {"GIF89a" + std::string(20, '\x01'), 0, false},
-      {std::string("FWS\x09\0\0\0\0\x01", 9), 0, false},  // shorter than 10 bytes
+      {std::string("FWS\x09\0\0\0\0\x01", 9), 0, false},                  // shorter than 10 bytes
       {Movie("FWS", 6, Rect(31, {0, 0, 0, 0}).substr(0, 10)), 0, false},  // rectangle cut off
       {Movie("CWS", 6, Body(15, {0, 11000, 0, 8000})).substr(0, 8) + "\x01\x02garbage", 255, true},
   };

@@ -50,8 +50,7 @@ class ScriptedPrompter final : public Prompter {
 // A clock that stands still unless moved; Sleep moves it at once and records the wait.
 class FakeClock final : public Clock {
  public:
-  explicit FakeClock(std::chrono::system_clock::time_point start = std::chrono::system_clock::now())
-      : now(start) {}
+  explicit FakeClock(std::chrono::system_clock::time_point start = std::chrono::system_clock::now()) : now(start) {}
   std::chrono::system_clock::time_point Now() override { return now; }
   void Sleep(std::chrono::milliseconds d) override {
     sleeps.push_back(static_cast<int>(d.count()));
@@ -92,7 +91,10 @@ class RecordingProgress final : public Progress {
   void Open(const std::string& caption, int maximum) override;
   void SetPosition(int position) override;
   void Step(int amount) override { SetPosition(position + amount); }
-  void Close() override { ++closed; open = false; }
+  void Close() override {
+    ++closed;
+    open = false;
+  }
   bool Cancelled() const override { return cancelled; }
 
   std::vector<std::string> captions;

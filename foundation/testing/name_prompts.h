@@ -62,7 +62,7 @@ class ScriptedNamePrompter final : public NamePrompter {
 
   std::deque<NameAnswer> answers;
   std::vector<std::string> titles, defaults, offered, hints;
-  std::vector<std::string> used;  // AskName: the names the form refuses
+  std::vector<std::string> used;          // AskName: the names the form refuses
   std::vector<std::string> explanations;  // AskUniqueName: label and explanation
   bool tickDontShow = false;
 

@@ -6,7 +6,9 @@ namespace vlm {
 namespace {
 
 TEST(CharFilters, NamesAndIdentifiers) {
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{ReplaceSpaces("a b  c", '_'), "a_b__c"},
            Row{MakeLowerId("My Page-2.htm"), "my_page2htm"},

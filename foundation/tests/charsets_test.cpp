@@ -39,10 +39,10 @@ TEST(Charsets, ConvertsFixturesBothWays) {
 TEST(Charsets, ReplacesWhatCannotBeConverted) {
   EXPECT_EQ(WideToCharset(u"\u4E2D", 204, false), "?");
   EXPECT_EQ(CharsetToWide("\xFF\xFE", kUtf8Charset, true), u"\uFFFD\uFFFD");
-  EXPECT_EQ(WideToCharset(u"\u20AC", 0, false), "\x80");     // ANSI is code page 1252
+  EXPECT_EQ(WideToCharset(u"\u20AC", 0, false), "\x80");           // ANSI is code page 1252
   EXPECT_EQ(WideToCharset(u"\u20AC", 99, false), "\xE2\x82\xAC");  // unknown charset: UTF-8
-  EXPECT_EQ(CharsetToWide("\x8E", 77, false), u"\u00E9");   // Macintosh
-  EXPECT_EQ(CharsetToWide("\x82", 255, false), u"\u00E9");  // OEM
+  EXPECT_EQ(CharsetToWide("\x8E", 77, false), u"\u00E9");          // Macintosh
+  EXPECT_EQ(CharsetToWide("\x82", 255, false), u"\u00E9");         // OEM
 }
 
 TEST(Charsets, ChoiceIndexesMapToCharsets) {

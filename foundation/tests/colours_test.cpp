@@ -25,7 +25,7 @@ TEST(Colours, HtmlToColorReadsLeniently) {
       {"  ", clNone},
       {"", clNone},
       {" #102030\r\n", 0x302010},
-      {"12", 0x12},         // too short: only the pairs it has
+      {"12", 0x12},  // too short: only the pairs it has
       {"1234", 0x3412},
       {"1234567", 0x563412},  // too long: the seventh character is dropped
       {"zz1200", 0x12},       // junk read before any digit is skipped
@@ -52,9 +52,14 @@ TEST(Colours, ShadesContrastAndMixing) {
   EXPECT_DOUBLE_EQ(ContrastRatio(HtmlToColor("33cc33"), HtmlToColor("33cc33")), 1.0);
   // The text on a colour swatch: whichever of black and white contrasts
   // more, system colours resolved first.
-  for (const auto& [swatch, text] : std::vector<std::pair<std::string, TColor>>{
-           {"33cc33", clBlack}, {"ff0000", clBlack}, {"ffff00", clBlack}, {"e0e0e0", clBlack},
-           {"0000ff", clWhite}, {"203040", clWhite}, {"1b2230", clWhite}, {"800080", clWhite}}) {
+  for (const auto& [swatch, text] : std::vector<std::pair<std::string, TColor>>{{"33cc33", clBlack},
+                                                                                {"ff0000", clBlack},
+                                                                                {"ffff00", clBlack},
+                                                                                {"e0e0e0", clBlack},
+                                                                                {"0000ff", clWhite},
+                                                                                {"203040", clWhite},
+                                                                                {"1b2230", clWhite},
+                                                                                {"800080", clWhite}}) {
     EXPECT_EQ(ContrastTextColor(HtmlToColor(swatch)), text) << swatch;
     EXPECT_GE(ContrastRatio(HtmlToColor(swatch), text), 4.5) << swatch;
   }
@@ -105,8 +110,8 @@ std::vector<int> Rgb(const std::vector<std::uint8_t>& bgr) {
 TEST(Colours, ColorizeBitmapTintsByLuma) {
   // 2 x 2 pixels (blue, green, red), rows padded to 8 bytes.
   const std::vector<std::uint8_t> source = {
-      255, 255, 255, 0, 0, 0, 0xEE, 0xEE,  // white, black, padding
-      0, 0, 255, 128, 128, 128, 0xEE, 0xEE,  // red, grey 128, padding
+      255, 255, 255, 0,   0,   0,   0xEE, 0xEE,  // white, black, padding
+      0,   0,   255, 128, 128, 128, 0xEE, 0xEE,  // red, grey 128, padding
   };
   std::vector<std::uint8_t> tinted = source;
   ColorizeBitmap(tinted.data(), 2, 2, 8, 82, 152);

@@ -79,8 +79,8 @@ TEST(CompactPieces, OpenAndSaveRoundTripsKeepEveryValue) {
       {"no columns", TableContents{}, same},
       {"one row", Pages(1), same},
       {"unicode texts, short and long",
-       TableContents{Columns(), {Row(1, unicode, Value(unicode)), Row(2, unicode, Value(Page(2, unicode))),
-                                 Row(3, "", Value())}},
+       TableContents{Columns(),
+                     {Row(1, unicode, Value(unicode)), Row(2, unicode, Value(Page(2, unicode))), Row(3, "", Value())}},
        same},
       {"a changed row in the middle", Pages(9),
        [](const TableContents& t) {
@@ -101,9 +101,10 @@ TEST(CompactPieces, OpenAndSaveRoundTripsKeepEveryValue) {
          changed.rows.push_back(Row(7, "Added", Value(Page(7))));
          return changed;
        }},
-      {"texts around the piece length", TableContents{Columns(), {Row(1, "a", Value(std::string(511, 'x'))),
-                                                                  Row(2, "b", Value(std::string(512, 'y'))),
-                                                                  Row(3, "c", Value(std::string()))}},
+      {"texts around the piece length",
+       TableContents{Columns(),
+                     {Row(1, "a", Value(std::string(511, 'x'))), Row(2, "b", Value(std::string(512, 'y'))),
+                      Row(3, "c", Value(std::string()))}},
        same},
   };
   testing::TempFolder tmp;
@@ -192,7 +193,7 @@ TEST(CompactPieces, ACopyStandsInForItsXmlFileOnlyWhileItHoldsTheSameRows) {
   struct Case {
     const char* name;
     std::function<void(TableContents&)> change;  // after the XML save, before the copy
-    bool rewriteXml;                              // the XML file written again after the copy
+    bool rewriteXml;                             // the XML file written again after the copy
     bool standsIn;
   };
   const std::vector<Case> cases = {

@@ -25,7 +25,8 @@ TEST(Conventions, DateTimeCountsDaysFromTheEndOf1899) {
   EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 30, 0, 0, 0, 0}), 0.0);
 
   const DateTimeParts noon = DecodeDateTime(36526.5);
-  EXPECT_EQ(std::make_tuple(noon.year, noon.month, noon.day, noon.hour, noon.minute), std::make_tuple(2000, 1, 1, 12, 0));
+  EXPECT_EQ(std::make_tuple(noon.year, noon.month, noon.day, noon.hour, noon.minute),
+            std::make_tuple(2000, 1, 1, 12, 0));
 
   const DateTimeParts back = DecodeDateTime(-1.25);
   EXPECT_EQ(back.year, 1899);
@@ -46,7 +47,9 @@ TEST(Conventions, DateTimeRoundTripsLocalTime) {
 }
 
 TEST(Conventions, RoundHalfEven) {
-  struct Row { double in, out; };
+  struct Row {
+    double in, out;
+  };
   for (const Row& r : {Row{2.5, 2}, Row{3.5, 4}, Row{-2.5, -2}, Row{0.5, 0}, Row{1.4999, 1}, Row{2.51, 3}})
     EXPECT_EQ(RoundHalfEven(r.in), r.out) << r.in;
 }
@@ -82,7 +85,10 @@ class ProgramFolderTest : public ::testing::Test {
     return v ? v : "\x01";
   }
   static void Restore(const char* name, const std::string& v) {
-    if (v == "\x01") unsetenv(name); else setenv(name, v.c_str(), 1);
+    if (v == "\x01")
+      unsetenv(name);
+    else
+      setenv(name, v.c_str(), 1);
   }
   std::string saved_home_, saved_xdg_;
 };

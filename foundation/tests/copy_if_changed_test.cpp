@@ -26,12 +26,11 @@ TEST(CopyFileIfChanged, WritesOnlyWhatDiffers) {
     const char* target;  // nullptr: no target yet
     bool rewritten;
   };
-  for (const Case& c : {Case{"no target", "script v1", nullptr, true},
-                        Case{"same bytes", "script v1", "script v1", false},
-                        Case{"same size, other bytes", "script v1", "script v2", true},
-                        Case{"other size", "script v1", "v1", true},
-                        Case{"long, same bytes", longScript, longScript.c_str(), false},
-                        Case{"long, other last byte", longScript, longOther.c_str(), true}}) {
+  for (const Case& c :
+       {Case{"no target", "script v1", nullptr, true}, Case{"same bytes", "script v1", "script v1", false},
+        Case{"same size, other bytes", "script v1", "script v2", true}, Case{"other size", "script v1", "v1", true},
+        Case{"long, same bytes", longScript, longScript.c_str(), false},
+        Case{"long, other last byte", longScript, longOther.c_str(), true}}) {
     testing::TempFolder folder;
     const std::string source = folder.Write("shared/jquery.js", c.source);
     const std::string target = folder.path() + "web/jquery.js";

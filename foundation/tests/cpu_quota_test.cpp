@@ -14,11 +14,21 @@ TEST(CpuQuota, ReadFromCgroupFiles) {
     std::string_view text;
     std::optional<int> cpus;
   } cpuMax[] = {
-      {"max 100000", std::nullopt},      {"max 100000\n", std::nullopt}, {"200000 100000", 2},
-      {"200000 100000\n", 2},            {"50000 100000", 1},            {"150000 100000", 2},
-      {"1000 100000", 1},                {"garbage", std::nullopt},      {"", std::nullopt},
-      {"200000", std::nullopt},          {"0 100000", std::nullopt},     {"-1 100000", std::nullopt},
-      {"200000 0", std::nullopt},        {"200000 x", std::nullopt},     {"99999999999999999999 1", std::nullopt},
+      {"max 100000", std::nullopt},
+      {"max 100000\n", std::nullopt},
+      {"200000 100000", 2},
+      {"200000 100000\n", 2},
+      {"50000 100000", 1},
+      {"150000 100000", 2},
+      {"1000 100000", 1},
+      {"garbage", std::nullopt},
+      {"", std::nullopt},
+      {"200000", std::nullopt},
+      {"0 100000", std::nullopt},
+      {"-1 100000", std::nullopt},
+      {"200000 0", std::nullopt},
+      {"200000 x", std::nullopt},
+      {"99999999999999999999 1", std::nullopt},
   };
   for (const auto& c : cpuMax) EXPECT_EQ(CpuQuotaOfCpuMax(c.text), c.cpus) << '"' << c.text << '"';
   // The older hierarchy keeps the two in files of their own; "-1" is no quota.

@@ -119,7 +119,8 @@ TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
        "Base64"},
       {"badlongblob.xml",
        "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_PAGE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"
-       "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"" + std::string(600, 'A') + "@AAA\"/></ROWDATA></DATAPACKET>",
+       "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"" +
+           std::string(600, 'A') + "@AAA\"/></ROWDATA></DATAPACKET>",
        "row 1, field 'W_PAGE': invalid Base64"},
       // A damaged token must not make the table lose a row or a column unseen.
       {"renamedrow.xml", Damaged(xml, "<ROW W_ID=\"4\"", "<ROWX W_ID=\"4\""), "unknown element <ROWX> inside ROWDATA"},
@@ -170,8 +171,8 @@ TEST(PageTableStoreFile, DatesOutsideTheYears0To9999AreNeverWritten) {
   const struct {
     double value;
     bool writable;
-  } cases[] = {{first, true}, {last, true}, {first - 1, false}, {last + 1, false},
-               {1e300, false}, {-1e300, false}, {nan, false}, {inf, false}};
+  } cases[] = {{first, true},  {last, true},    {first - 1, false}, {last + 1, false},
+               {1e300, false}, {-1e300, false}, {nan, false},       {inf, false}};
   for (const auto& c : cases) {
     TableContents table;
     table.fields = {FieldDef{"W_DATE", FieldType::DateTime, 0}};
@@ -238,10 +239,10 @@ TEST(PageTableStoreFile, ForgedCompactCountsAreRefusedBeforeAllocating) {
       // Found by fuzzing: columns the XML form could not write back the same.
       {"a size XML refuses", Le(1, 4) + Le(4, 4) + "W_ID" + Le(3, 4) + Le(-5, 4) + Le(0, 4) + Le(0, 4) + Le(0, 8),
        "impossible size"},
-      {"a type name against its number", Le(1, 4) + Le(4, 4) + "W_ID" + Le(9, 4) + Le(0, 4) + Le(0, 4) + Le(1, 4) + "*" +
-       Le(0, 8), "contradicts"},
-      {"a NUL in a name", Le(1, 4) + Le(2, 4) + std::string("W\0", 2) + Le(1, 4) + Le(0, 4) + Le(0, 4) + Le(0, 4) +
-       Le(0, 8), "NUL"},
+      {"a type name against its number",
+       Le(1, 4) + Le(4, 4) + "W_ID" + Le(9, 4) + Le(0, 4) + Le(0, 4) + Le(1, 4) + "*" + Le(0, 8), "contradicts"},
+      {"a NUL in a name",
+       Le(1, 4) + Le(2, 4) + std::string("W\0", 2) + Le(1, 4) + Le(0, 4) + Le(0, 4) + Le(0, 4) + Le(0, 8), "NUL"},
   };
   for (const auto& c : cases) {
     const std::string file = CompactFileAround(c.payload);

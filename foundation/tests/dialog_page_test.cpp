@@ -28,18 +28,20 @@ class DialogPageTest : public ::testing::Test {
 };
 
 TEST_F(DialogPageTest, FillsThePageBlockFromItsParts) {
-  const std::string expected = ReplaceAll(
-      testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "dialog_page/expected.html")), "{PROGRAM}",
-      home.path());
-  EXPECT_EQ(BuildDialogPage(238, "dlg_page", "Box", "Edit", "Name", "<script src=\"a.js\"></script>", "go();", "PREVIEW"),
-            expected);
+  const std::string expected =
+      ReplaceAll(testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "dialog_page/expected.html")),
+                 "{PROGRAM}", home.path());
+  EXPECT_EQ(
+      BuildDialogPage(238, "dlg_page", "Box", "Edit", "Name", "<script src=\"a.js\"></script>", "go();", "PREVIEW"),
+      expected);
   EXPECT_EQ(charsetIds, std::vector<int>{238});
   EXPECT_EQ(DialogImagesUrl().substr(0, 8), "file:///");
 }
 
 TEST_F(DialogPageTest, MissingPartsReadAsEmpty) {
   EXPECT_EQ(BuildDialogPage(0, "NO_SUCH_PAGE", "x", "", "", "", "", ""), "");
-  EXPECT_EQ(BuildDialogPage(0, "EDIT", "Cap", "NO_EDIT", "e", "", "", "NO_HTML"), "\r\n<div class=\"edit\">Cap</div>\r\n");
+  EXPECT_EQ(BuildDialogPage(0, "EDIT", "Cap", "NO_EDIT", "e", "", "", "NO_HTML"),
+            "\r\n<div class=\"edit\">Cap</div>\r\n");
   SetDialogPageLookups({});
   EXPECT_EQ(BuildDialogPage(0, "PREVIEW", "c", "", "", "", "", ""), "\r\n<p>c </p>\r\n");
 }

@@ -59,10 +59,17 @@ TEST(Extract, WithMarkersKeepsTheCallersMarkers) {
 }
 
 TEST(Extract, NestedCountsOpeningMarks) {
-  struct Row { const char* s; const char* start; const char* end; const char* nest; bool emptyIfNoEnd; const char* expected; };
+  struct Row {
+    const char* s;
+    const char* start;
+    const char* end;
+    const char* nest;
+    bool emptyIfNoEnd;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"<div a><div>1</div>2</div>3", "<div a>", "</div>", "<div", false, "<div>1</div>2"},
-           Row{"<DIV A>x</DIV>", "<div a>", "</div>", "<div", false, ""},  // the count compares exactly
+           Row{"<DIV A>x</DIV>", "<div a>", "</div>", "<div", false, ""},        // the count compares exactly
            Row{"<div a><div>1</div>2", "<div a>", "</div>", "<div", false, ""},  // never closes
            Row{"<div a>2", "<div a>", "</div>", "<div", false, "2"},
            Row{"<div a>2", "<div a>", "</div>", "<div", true, ""},
@@ -79,8 +86,7 @@ TEST(Extract, LongTextsAreNotCut) {
   const std::string page = "<body>" + body + "tail";
   EXPECT_EQ(ExtractBetween(page, "<BODY>", "</body>"), body + "tail");
   EXPECT_EQ(ExtractBetweenWithMarkers(page + "</body>", "<body>", "</body>"), page + "</body>");
-  EXPECT_EQ(ExtractBetweenWithMarkersCS(page + "</body>", "<body>", "</body>", false, 2'000'000),
-            "");
+  EXPECT_EQ(ExtractBetweenWithMarkersCS(page + "</body>", "<body>", "</body>", false, 2'000'000), "");
   const std::string deep = "<div a>" + body + "<div>1</div>2</div>";
   EXPECT_EQ(ExtractNestedBetween(deep, "<div a>", "</div>", "<div"), body + "<div>1</div>2");
 }

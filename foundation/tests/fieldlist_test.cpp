@@ -11,10 +11,14 @@ namespace vlm {
 namespace {
 
 TEST(FieldList, GetFieldCountsFromOneAndGivesEmptyPastTheEnd) {
-  struct Row { const char* list; int n; const char* expected; };
-  for (const Row& r : {Row{"a|b|c|", 3, "c"}, Row{"a|b|c|", 4, ""}, Row{"a|b|c|", 9, ""},
-                       Row{"a|b|c|", 0, "a"}, Row{"a|b|c|", -3, "a"}, Row{"a||c|", 2, ""},
-                       Row{"a||c|", 3, "c"}, Row{"", 1, ""}, Row{"abc", 1, "abc"}, Row{"|x", 1, ""}})
+  struct Row {
+    const char* list;
+    int n;
+    const char* expected;
+  };
+  for (const Row& r : {Row{"a|b|c|", 3, "c"}, Row{"a|b|c|", 4, ""}, Row{"a|b|c|", 9, ""}, Row{"a|b|c|", 0, "a"},
+                       Row{"a|b|c|", -3, "a"}, Row{"a||c|", 2, ""}, Row{"a||c|", 3, "c"}, Row{"", 1, ""},
+                       Row{"abc", 1, "abc"}, Row{"|x", 1, ""}})
     EXPECT_EQ(GetField(r.list, r.n), r.expected) << r.list << " #" << r.n;
 }
 
@@ -56,11 +60,14 @@ TEST(FieldList, CountsAndFind) {
   EXPECT_EQ(CountChar('x', "xaxx"), 3);
   EXPECT_EQ(CountChar('x', ""), 0);
 
-  struct Row { const char* list; const char* value; int expected; };
-  for (const Row& r : {Row{"Red|green|", " GREEN ", 2}, Row{"a | b|", "b", 0}, Row{"a | b|", "A ", 0}, Row{" a|b|", "A", 1},
-                       Row{"a|b|", "", 3}, Row{"a|b", "", 0}, Row{"a|b|a|", "a", 1}, Row{"", "", 1},
-                       Row{"a|b|", "c", 0}})
-  {
+  struct Row {
+    const char* list;
+    const char* value;
+    int expected;
+  };
+  for (const Row& r :
+       {Row{"Red|green|", " GREEN ", 2}, Row{"a | b|", "b", 0}, Row{"a | b|", "A ", 0}, Row{" a|b|", "A", 1},
+        Row{"a|b|", "", 3}, Row{"a|b", "", 0}, Row{"a|b|a|", "a", 1}, Row{"", "", 1}, Row{"a|b|", "c", 0}}) {
     EXPECT_EQ(FindField(r.list, r.value), r.expected) << r.list << " / " << r.value;
     // The look-up a walk over many records takes answers as FindField does.
     EXPECT_EQ(FieldLookup(r.list).Contains(r.value), r.expected > 0) << r.list << " / " << r.value;
@@ -68,18 +75,26 @@ TEST(FieldList, CountsAndFind) {
 }
 
 TEST(FieldList, SetFieldReplacesOrPads) {
-  struct Row { const char* list; int n; const char* value; const char* expected; };
+  struct Row {
+    const char* list;
+    int n;
+    const char* value;
+    const char* expected;
+  };
   for (const Row& r : {Row{"a|b|c|", 2, "x", "a|x|c|"}, Row{"a|b|c|", 0, "x", "x|b|c|"},
-                       Row{"a|b|c|", 1, "x", "x|b|c|"}, Row{"a|b|", 5, "x", "a|b|||x"},
-                       Row{"a|b|", 3, "x", "a|b|x"}, Row{"", 1, "x", "x"}, Row{"", 2, "x", "|x"},
-                       Row{"a|b|c", 3, "", "a|b|"}})
+                       Row{"a|b|c|", 1, "x", "x|b|c|"}, Row{"a|b|", 5, "x", "a|b|||x"}, Row{"a|b|", 3, "x", "a|b|x"},
+                       Row{"", 1, "x", "x"}, Row{"", 2, "x", "|x"}, Row{"a|b|c", 3, "", "a|b|"}})
     EXPECT_EQ(SetField(r.list, r.n, r.value), r.expected) << r.list << " #" << r.n;
 }
 
 TEST(FieldList, DeleteFieldCapsTheNumber) {
-  struct Row { const char* list; int n; const char* expected; };
-  for (const Row& r : {Row{"a|b|c", 2, "a|c"}, Row{"a|b|c|", 2, "a|c|"}, Row{"a", 1, ""},
-                       Row{"a|b|", 5, "a|b"}, Row{"a|b|", 0, "b|"}, Row{"a|b|", -1, "b|"}, Row{"", 1, ""}})
+  struct Row {
+    const char* list;
+    int n;
+    const char* expected;
+  };
+  for (const Row& r : {Row{"a|b|c", 2, "a|c"}, Row{"a|b|c|", 2, "a|c|"}, Row{"a", 1, ""}, Row{"a|b|", 5, "a|b"},
+                       Row{"a|b|", 0, "b|"}, Row{"a|b|", -1, "b|"}, Row{"", 1, ""}})
     EXPECT_EQ(DeleteField(r.list, r.n), r.expected) << r.list << " #" << r.n;
 }
 

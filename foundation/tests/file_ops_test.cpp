@@ -108,7 +108,8 @@ TEST(FileOps, AKeptCopyIsAFileOfItsOwn) {
   fs::create_directories(fs::path(copy).parent_path());
   ASSERT_EQ(::link(source.c_str(), copy.c_str()), 0);
   ASSERT_TRUE(KeepFileCopy(source, copy));
-  struct stat table {}, kept {};
+  struct stat table {
+  }, kept{};
   ASSERT_EQ(::stat(source.c_str(), &table), 0);
   ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
   EXPECT_NE(kept.st_ino, table.st_ino);
@@ -130,7 +131,8 @@ TEST(FileOps, AFailedCopyLeavesTheOldFileWhole) {
       {"CopyFileTo", [](const std::string& s, const std::string& t) { return CopyFileTo(s, t); }},
       {"CopyFileOver", [](const std::string& s, const std::string& t) { return CopyFileOver(s, t); }},
       {"MoveFileTo", [](const std::string& s, const std::string& t) { return MoveFileTo(s, t); }},
-      {"CopyFolder", [](const std::string& s, const std::string& t) {
+      {"CopyFolder",
+       [](const std::string& s, const std::string& t) {
          CopyFolder(FileFolderOf(s), FileFolderOf(t), false, "*.*");
          return testing::ReadFileBytes(t) == testing::ReadFileBytes(s);
        }},
@@ -217,7 +219,8 @@ TEST(FolderLists, ListsFilesSubfoldersAndTrees) {
   fs::create_directory_symlink(tmp / "sub2", tmp / "sub3");
   std::vector<std::string> found;
   FindFilesRecursive(found, tmp.path(), "*.png");
-  EXPECT_EQ(found, (std::vector<std::string>{tmp / "a.png", tmp / "b.PNG", tmp / "sub2/x.png", tmp / "sub2/deep/z.png"}));
+  EXPECT_EQ(found,
+            (std::vector<std::string>{tmp / "a.png", tmp / "b.PNG", tmp / "sub2/x.png", tmp / "sub2/deep/z.png"}));
 }
 
 TEST(FolderCopy, CopiesByMaskWithoutFollowingLinks) {
@@ -282,8 +285,9 @@ TEST(ShellPlaces, SpecialFoldersFollowTheUserDirs) {
   ScopedEnv home("HOME", tmp / "home");
   ScopedEnv config("XDG_CONFIG_HOME", tmp / "config");
   EXPECT_EQ(GetSpecialFolderDir(kCsidlDesktopDirectory), tmp / "home/Desktop/");
-  tmp.Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                                     "XDG_DOCUMENTS_DIR=\"/data/docs\"\n");
+  tmp.Write("config/user-dirs.dirs",
+            "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+            "XDG_DOCUMENTS_DIR=\"/data/docs\"\n");
   EXPECT_EQ(GetSpecialFolderDir(kCsidlDesktop), tmp / "home/Schreibtisch/");
   EXPECT_EQ(GetSpecialFolderPath(kCsidlDesktopDirectory), tmp / "home/Schreibtisch");
   EXPECT_EQ(GetSpecialFolderDir(kCsidlPersonal), "/data/docs/");

@@ -89,7 +89,8 @@ TEST(Folders, CleanFolderTreeKeepsSettingsAndKeptFolders) {
   CleanFolderTree(tmp / "t/", "slideshow|");
   for (const char* kept : {"site.ini", "a/settings.ini", "slideshow/page.html", "a/slideshow/s.jpg", "a/b"})
     EXPECT_TRUE(tmp.Exists(std::string("t/") + kept)) << kept;
-  for (const char* gone : {"page.html", "a/page.html", "a/b/page.html", "a/b/x.INI", "i_page.html", "keep.txt", "a/link"})
+  for (const char* gone :
+       {"page.html", "a/page.html", "a/b/page.html", "a/b/x.INI", "i_page.html", "keep.txt", "a/link"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(tmp / ("t/" + std::string(gone))))) << gone;
 
   tmp.Write("u/i_page.html", "x");

@@ -31,15 +31,14 @@ TEST(FormPlacementStore, ReadFindsTheFirstLineIgnoringCaseAndDefaultsGarbledNumb
     int left, top, width, height;
     std::string state;
   } cases[] = {
-      {"Form1", true, 7, 8, 300, 200, ""},     {"Form10", true, 5, 6, 7, 8, "max"},
-      {"garbled", true, 40, 12, 600, 400, ""}, {"empty", false, 40, 80, 600, 400, ""},
+      {"Form1", true, 7, 8, 300, 200, ""},      {"Form10", true, 5, 6, 7, 8, "max"},
+      {"garbled", true, 40, 12, 600, 400, ""},  {"empty", false, 40, 80, 600, 400, ""},
       {"missing", false, 40, 80, 600, 400, ""},
   };
   for (const Case& c : cases) {
     FormPlacement p;
     EXPECT_EQ(ReadFormPlacement(p, ini, c.name), c.found) << c.name;
-    EXPECT_EQ(std::tie(p.left, p.top, p.width, p.height, p.state),
-              std::tie(c.left, c.top, c.width, c.height, c.state))
+    EXPECT_EQ(std::tie(p.left, p.top, p.width, p.height, p.state), std::tie(c.left, c.top, c.width, c.height, c.state))
         << c.name;
   }
   FormPlacement p;
@@ -69,7 +68,13 @@ TEST(FormPlacementStore, DecidePlacementAppliesTheStoredBoxWhereItFits) {
     bool maximised;
   } cases[] = {
       {"fits", true, stored(100, 120, 500, 300), true, 0, {100, 120, 500, 300}, false},
-      {"off screen keeps position, takes size", true, stored(5000, 5000, 640, 480), true, 0, {300, 200, 640, 480}, false},
+      {"off screen keeps position, takes size",
+       true,
+       stored(5000, 5000, 640, 480),
+       true,
+       0,
+       {300, 200, 640, 480},
+       false},
       {"negative edges pass", true, stored(-20, -10, 500, 300), true, 0, {-20, -10, 500, 300}, false},
       {"far edge exactly on the screen", true, stored(1280, 724, 640, 300), true, 0, {1280, 724, 640, 300}, false},
       {"fixed border keeps its size", true, stored(100, 120, 500, 300), false, 0, {100, 120, 403, 265}, false},

@@ -59,7 +59,8 @@ TEST(MarkerSet, AfterAnEditAgreesWithASearchOfTheWholeText) {
     const char* after;
   };
   for (const Case& c : {Case{"xx abcab yy", "xx abc-ab yy"}, Case{"xx a yy", "xx ab yy"}, Case{"cc x cc", "cc x c-c"}})
-    EXPECT_EQ(set.FindAfterEdit(c.before, set.Find(c.before), c.after), set.Find(c.after)) << c.before << " -> " << c.after;
+    EXPECT_EQ(set.FindAfterEdit(c.before, set.Find(c.before), c.after), set.Find(c.after))
+        << c.before << " -> " << c.after;
   // Texts of a few hundred bytes (the shared start and end are compared in
   // blocks), stretches inserted, removed or replaced anywhere.
   std::mt19937 random(5);

@@ -16,9 +16,22 @@
 namespace vlm {
 namespace {
 
-constexpr std::array<std::string_view, 16> kXmlPieces = {
-    "<", ">", "\"", "=", "/>", "<ROW ", "</ROW>", "<FIELD attrname=\"X\" fieldtype=\"i4\"/>", " W_ID=\"", "&#",
-    "2147483648", "-", "RowState=\"4\"", " vlmBase64=\"W_PAGE\"", std::string_view("\0", 1), "\xC3"};
+constexpr std::array<std::string_view, 16> kXmlPieces = {"<",
+                                                         ">",
+                                                         "\"",
+                                                         "=",
+                                                         "/>",
+                                                         "<ROW ",
+                                                         "</ROW>",
+                                                         "<FIELD attrname=\"X\" fieldtype=\"i4\"/>",
+                                                         " W_ID=\"",
+                                                         "&#",
+                                                         "2147483648",
+                                                         "-",
+                                                         "RowState=\"4\"",
+                                                         " vlmBase64=\"W_PAGE\"",
+                                                         std::string_view("\0", 1),
+                                                         "\xC3"};
 constexpr std::array<std::string_view, 8> kBinaryPieces = {
     std::string_view("\0\0\0\0", 4), "\xFF\xFF\xFF\xFF", "\x01", "\x02", "\x03", "\x04", "\x7F\xFF\xFF\xFF",
     std::string_view("\0", 1)};

@@ -43,7 +43,9 @@ TEST(CopyHtmlWithAssets, PageFolderOnlyCopiesNothingFromAbove) {
   EXPECT_EQ(FilesIn(out / "confined/page"), (std::set<std::string>{"a b.jpg", "style.css", "bg.png"}));
   EXPECT_NE(text.find("'../images/p.gif'"), std::string::npos) << "a reference out of the folder stays as it was";
   const AssetCopyTarget target{kPage, out / "", "a/", true};
-  struct Row { std::string value, expected; };
+  struct Row {
+    std::string value, expected;
+  };
   const Row rows[] = {
       {"../../../secret.png", "../../../secret.png"},
       {"images/../../../sub2/img/bg.png", "images/../../../sub2/img/bg.png"},
@@ -70,7 +72,9 @@ TEST(CopyHtmlWithAssets, RewritesEachValueInPlace) {
   TempFolder out;
   out.Write("src/a.png", "png");
   const AssetCopyTarget target{out / "src/page.html", out / "dst/", "assets/"};
-  struct Row { std::string in, expected; };
+  struct Row {
+    std::string in, expected;
+  };
   const Row rows[] = {
       {"<img src=\"a.png\"><img src=\"a.png\">", "<img src=\"assets/a.png\"><img src=\"assets/a.png\">"},
       {"<p style=\"background:url('a.png');list-style:url(b.png)\">",

@@ -49,8 +49,7 @@ TEST_F(PresetsTest, ListShowsShippedNamesFirstAndDropsTheMainFilesDefault) {
   home.Write("presets/div.ini", Fixture("presets/div.ini"));
   home.Write("presets/div.def", Fixture("presets/div.def"));
   int userCount = 5;
-  EXPECT_EQ(LoadPresetList("div.ini", userCount),
-            "select preset...\r\ndefault\r\nBlue\r\nRed\r\n... Manage Presets");
+  EXPECT_EQ(LoadPresetList("div.ini", userCount), "select preset...\r\ndefault\r\nBlue\r\nRed\r\n... Manage Presets");
   EXPECT_EQ(userCount, 0);
   EXPECT_EQ(home.Read("presets/div.ini"), Fixture("presets/div_cleaned.ini"));
 
@@ -157,7 +156,8 @@ TEST_F(PresetsTest, PictureReferencesOfEveryKindTravelBothWays) {
   // Loading takes the first head_ima only when it names a picture.
   const std::string fresh = home.path() + "fresh/";
   LoadPreset("div.ini", "All", fresh);
-  EXPECT_EQ(NamesBelow(fresh), (std::set<std::string>{"u 1.png", "bg.png", "sub/deep.png", "b1.png", "f1.png", "cal.png"}));
+  EXPECT_EQ(NamesBelow(fresh),
+            (std::set<std::string>{"u 1.png", "bg.png", "sub/deep.png", "b1.png", "f1.png", "cal.png"}));
 }
 
 // Each escaping name, were it joined as it stands, would overwrite or create
@@ -199,7 +199,8 @@ TEST_F(PresetsTest, SaveAsAsksForTheNameOfferingTheListedOnes) {
 }
 
 TEST(PresetEdit, ManagerRemovesTickedBlocksAndRewritesTheList) {
-  const std::string text = "[TEMPLATES]\r\nBlue\r\nGreen\r\nRed\r\n[END]\r\n[blue]b[END]\r\n[Green]g[END]\r\n[Red]r[END]\r\n";
+  const std::string text =
+      "[TEMPLATES]\r\nBlue\r\nGreen\r\nRed\r\n[END]\r\n[blue]b[END]\r\n[Green]g[END]\r\n[Red]r[END]\r\n";
   EXPECT_EQ(PresetNames(text), (std::vector<std::string>{"Blue", "Green", "Red"}));
   EXPECT_EQ(RemovePresets(text, {{"Blue", true}, {"Green", false}, {"Red", true}}),
             "[TEMPLATES]\r\nGreen\r\n[END]\r\n\r\n[Green]g[END]\r\n\r\n");

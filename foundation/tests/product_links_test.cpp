@@ -36,8 +36,7 @@ TEST(ProductLinks, HelpEntriesOpenTheHelpPage) {
   EXPECT_TRUE(OpenHelpEntry(0, 1362138733));
   EXPECT_TRUE(OpenHelpEntry(0, 0));
   EXPECT_TRUE(OpenHelpEntry(5, 0));
-  EXPECT_EQ(opener.opened,
-            (std::vector<std::string>{help + "?entry_id=1362138733", help, help}));
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{help + "?entry_id=1362138733", help, help}));
 }
 
 // Without a browser the help says so instead of doing nothing.

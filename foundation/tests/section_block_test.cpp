@@ -33,15 +33,16 @@ TEST(SectionBlock, WriteFramesANewBlockAndReplacesAnOldOne) {
 
 TEST(SectionBlock, ReadersMatchHeadersByTheirCaseRules) {
   testing::TempFolder tmp;
-  const std::string file = tmp.Write("t.ini", "[MENU]\r\n<ul>\r\n[END]\r\n[main-SUBMENU-TAG-TEXT]li[END][OPEN]\r\nrest");
+  const std::string file =
+      tmp.Write("t.ini", "[MENU]\r\n<ul>\r\n[END]\r\n[main-SUBMENU-TAG-TEXT]li[END][OPEN]\r\nrest");
   struct Row {
     std::string name;
     bool caseSensitive, trim;
     std::string expected;
   };
-  for (const Row& r : {Row{"menu", false, false, "\r\n<ul>\r\n"}, Row{"menu", true, false, ""},
-                       Row{"MENU", true, true, "<ul>"}, Row{"OPEN", false, false, "\r\nrest\r\n"},
-                       Row{"none", false, false, ""}}) {
+  for (const Row& r :
+       {Row{"menu", false, false, "\r\n<ul>\r\n"}, Row{"menu", true, false, ""}, Row{"MENU", true, true, "<ul>"},
+        Row{"OPEN", false, false, "\r\nrest\r\n"}, Row{"none", false, false, ""}}) {
     EXPECT_EQ(r.caseSensitive ? ReadFileSectionCS(file, r.name, r.trim) : ReadFileSection(file, r.name, r.trim),
               r.expected)
         << r.name;
@@ -153,7 +154,8 @@ TEST(Base64, LongTextsDecodeStrictlyInBlocks) {
     ASSERT_EQ(DecodedCheckingLength(text), bytes) << length;
     for (int c = 0; c < 256; ++c) {
       if (alphabet.find(static_cast<char>(c)) != std::string::npos) continue;
-      for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32}, text.size() - 5}) {
+      for (const std::size_t at :
+           {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32}, text.size() - 5}) {
         std::string damaged = text;
         damaged[at] = static_cast<char>(c);
         EXPECT_EQ(DecodedCheckingLength(damaged), "") << length << " " << at << " " << c;

@@ -37,7 +37,8 @@ TEST_F(SiteIni, LooksUpOverrideThenTemplateThenShared) {
   EXPECT_EQ(Lookup("MENU", false), "template menu");
   EXPECT_EQ(GetSiteIniSection(templ_, app_, "MENU", project_, false), "\r\nproject menu\r\n");
   EXPECT_EQ(GetTemplateIniSection("site.ini", templ_, app_, "menu", "", true), "template menu");
-  EXPECT_EQ(GetTemplateIniSection("site.ini", templ_, app_, "Slideshow", "", true), R"(<div class="shared-slides"></div>)");
+  EXPECT_EQ(GetTemplateIniSection("site.ini", templ_, app_, "Slideshow", "", true),
+            R"(<div class="shared-slides"></div>)");
 }
 
 TEST_F(SiteIni, EditedFilesAreSeenOnlyAfterTheirClearing) {

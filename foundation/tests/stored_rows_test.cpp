@@ -58,7 +58,8 @@ TableContents PagesTable(int rows) {
     // Every Base64 tail (0, 1 and 2 bytes over), text to escape and text
     // that goes as Base64, and a null.
     std::string page(static_cast<std::size_t>(200 + id), '\0');
-    for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<char>((i * 31 + static_cast<std::size_t>(id)) % 256);
+    for (std::size_t i = 0; i < page.size(); ++i)
+      page[i] = static_cast<char>((i * 31 + static_cast<std::size_t>(id)) % 256);
     const std::string name = id % 3 == 0 ? "ctl\x01" : "Page & \"" + std::to_string(id) + "\"\t<b>";
     table.rows.push_back(std::make_shared<const std::vector<Value>>(
         std::vector<Value>{Value(id), Value(name), id % 4 ? Value(45000.0 + id) : Value(), Value(page)}));
@@ -116,7 +117,8 @@ TEST(PageTableStoreRows, UnchangedRowsAreCopiedAndChangedOnesEncoded) {
     EXPECT_EQ(written.copied > 0, c.copies) << c.change;
     if (std::string_view(c.change) == "nothing") {
       EXPECT_EQ(written.bytes, saved);
-      EXPECT_EQ(written.copied, saved.size() - saved.find("<ROW ") - std::string_view("</ROWDATA>\n</DATAPACKET>\n").size());
+      EXPECT_EQ(written.copied,
+                saved.size() - saved.find("<ROW ") - std::string_view("</ROWDATA>\n</DATAPACKET>\n").size());
     }
   }
 
@@ -235,7 +237,8 @@ TEST(PageTableStoreRows, TheStreamedReadAgreesWithTheFullParse) {
   std::vector<std::string> packets = testing::FileTextsBelow(VLM_FIXTURES_DIR "page_table/");
   ASSERT_FALSE(packets.empty());
   const std::size_t fixtures = packets.size();
-  for (std::size_t i = 0; i < fixtures; ++i) packets.push_back(WritePacket(ParseXmlPacket(packets[i]), PacketFormat::Xml));
+  for (std::size_t i = 0; i < fixtures; ++i)
+    packets.push_back(WritePacket(ParseXmlPacket(packets[i]), PacketFormat::Xml));
   const std::string ours = WritePacket(PagesTable(12), PacketFormat::Xml);
   packets.push_back(ours);
   // Bytes the streamed read skips or looks at only once: the row bookkeeping,
@@ -246,18 +249,35 @@ TEST(PageTableStoreRows, TheStreamedReadAgreesWithTheFullParse) {
     return packet.insert(packet.find(firstRow) + firstRow.size(), " RowState=\"" + std::string(state) + "\"");
   };
   const std::string blankMegabyte(std::size_t{1} << 20, ' ');
-  const std::vector<std::string> cases = {withRowState("4"),
-                                          withRowState(std::string_view("\0", 1)),
-                                          withRowState("4\x01\x1F"),
-                                          "\xEF\xBB\xBF" + ours,
-                                          "\xEF\xBB\xBFjunk" + ours,
-                                          " \r\n\tjunk" + ours,
-                                          blankMegabyte + ours,
-                                          blankMegabyte + "junk" + ours};
-  constexpr std::string_view kPieces[] = {"<", ">", "\"", "'", "=", " ", "\r\n", "/>", "<ROW ", "<ROW/>",
-                                          "</ROW>", "&#", "&amp;", "&#x4", ";", "<!-- c -->", "==", "</ROWDATA>",
-                                          "W_ID=\"", " vlmBase64=\"W_MENUNAME\"", " RowState=\"",
-                                          "<ROWDATA>", "\xEF\xBB\xBF", std::string_view("\0", 1), "\x01"};
+  const std::vector<std::string> cases = {withRowState("4"),         withRowState(std::string_view("\0", 1)),
+                                          withRowState("4\x01\x1F"), "\xEF\xBB\xBF" + ours,
+                                          "\xEF\xBB\xBFjunk" + ours, " \r\n\tjunk" + ours,
+                                          blankMegabyte + ours,      blankMegabyte + "junk" + ours};
+  constexpr std::string_view kPieces[] = {"<",
+                                          ">",
+                                          "\"",
+                                          "'",
+                                          "=",
+                                          " ",
+                                          "\r\n",
+                                          "/>",
+                                          "<ROW ",
+                                          "<ROW/>",
+                                          "</ROW>",
+                                          "&#",
+                                          "&amp;",
+                                          "&#x4",
+                                          ";",
+                                          "<!-- c -->",
+                                          "==",
+                                          "</ROWDATA>",
+                                          "W_ID=\"",
+                                          " vlmBase64=\"W_MENUNAME\"",
+                                          " RowState=\"",
+                                          "<ROWDATA>",
+                                          "\xEF\xBB\xBF",
+                                          std::string_view("\0", 1),
+                                          "\x01"};
   std::mt19937 random(59);
   int taken = 0;
   auto check = [&](const std::string& input, std::size_t longestRead, const std::string& what) {

@@ -76,21 +76,20 @@ TEST(TextReplace, AnyCaseForms) {
 }
 
 TEST(TextReplace, UntilGone) {
-  EXPECT_EQ(ReplaceUntilGone("a    b", "  ", " "), "a b");       // replacements that make new ones
-  EXPECT_EQ(ReplaceUntilGone("<BR><br>x", "<br>", ""), "x");     // any case
+  EXPECT_EQ(ReplaceUntilGone("a    b", "  ", " "), "a b");          // replacements that make new ones
+  EXPECT_EQ(ReplaceUntilGone("<BR><br>x", "<br>", ""), "x");        // any case
   EXPECT_EQ(ReplaceUntilGone("ab ab", "ab", "abab"), "abab abab");  // a New holding Old: once each
   EXPECT_EQ(ReplaceUntilGone("abc", "", "x"), "abc");
 }
 
 TEST(TextReplace, PlaceholdersFilledInOnePass) {
   const Placeholder placeholders[] = {
-      {"%A%", "[%B%]"},                          // a value naming another placeholder stays
+      {"%A%", "[%B%]"},  // a value naming another placeholder stays
       {"%B%", "b"},
       {"%FIRST%", "1", Placeholder::kFirst},
       {"%EXACT%", "e", Placeholder::kEveryExact},
   };
-  EXPECT_EQ(FillPlaceholders("%a% %B% %FIRST% %FIRST% %EXACT% %exact%", placeholders),
-            "[%B%] b 1 %FIRST% e %exact%");
+  EXPECT_EQ(FillPlaceholders("%a% %B% %FIRST% %FIRST% %EXACT% %exact%", placeholders), "[%B%] b 1 %FIRST% e %exact%");
   EXPECT_EQ(FillPlaceholders("100%", placeholders), "100%");
 }
 

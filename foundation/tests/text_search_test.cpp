@@ -11,10 +11,14 @@ namespace vlm {
 namespace {
 
 TEST(TextSearch, PosTextFoldsOnlyAsciiLetters) {
-  struct Row { const char* sub; const char* s; int expected; };
-  for (const Row& r : {Row{"b", "ABC", 2}, Row{"BC", "abcbc", 2}, Row{"", "abc", 0}, Row{"x", "abc", 0},
-                       Row{"abcd", "abc", 0}, Row{"c", "abc", 3}, Row{"\xC3\xA4", "x\xC3\x84\xC3\xA4", 4},
-                       Row{"[", "{[", 2}, Row{"1a", "21A", 2}})
+  struct Row {
+    const char* sub;
+    const char* s;
+    int expected;
+  };
+  for (const Row& r :
+       {Row{"b", "ABC", 2}, Row{"BC", "abcbc", 2}, Row{"", "abc", 0}, Row{"x", "abc", 0}, Row{"abcd", "abc", 0},
+        Row{"c", "abc", 3}, Row{"\xC3\xA4", "x\xC3\x84\xC3\xA4", 4}, Row{"[", "{[", 2}, Row{"1a", "21A", 2}})
     EXPECT_EQ(PosText(r.sub, r.s), r.expected) << r.sub << " in " << r.s;
   EXPECT_EQ(FindAsciiNoCase("aXbxc", "X", 2), 3u);
   EXPECT_EQ(FindAsciiNoCase("abc", "c", 9), std::string_view::npos);
@@ -68,11 +72,16 @@ TEST(TextSearch, CountTextCountsOccurrencesThatRemovalsCreate) {
 }
 
 TEST(TextSearch, LastPosEndsBeforeFrom) {
-  struct Row { const char* sub; const char* s; int from; int expected; };
-  for (const Row& r : {Row{"bc", "abcabc", 0, 5}, Row{"bc", "abcabc", 5, 2}, Row{"bc", "abcabc", 7, 5},
-                       Row{"bc", "abcabc", 6, 2}, Row{"bc", "abcabc", 3, -1}, Row{"x", "abc", 0, -1},
-                       Row{"", "abc", 0, -1}, Row{"a", "abc", 2, 1}, Row{"bc", "abcabc", 99, 5},
-                       Row{"bc", "abcabc", -4, -1}, Row{"BC", "abcabc", 0, -1}, Row{"a", "", 0, -1}})
+  struct Row {
+    const char* sub;
+    const char* s;
+    int from;
+    int expected;
+  };
+  for (const Row& r :
+       {Row{"bc", "abcabc", 0, 5}, Row{"bc", "abcabc", 5, 2}, Row{"bc", "abcabc", 7, 5}, Row{"bc", "abcabc", 6, 2},
+        Row{"bc", "abcabc", 3, -1}, Row{"x", "abc", 0, -1}, Row{"", "abc", 0, -1}, Row{"a", "abc", 2, 1},
+        Row{"bc", "abcabc", 99, 5}, Row{"bc", "abcabc", -4, -1}, Row{"BC", "abcabc", 0, -1}, Row{"a", "", 0, -1}})
     EXPECT_EQ(LastPos(r.sub, r.s, r.from), r.expected) << r.sub << " in " << r.s << " from " << r.from;
   EXPECT_EQ(LastPosText("BC", "abcabc", 0), 5);
   EXPECT_EQ(LastPosText("BC", "abcabc", 5), 2);

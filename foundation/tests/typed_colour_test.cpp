@@ -9,8 +9,7 @@ namespace vlm {
 namespace {
 
 TEST(TypedColour, OnlySixHexDigitsAreAWholeColour) {
-  for (const char* whole : {"FFCC88", "#FFCC88", " abcdef ", "#000000"})
-    EXPECT_TRUE(IsTypedHexColour(whole)) << whole;
+  for (const char* whole : {"FFCC88", "#FFCC88", " abcdef ", "#000000"}) EXPECT_TRUE(IsTypedHexColour(whole)) << whole;
   for (const char* partial : {"FFCC8", "GGHHII", "#FFCC888", "##FFCC88", "", "#", "none", "FF CC88"})
     EXPECT_FALSE(IsTypedHexColour(partial)) << partial;
   EXPECT_EQ(TypedColourDigits(" #ffcc88"), "ffcc88");
@@ -23,7 +22,8 @@ TEST(CssColour, DeclarationsWithABrokenHexColourDropOut) {
   } cases[] = {
       {"width:32%; background: #ffcc088;", "width:32%;"},
       {"background: #ABCD0EF;border:1px solid #336699;", "border:1px solid #336699;"},
-      {"color:#fff;background:#ffcc88;outline-color:#12345678;", "color:#fff;background:#ffcc88;outline-color:#12345678;"},
+      {"color:#fff;background:#ffcc88;outline-color:#12345678;",
+       "color:#fff;background:#ffcc88;outline-color:#12345678;"},
       {"border-color:#gghhii", ""},
       {"background:url(a.png#frag) #ffcc88;", "background:url(a.png#frag) #ffcc88;"},
       {"font-family:\"a#bc\";color:#1", "font-family:\"a#bc\";"},

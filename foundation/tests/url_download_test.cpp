@@ -27,7 +27,10 @@ class UrlDownload : public ::testing::Test {
 };
 
 TEST_F(UrlDownload, CheckUrlStatusMapsTheAnswer) {
-  struct Row { std::string path; int expected; };
+  struct Row {
+    std::string path;
+    int expected;
+  };
   for (const Row& r : {Row{"/ok", 0}, Row{"/found", 0}, Row{"/moved", 301}, Row{"/missing", 404}})
     EXPECT_EQ(CheckUrlStatus(server.Url(r.path)), r.expected) << r.path;
 

@@ -17,8 +17,9 @@ struct Row {
 TEST(WebText, UrlEncodeAndDecode) {
   EXPECT_EQ(UrlEncode("a b-c"), "a+b%2Dc");
   EXPECT_EQ(UrlEncode("x_y~z./\\\xC3\xA9&"), "x%5Fy%7Ez./\\%C3%A9%26");
-  for (const Row& r : {Row{"a%2Db", "a-b"}, Row{"100%", "100%"}, Row{"%00x", "%00x"}, Row{"%e9%C3", "\xE9\xC3"},
-                       Row{"a+b", "a+b"}, Row{"%", "%"}, Row{"%4", "%4"}, Row{"x%4", "x%4"}, Row{"%ZZ", "%ZZ"}, Row{"", ""}})
+  for (const Row& r :
+       {Row{"a%2Db", "a-b"}, Row{"100%", "100%"}, Row{"%00x", "%00x"}, Row{"%e9%C3", "\xE9\xC3"}, Row{"a+b", "a+b"},
+        Row{"%", "%"}, Row{"%4", "%4"}, Row{"x%4", "x%4"}, Row{"%ZZ", "%ZZ"}, Row{"", ""}})
     EXPECT_EQ(UrlDecode(r.in), r.out) << r.in;
   EXPECT_EQ(UrlDecode(UrlEncode("Grüße&100%<ok>")), "Grüße&100%<ok>");
   EXPECT_EQ(UrlDecodeForJs("It%27s##new", true), "It\\'s\r\nnew");
@@ -42,7 +43,9 @@ TEST(WebText, DecodeEscapesW) {
       {"%e9abcd", u"%e9abcd"},  // lower-case digits away from the end
       {"x%e9", u"x\u00E9"},
       {"#%D83D#%DE00!!", u"\U0001F600!!"},
-      {"#%041fabc", u"#\u0004" u"1fabc"},  // not the wide form: "#", then "%04"
+      {"#%041fabc",
+       u"#\u0004"
+       u"1fabc"},  // not the wide form: "#", then "%04"
       {"%00abcd", u"%00abcd"},
       {"#%0000abc", u"#%0000abc"},
       {"%", u"%"},
@@ -63,8 +66,8 @@ TEST(WebText, JavaScriptQuotes) {
   EXPECT_EQ(JsUnescapeQuotes(JsEscapeQuotes("It's")), "It's");
   EXPECT_EQ(JsEscapeQuotes("a\"b"), "a\\\"b");
   EXPECT_EQ(JsEscapeQuotes("a\"b", true), "a\\34b");
-  for (const Row& r : {Row{"It\\39s \\34x\\34", "It's \"x\""}, Row{"a\\'b \\39", "a'b \\39"},
-                       Row{"\\\"q\\\"", "\"q\""}, Row{"end\\", "end\\"}, Row{"plain", "plain"}})
+  for (const Row& r : {Row{"It\\39s \\34x\\34", "It's \"x\""}, Row{"a\\'b \\39", "a'b \\39"}, Row{"\\\"q\\\"", "\"q\""},
+                       Row{"end\\", "end\\"}, Row{"plain", "plain"}})
     EXPECT_EQ(JsUnescapeQuotes(r.in), r.out) << r.in;
   EXPECT_EQ(EscapeSingleQuotes("a'b'"), "a\\'b\\'");
 }
@@ -94,8 +97,8 @@ TEST(WebText, HtmlQuotesAndEntities) {
   // Attribute values: stray "&" escaped, references kept, so twice is once.
   for (const Row& r : {Row{"a.html?x=<?php echo 1; ?>", "a.html?x=&lt;?php echo 1; ?&gt;"},
                        Row{"<?= 'PH' ?>\"", "&lt;?= &#39;PH&#39; ?&gt;&quot;"}, Row{"a&b&amp;c", "a&amp;b&amp;c"},
-                       Row{"&#64;&#x2F;&copy;", "&#64;&#x2F;&copy;"}, Row{"&#;&#x;&1a;&a b;&", "&amp;#;&amp;#x;&amp;1a;&amp;a b;&amp;"},
-                       Row{"", ""}}) {
+                       Row{"&#64;&#x2F;&copy;", "&#64;&#x2F;&copy;"},
+                       Row{"&#;&#x;&1a;&a b;&", "&amp;#;&amp;#x;&amp;1a;&amp;a b;&amp;"}, Row{"", ""}}) {
     EXPECT_EQ(HtmlAttributeValue(r.in), r.out) << r.in;
     EXPECT_EQ(HtmlAttributeValue(r.out), r.out) << r.out;
   }
@@ -148,7 +151,8 @@ TEST(WebText, FindTableEnd) {
 TEST(WebText, GetBodyTag) {
   for (const Row& r : {
            Row{"<html><head><title>t</title></head><body class=\"x\"><p>1</p></body>", "<body class=\"x\">"},
-           Row{"<head><meta name=\"body\"></head><BODY onload=\"<?php echo 'a'; ?>\">", "<body onload=\"<?php echo 'a'; ?>\">"},
+           Row{"<head><meta name=\"body\"></head><BODY onload=\"<?php echo 'a'; ?>\">",
+               "<body onload=\"<?php echo 'a'; ?>\">"},
            Row{"<body>", "<body>"},
            Row{"<p>no body</p>", ""},
            Row{"<body class=", ""},
@@ -189,19 +193,28 @@ TEST(WebText, CssForAStyleElement) {
 
 TEST(WebText, AddressesAndTargetsFromPageData) {
   for (const Row& r : {Row{"https://example.com/a?b=1&c=2", "https://example.com/a?b=1&c=2"},
-                       Row{"HTTP://x", "HTTP://x"}, Row{"mailto:a@b.de", "mailto:a@b.de"},
-                       Row{"tel:+49 30 1", "tel:+49 30 1"}, Row{"ftp://x/y", "ftp://x/y"},
-                       Row{"../en/page.html#top", "../en/page.html#top"}, Row{"#top", "#top"}, Row{"", ""},
-                       Row{"page.html?x=a:b", "page.html?x=a:b"}, Row{"%HOMEPAGE:English%", "%HOMEPAGE:English%"},
-                       Row{"//cdn.example/x.js", "//cdn.example/x.js"}, Row{"a b:c", "a b:c"},
-                       Row{"javascript:alert(1)", "#"}, Row{" JavaScript:alert(1)", "#"},
-                       Row{"\x01java\tscr\nipt:alert(1)", "#"}, Row{"javascript&#58;alert(1)", "#"},
-                       Row{"&#106;avascript:alert(1)", "#"}, Row{"data:text/html,<script>", "#"},
-                       Row{"vbscript:x", "#"}, Row{"C:\\site\\a.html", "#"}})
+                       Row{"HTTP://x", "HTTP://x"},
+                       Row{"mailto:a@b.de", "mailto:a@b.de"},
+                       Row{"tel:+49 30 1", "tel:+49 30 1"},
+                       Row{"ftp://x/y", "ftp://x/y"},
+                       Row{"../en/page.html#top", "../en/page.html#top"},
+                       Row{"#top", "#top"},
+                       Row{"", ""},
+                       Row{"page.html?x=a:b", "page.html?x=a:b"},
+                       Row{"%HOMEPAGE:English%", "%HOMEPAGE:English%"},
+                       Row{"//cdn.example/x.js", "//cdn.example/x.js"},
+                       Row{"a b:c", "a b:c"},
+                       Row{"javascript:alert(1)", "#"},
+                       Row{" JavaScript:alert(1)", "#"},
+                       Row{"\x01java\tscr\nipt:alert(1)", "#"},
+                       Row{"javascript&#58;alert(1)", "#"},
+                       Row{"&#106;avascript:alert(1)", "#"},
+                       Row{"data:text/html,<script>", "#"},
+                       Row{"vbscript:x", "#"},
+                       Row{"C:\\site\\a.html", "#"}})
     EXPECT_EQ(SafeLinkAddress(r.in), r.out) << r.in;
-  for (const Row& r : {Row{"_blank", "_blank"}, Row{"_top", "_top"}, Row{"main-frame_2", "main-frame_2"},
-                       Row{"", ""}, Row{"\"_blank\" onmouseover=\"x\"", ""}, Row{"\">", ""}, Row{"a b", ""},
-                       Row{"_blank'", ""}})
+  for (const Row& r : {Row{"_blank", "_blank"}, Row{"_top", "_top"}, Row{"main-frame_2", "main-frame_2"}, Row{"", ""},
+                       Row{"\"_blank\" onmouseover=\"x\"", ""}, Row{"\">", ""}, Row{"a b", ""}, Row{"_blank'", ""}})
     EXPECT_EQ(SafeLinkTarget(r.in), r.out) << r.in;
   for (const Row& r : {Row{"mbox tooltip:hhint:", "mbox tooltip:hhint:"}, Row{" a\t b \r\n", "a b"},
                        Row{"x\" onclick=\"y", "x_ onclick__y"}, Row{"zq<?php", "zq__php"},

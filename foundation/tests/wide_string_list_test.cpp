@@ -46,7 +46,10 @@ TEST(WideStringList, MarklessFilesReadAsUtf8ElseWindows1252) {
 
 TEST(WideStringList, OddUtf16LengthDropsTheLastByte) {
   TWideStringList list;
-  list.LoadFromBytes(std::string("\xFF\xFE" "a\0b\0c", 7));
+  list.LoadFromBytes(
+      std::string("\xFF\xFE"
+                  "a\0b\0c",
+                  7));
   EXPECT_EQ(list.Text(), u"ab\r\n");
 }
 
@@ -100,10 +103,9 @@ TEST(WideStringList, ObjectsIndexErrorsAndChangeEvents) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(changings, 1);
 
-  for (auto bad : std::vector<std::function<void()>>{[&] { list.Get(2); }, [&] { list.Delete(-1); },
-                                                     [&] { list.Insert(3, u"x"); }, [&] { list.Exchange(0, 5); },
-                                                     [&] { list.PutObject(9, nullptr); },
-                                                     [&] { list.Move(0, 2); }, [&] { list.Move(-1, 0); }}) {
+  for (auto bad : std::vector<std::function<void()>>{
+           [&] { list.Get(2); }, [&] { list.Delete(-1); }, [&] { list.Insert(3, u"x"); }, [&] { list.Exchange(0, 5); },
+           [&] { list.PutObject(9, nullptr); }, [&] { list.Move(0, 2); }, [&] { list.Move(-1, 0); }}) {
     try {
       bad();
       ADD_FAILURE() << "no error";
@@ -145,7 +147,9 @@ TEST(WideText, FilesAndUtf8Conversion) {
   testing::TempFolder tmp;
   EXPECT_EQ(LoadWideTextFile(tmp / "none.txt"), u"");
   SaveWideTextFile(tmp / "sub/w.txt", u"a\nb");
-  EXPECT_EQ(tmp.Read("sub/w.txt"), std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14));
+  EXPECT_EQ(tmp.Read("sub/w.txt"), std::string("\xFF\xFE"
+                                               "a\0\r\0\n\0b\0\r\0\n\0",
+                                               14));
   EXPECT_EQ(LoadWideTextFile(tmp / "sub/w.txt"), u"a\r\nb\r\n");
   tmp.Write("bom8.txt", "\xEF\xBB\xBFx\xC3\xA9");
   EXPECT_EQ(LoadWideTextFile(tmp / "bom8.txt"), u"xé\r\n");

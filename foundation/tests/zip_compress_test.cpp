@@ -49,11 +49,17 @@ class ZipAdd : public ::testing::Test {
 };
 
 TEST_F(ZipAdd, RootAndSpecsFromAFieldList) {
-  struct Row { std::string name, files; bool recurse; Names expected; };
+  struct Row {
+    std::string name, files;
+    bool recurse;
+    Names expected;
+  };
   const Row rows[] = {
       {"two specs", root + "|*.html|img/*.png|", false, {"index.html", "img/a.png"}},
       {"last spec lost without final separator", root + "|*.html|img/*.png", false, {"index.html"}},
-      {"recursion applies the mask below", root + "/|*.html|img/*.png|", true,
+      {"recursion applies the mask below",
+       root + "/|*.html|img/*.png|",
+       true,
        {"index.html", "sub/deep.html", "img/a.png", "img/deeper/c.png"}},
       {"single path: its folder is the root", root + "/img/a.png", false, {"a.png"}},
       {"single mask", root + "/img/*.*", false, {"a.png", "b.gif"}},

@@ -44,8 +44,8 @@ TEST(UnzipAll, RecreatesFoldersAndOverwrites) {
 
 TEST(UnzipAll, ReadsBackslashesAsFoldersAndKeepsExecutableBits) {
   TempFolder dir;
-  ASSERT_TRUE(testing::BuildArchive(dir / "x.zip", {{"bin/tool", "#!/bin/sh\n", S_IFREG | 0755},
-                                                    {"win\\sub\\page.txt", "from windows"}}));
+  ASSERT_TRUE(testing::BuildArchive(
+      dir / "x.zip", {{"bin/tool", "#!/bin/sh\n", S_IFREG | 0755}, {"win\\sub\\page.txt", "from windows"}}));
   ASSERT_TRUE(UnzipAll(false, dir / "x.zip", dir / "out", ""));
   EXPECT_EQ(fs::status(dir / "out/bin/tool").permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
   EXPECT_EQ(dir.Read("out/win/sub/page.txt"), "from windows");
@@ -53,7 +53,10 @@ TEST(UnzipAll, ReadsBackslashesAsFoldersAndKeepsExecutableBits) {
 
 TEST(UnzipAll, PasswordOpensEncryptedEntries) {
   TempFolder dir;
-  struct Row { std::string password; bool ok; };
+  struct Row {
+    std::string password;
+    bool ok;
+  };
   for (const Row& r : {Row{"wrong", false}, Row{"", false}, Row{"secret", true}}) {
     RecordingSink sink;
     EXPECT_EQ(UnzipAll(true, kSecretZip, dir / "out", "Unpacking", r.password), r.ok) << r.password;
@@ -64,9 +67,14 @@ TEST(UnzipAll, PasswordOpensEncryptedEntries) {
 }
 
 TEST(UnzipAll, RefusesEntriesThatLeaveTheDestination) {
-  struct Row { std::string name; unsigned mode; };
-  const Row rows[] = {{"../evil.txt", S_IFREG | 0644},  {"/abs/evil.txt", S_IFREG | 0644},
-                      {"C:/x.txt", S_IFREG | 0644},     {"sub\\..\\..\\evil.txt", S_IFREG | 0644},
+  struct Row {
+    std::string name;
+    unsigned mode;
+  };
+  const Row rows[] = {{"../evil.txt", S_IFREG | 0644},
+                      {"/abs/evil.txt", S_IFREG | 0644},
+                      {"C:/x.txt", S_IFREG | 0644},
+                      {"sub\\..\\..\\evil.txt", S_IFREG | 0644},
                       {"link", S_IFLNK | 0777}};
   for (const Row& r : rows) {
     TempFolder dir;
@@ -91,7 +99,9 @@ TEST(UnzipAll, BadInputFailsWithAMessage) {
   damaged.replace(damaged.find("top file"), 3, "TOP");  // stored data no longer matches its checksum
   dir.Write("damaged.zip", damaged);
 
-  struct Row { std::string archive, dest, messagePart; };
+  struct Row {
+    std::string archive, dest, messagePart;
+  };
   const Row rows[] = {{dir / "missing.zip", dir / "out1", "missing.zip"},
                       {dir / "junk.zip", dir / "out2", "junk.zip"},
                       {kTreeZip, dir / "file/out3", "file/out3"},
@@ -142,9 +152,9 @@ TEST(UnzipAll, AHugeEntryStreamsToDiskWithLittleMemory) {
 
 TEST(UnzipAll, ProgressRunsFromOneToTheMaximum) {
   TempFolder dir;
-  ASSERT_TRUE(testing::BuildArchive(dir / "three.zip", {{"one.txt", std::string(3000, '1')},
-                                                        {"two.txt", std::string(5000, '2')},
-                                                        {"three.txt", std::string(7, '3')}}));
+  ASSERT_TRUE(testing::BuildArchive(
+      dir / "three.zip",
+      {{"one.txt", std::string(3000, '1')}, {"two.txt", std::string(5000, '2')}, {"three.txt", std::string(7, '3')}}));
   testing::RecordingProgress progress;
   testing::CountingPump pump;
   ASSERT_TRUE(UnzipAll(true, dir / "three.zip", dir / "out", "Unpacking project..."));
@@ -163,8 +173,11 @@ TEST(UnzipAll, ProgressRunsFromOneToTheMaximum) {
 }
 
 TEST(UnzipFiles, MatchesNamesOrWholePaths) {
-  struct Row { std::string spec; bool deep, top; };
-  const Row rows[] = {{"c.txt", true, false}, {"D.TXT", false, true}, {"*.txt", true, true},
+  struct Row {
+    std::string spec;
+    bool deep, top;
+  };
+  const Row rows[] = {{"c.txt", true, false},   {"D.TXT", false, true},       {"*.txt", true, true},
                       {"a/b/*.*", true, false}, {"a\\b\\c.txt", true, false}, {"b/c.txt", false, false}};
   for (const Row& r : rows) {
     TempFolder dir;

@@ -102,8 +102,8 @@ class OutsideServices {
   // out apart; and the features the output needs noted for the page. The
   // category and language are the page's in UTF-8, as entries are linked.
   virtual std::string BuildRandomizerOutput(const std::string& randomizer, const std::string& categoryOrLanguage,
-                                            const std::string& pageKey, const std::string& pagePath,
-                                            std::string& css, bool& areaExpanded, bool& needsSwfObject) {
+                                            const std::string& pageKey, const std::string& pagePath, std::string& css,
+                                            bool& areaExpanded, bool& needsSwfObject) {
     return {};
   }
   virtual void CollectRandomizerOptions(const std::string& randomizer, const std::string& html,

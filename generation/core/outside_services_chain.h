@@ -80,9 +80,8 @@ class ChainedOutsideServices : public OutsideServices {
                                        needsSwfObject);
   }
   void CollectRandomizerOptions(const std::string& randomizer, const std::string& html,
-                                const std::string& projectFolder, std::string& tooltipClasses,
-                                bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
-                                const std::string& category) override {
+                                const std::string& projectFolder, std::string& tooltipClasses, bool& needsFramedTable,
+                                bool& needsTooltips, bool& needsSwfObject, const std::string& category) override {
     next_.CollectRandomizerOptions(randomizer, html, projectFolder, tooltipClasses, needsFramedTable, needsTooltips,
                                    needsSwfObject, category);
   }

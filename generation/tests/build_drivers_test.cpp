@@ -37,7 +37,9 @@ TEST_F(BuildDrivers, CancelAfterTheFirstStageOneRecordKeepsEveryMarkAndComposesN
     exporter.exported = 0;
     exporter.cancelAfter = 1;
     EXPECT_FALSE(Build()) << threads << " threads";
-    if (threads == 1) { EXPECT_EQ(exporter.exported, 1); }
+    if (threads == 1) {
+      EXPECT_EQ(exporter.exported, 1);
+    }
     for (int id : kPageIds) {
       EXPECT_TRUE(IsChanged(id)) << id << ", " << threads << " threads";
       EXPECT_FALSE(fs::exists(project + "web/" + PageFile(id))) << id << ", " << threads << " threads";
@@ -122,8 +124,7 @@ TEST_F(BuildDrivers, APageWhoseTargetCannotBeWrittenStaysMarkedAndIsNamedOnce) {
   EXPECT_TRUE(IsChanged(25));
   EXPECT_FALSE(IsChanged(26));
   int naming = 0;
-  for (const auto& message : sink.messages)
-    naming += message.text.find("stay marked") != std::string::npos;
+  for (const auto& message : sink.messages) naming += message.text.find("stay marked") != std::string::npos;
   EXPECT_EQ(naming, 1);
   EXPECT_TRUE(sink.Contains("My Page (25)"));
   EXPECT_FALSE(sink.Contains("My Page again (26)"));

@@ -26,14 +26,14 @@ class SmallPageExporter : public PageExporter {
     ++exported;
     if (cancelAfter > 0 && exported == cancelAfter && buildProgress()) buildProgress()->Cancel();
     return {.ok = true,
-            .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title +
-                    "</title>\r\n</head>\r\n<body><h1>" + FieldTextOrEmpty(pages, "W_MENUNAME") + "</h1>" +
-                    FieldTextOrEmpty(pages, "W_PAGE") + "</body></html>",
+            .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title + "</title>\r\n</head>\r\n<body><h1>" +
+                    FieldTextOrEmpty(pages, "W_MENUNAME") + "</h1>" + FieldTextOrEmpty(pages, "W_PAGE") +
+                    "</body></html>",
             .backgroundStyle = 0,
             .message = {}};
   }
   std::atomic<int> exported = 0;  // exports run on the build's threads
-  int cancelAfter = 0;  // cancels the build during that export
+  int cancelAfter = 0;            // cancels the build during that export
 
  private:
   ScopedPort<PageExporter> installed_{setPageExporter, *this};

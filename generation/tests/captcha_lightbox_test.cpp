@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 using CaptchaTest = testing::PipelineSite;
 using LightboxTest = testing::PipelineSite;
 
-
 TEST_F(CaptchaTest, InstalledScriptHoldsTheSettingsAsGiven) {
   Settings().SESSIONS_SAVE_PATH = "a'b\\c";
   Settings().CAPTCHASIZE = "";

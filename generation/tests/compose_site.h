@@ -76,8 +76,7 @@ class ComposeSite : public GenerationSite {
   }
 
   // A stage-one page: its own head and body.
-  static std::string StagePage(const std::string& bodyTag, const std::string& body,
-                               const std::string& headExtra = "") {
+  static std::string StagePage(const std::string& bodyTag, const std::string& body, const std::string& headExtra = "") {
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Page</title>\r\n" + headExtra +
            "<link href=\"../documents/textstyles.css\" rel=\"stylesheet\" type=\"text/css\">\r\n<!--scripts-->\r\n"
            "<!--endscripts-->\r\n</head>\r\n" +

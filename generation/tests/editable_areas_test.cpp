@@ -7,7 +7,6 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/engine/template_files.h"
 
-
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/text_search.h"
 #include "generation/core/outside_services.h"
@@ -17,7 +16,6 @@
 
 namespace vlm {
 namespace {
-
 
 class RecordingOutside : public OutsideServices {
  public:
@@ -53,15 +51,15 @@ TEST_F(EditableAreasTest, AreasBecomeSafePhpCalls) {
   EXPECT_NE(page.find("<?php include_once \"../vlm_data/oep.php\"; ?>"), std::string::npos);
   EXPECT_NE(page.find("webfont.js\" type=\"text/javascript\"></script>\r\n"), std::string::npos);
   // The online editor's font loader comes from the site, not from another host.
-  EXPECT_NE(page.find("<script src=\"webfontloader.js\" data-service=\"https://fonts.googleapis.com/"), std::string::npos);
+  EXPECT_NE(page.find("<script src=\"webfontloader.js\" data-service=\"https://fonts.googleapis.com/"),
+            std::string::npos);
   EXPECT_TRUE(PathExists(project + "web/webfontloader.js"));
 
   const std::string file = box.root.Write("page.php", page);
   EXPECT_NE(testing::CommandOutput("php -l " + file).find("No syntax errors"), std::string::npos) << page;
-  const std::string stubs = box.root.Write(
-      "stubs.php",
-      "<?php function get_editable_tag(...$a) { echo json_encode($a), \"\\n\"; }\n"
-      "function get_scripts() {} function get_scripts_end() {}\n");
+  const std::string stubs = box.root.Write("stubs.php",
+                                           "<?php function get_editable_tag(...$a) { echo json_encode($a), \"\\n\"; }\n"
+                                           "function get_scripts() {} function get_scripts_end() {}\n");
   const std::string output = testing::CommandOutput("php -d auto_prepend_file=" + stubs + " -d include_path=. " + file);
   EXPECT_NE(output.find("[\"intro\",\"1\",\"1\"]"), std::string::npos) << output;
   EXPECT_NE(output.find("[\"a_b_c_d\"]"), std::string::npos) << output;

@@ -52,8 +52,8 @@ TEST_F(EngineTest, FrameSplitKeepsTheHeadScriptsWithoutTheTemplateLinks) {
   EXPECT_EQ(frame.body.find("</body>"), std::string::npos);
   EXPECT_EQ(head, "before|\r\n");  // the text between the script markers, nothing else
   std::string whole;
-  SplitPageHtml("<html><head><title>t</title><link href=\"styles.css\" rel=\"stylesheet\"></head><body>b</body>",
-                true, whole);
+  SplitPageHtml("<html><head><title>t</title><link href=\"styles.css\" rel=\"stylesheet\"></head><body>b</body>", true,
+                whole);
   EXPECT_EQ(whole, "<title>t</title><link href=\"styles.css\" rel=\"stylesheet\">");
 }
 

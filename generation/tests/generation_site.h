@@ -43,11 +43,15 @@ class GenerationSite : public ::testing::Test {
   void AddPage(int pageId, const std::string& menuName) {
     Dataset& pages = dm().tabWeb;
     pages.Append();
-    for (const auto& [column, value] : std::vector<std::pair<std::string, Value>>{
-             {"W_ID", Value(pageId)}, {"W_INDEX", Value(pageId)}, {"W_PAGETYPE", Value(0)},
-             {"W_LANGUAGE", Value(std::string("English"))}, {"W_CATEGORY", Value(std::string("Main"))},
-             {"W_MENULEVEL", Value(0)}, {"W_MENUNAME", Value(menuName)},
-             {"W_MENUIMAGE", Value(std::string("documents"))}})
+    for (const auto& [column, value] :
+         std::vector<std::pair<std::string, Value>>{{"W_ID", Value(pageId)},
+                                                    {"W_INDEX", Value(pageId)},
+                                                    {"W_PAGETYPE", Value(0)},
+                                                    {"W_LANGUAGE", Value(std::string("English"))},
+                                                    {"W_CATEGORY", Value(std::string("Main"))},
+                                                    {"W_MENULEVEL", Value(0)},
+                                                    {"W_MENUNAME", Value(menuName)},
+                                                    {"W_MENUIMAGE", Value(std::string("documents"))}})
       pages.FieldByName(column).SetValue(value);
     pages.Post();
   }

@@ -17,7 +17,8 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kHead = "<head>\r\n<meta name=\"x\">\r\n<!--scripts-->\r\n<!--endscripts-->\r\n</head><body>b</body>";
+constexpr const char* kHead =
+    "<head>\r\n<meta name=\"x\">\r\n<!--scripts-->\r\n<!--endscripts-->\r\n</head><body>b</body>";
 
 TEST(InsertIntoPageHead, PlacesBlocksAtTheMarkers) {
   projectOutputValues() = {};
@@ -28,18 +29,35 @@ TEST(InsertIntoPageHead, PlacesBlocksAtTheMarkers) {
     HeadPlacement placement;
     const char* expected;
   } cases[] = {
-      {"jQuery before the marker", "<!--scripts--><!--endscripts--></head>", "<script src=\"../jquery.js\"></script>",
-       {true, false, false}, "<script src=\"../jquery.js\"></script>\r\n<!--scripts--><!--endscripts--></head>"},
-      {"other block after it, its link in front", "<!--scripts--><!--endscripts--></head>",
-       "<link type=\"text/css\" href=\"a.css\">\r\n<script>x()</script>", {true, false, false},
+      {"jQuery before the marker",
+       "<!--scripts--><!--endscripts--></head>",
+       "<script src=\"../jquery.js\"></script>",
+       {true, false, false},
+       "<script src=\"../jquery.js\"></script>\r\n<!--scripts--><!--endscripts--></head>"},
+      {"other block after it, its link in front",
+       "<!--scripts--><!--endscripts--></head>",
+       "<link type=\"text/css\" href=\"a.css\">\r\n<script>x()</script>",
+       {true, false, false},
        "<link type=\"text/css\" href=\"a.css\">\r\n<!--scripts-->\r\n<script>x()</script><!--endscripts--></head>"},
-      {"already there", "<!--scripts--><script>x()</script><!--endscripts-->", "<script>x()</script>",
-       {true, false, false}, "<!--scripts--><script>x()</script><!--endscripts-->"},
-      {"root page", "<!--scripts--></head>", "<script src=\"../extimages/a.js\"></script>", {true, true, true},
+      {"already there",
+       "<!--scripts--><script>x()</script><!--endscripts-->",
+       "<script>x()</script>",
+       {true, false, false},
+       "<!--scripts--><script>x()</script><!--endscripts-->"},
+      {"root page",
+       "<!--scripts--></head>",
+       "<script src=\"../extimages/a.js\"></script>",
+       {true, true, true},
        "<script src=\"extimages/a.js\"></script>\r\n<!--scripts--></head>"},
-      {"without marker flag: before the end marker", "<!--scripts--><!--endscripts--></head>", "<i>",
-       {false, false, false}, "<!--scripts--><i>\r\n<!--endscripts--></head>"},
-      {"no end marker: before the head's end", "<title>t</title></head>", "<i>", {false, false, false},
+      {"without marker flag: before the end marker",
+       "<!--scripts--><!--endscripts--></head>",
+       "<i>",
+       {false, false, false},
+       "<!--scripts--><i>\r\n<!--endscripts--></head>"},
+      {"no end marker: before the head's end",
+       "<title>t</title></head>",
+       "<i>",
+       {false, false, false},
        "<title>t</title><i>\r\n</head>"},
   };
   for (const Case& c : cases) EXPECT_EQ(InsertIntoPageHead(c.html, c.block, c.placement), c.expected) << c.name;

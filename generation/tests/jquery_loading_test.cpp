@@ -31,44 +31,62 @@ TEST(LoadJqueryWhereUsed, DropsOrDefersJqueryByWhatThePageCalls) {
       "<script type=\"text/javascript\" src=\"https://cdnjs.cloudflare.com/ajax/libs/jquery/1.11.2/jquery.min.js\">"
       "</script>\r\n";
   const Case cases[] = {
-      {"nothing calls it", Page(std::string(kJquery) + kUtils),
-       {"src=\"../jquery_utils.js\" defer></script>"}, {"jquery.js"}},
+      {"nothing calls it",
+       Page(std::string(kJquery) + kUtils),
+       {"src=\"../jquery_utils.js\" defer></script>"},
+       {"jquery.js"}},
       {"nothing calls the network's copy", Page(cdn + kUtils), {"jquery_utils.js\" defer>"}, {"jquery.min.js"}},
-      {"plain start-up code", Page(std::string(kJquery) + kUtils + "<script>window.shown = 1;</script>\r\n"),
-       {"<script>window.shown = 1;</script>"}, {"jquery.js"}},
-      {"an inline call in the body", Page(std::string(kJquery) + kUtils, "<script>$(\"#a\").hide();</script>"),
+      {"plain start-up code",
+       Page(std::string(kJquery) + kUtils + "<script>window.shown = 1;</script>\r\n"),
+       {"<script>window.shown = 1;</script>"},
+       {"jquery.js"}},
+      {"an inline call in the body",
+       Page(std::string(kJquery) + kUtils, "<script>$(\"#a\").hide();</script>"),
        {"src=\"../jquery.js\" defer></script>", "jquery_utils.js\" defer>",
         "document.addEventListener(\"DOMContentLoaded\",run);else run();})(function(){\r\n$(\"#a\").hide();"},
        {}},
-      {"a call of the deferred utilities", Page(std::string(kJquery) + kUtils, "<script>load_menu();</script>"),
-       {"else run();})(function(){\r\nload_menu();"}, {"jquery.js"}},
+      {"a call of the deferred utilities",
+       Page(std::string(kJquery) + kUtils, "<script>load_menu();</script>"),
+       {"else run();})(function(){\r\nload_menu();"},
+       {"jquery.js"}},
       {"a parse listener in code that waits itself",
-       Page(std::string(kJquery), "<script>document.addEventListener(\"DOMContentLoaded\", function () { go(); });\r\n"
-                                  "$(\"#a\").hide();</script>"),
-       {"(function(run){run();})( function () { go(); });"}, {"addEventListener(\"DOMContentLoaded\", function"}},
-      {"a handler attribute", Page(std::string(kJquery), "<a onclick=\"$(this).toggle()\">x</a>"),
-       {"src=\"../jquery.js\" defer>", "onclick=\"$(this).toggle()\""}, {}},
-      {"a plug-in file", Page(cdn + "<script src=\"../jquery.marquee.min.js\"></script>\r\n"),
-       {"jquery.min.js\" defer>", "jquery.marquee.min.js\" defer>"}, {}},
+       Page(std::string(kJquery),
+            "<script>document.addEventListener(\"DOMContentLoaded\", function () { go(); });\r\n"
+            "$(\"#a\").hide();</script>"),
+       {"(function(run){run();})( function () { go(); });"},
+       {"addEventListener(\"DOMContentLoaded\", function"}},
+      {"a handler attribute",
+       Page(std::string(kJquery), "<a onclick=\"$(this).toggle()\">x</a>"),
+       {"src=\"../jquery.js\" defer>", "onclick=\"$(this).toggle()\""},
+       {}},
+      {"a plug-in file",
+       Page(cdn + "<script src=\"../jquery.marquee.min.js\"></script>\r\n"),
+       {"jquery.min.js\" defer>", "jquery.marquee.min.js\" defer>"},
+       {}},
       {"top-level functions stay global",
        Page(std::string(kJquery) + "<script>\r\nfunction show(id) { $(id).show(); }\r\nvar shown = 0;\r\n</script>"),
        {"if(typeof show!==\"undefined\")window.show=show;", "if(typeof shown!==\"undefined\")window.shown=shown;"},
        {}},
       {"other kinds of script stay as they are",
        Page(std::string(kJquery) + "<script type=\"application/ld+json\">{\"a\":\"$(b)\"}</script>"),
-       {"<script type=\"application/ld+json\">{\"a\":\"$(b)\"}</script>", "jquery.js\" defer>"}, {}},
+       {"<script type=\"application/ld+json\">{\"a\":\"$(b)\"}</script>", "jquery.js\" defer>"},
+       {}},
       {"code in PHP stays as it is",
        Page(std::string(kJquery) + "<?php echo '<script>$(\"#a\").hide();</script>'; ?>"),
-       {"<?php echo '<script>$(\"#a\").hide();</script>'; ?>", "jquery.js\" defer>"}, {"DOMContentLoaded"}},
+       {"<?php echo '<script>$(\"#a\").hide();</script>'; ?>", "jquery.js\" defer>"},
+       {"DOMContentLoaded"}},
       {"XHTML spells the attribute out",
        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">" +
            Page(std::string(kJquery), "<script>$.noop();</script>"),
-       {"jquery.js\" defer=\"defer\">"}, {}},
+       {"jquery.js\" defer=\"defer\">"},
+       {}},
   };
   for (const Case& c : cases) {
     const std::string page = LoadJqueryWhereUsed(c.html);
-    for (const std::string& part : c.present) EXPECT_TRUE(Contains(page, part)) << c.name << ": " << part << "\n" << page;
-    for (const std::string& part : c.absent) EXPECT_FALSE(Contains(page, part)) << c.name << ": " << part << "\n" << page;
+    for (const std::string& part : c.present)
+      EXPECT_TRUE(Contains(page, part)) << c.name << ": " << part << "\n" << page;
+    for (const std::string& part : c.absent)
+      EXPECT_FALSE(Contains(page, part)) << c.name << ": " << part << "\n" << page;
   }
 }
 

@@ -21,7 +21,6 @@
 namespace vlm {
 namespace {
 
-
 struct Case {
   std::string input, expected;
 };

@@ -42,7 +42,8 @@ TEST_F(MobileCss, ElementsWithoutBlocksTakeTheirDefaults) {
 TEST_F(MobileCss, BlocksReplaceDefaultsAndTheTitleColoursTheIcons) {
   Settings().MOBILE_ICONS_COLOR = "";
   const std::string css = BuildMobileMenuCss(
-      Settings(), "<TITLE>font-weight:bold;color:#123456;</TITLE><title_a>color:red;</title_a><mmenu:hover>x:1;</mmenu:hover>");
+      Settings(),
+      "<TITLE>font-weight:bold;color:#123456;</TITLE><title_a>color:red;</title_a><mmenu:hover>x:1;</mmenu:hover>");
   EXPECT_EQ(Rule(css, "#i_title"), "font-weight:bold;color:#123456;");
   EXPECT_EQ(Rule(css, "#i_title.active"), "color:red;");
   EXPECT_EQ(Rule(css, ".ms_sitemap .ms_mmenu:hover"), "x:1;");
@@ -57,8 +58,8 @@ TEST_F(MobileCss, IconColoursThatAreNotColoursBecomeWhite) {
   const struct {
     const char* stored;
     const char* used;
-  } cases[] = {{"\"><script>", "#ffffff"}, {"abc123", "#abc123"}, {"#FfF", "#FfF"}, {"navy", "navy"},
-               {"#12345", "#ffffff"},     {"red;x", "#ffffff"}};
+  } cases[] = {{"\"><script>", "#ffffff"}, {"abc123", "#abc123"}, {"#FfF", "#FfF"},
+               {"navy", "navy"},           {"#12345", "#ffffff"}, {"red;x", "#ffffff"}};
   for (const auto& c : cases) {
     Settings().MOBILE_ICONS_COLOR = c.stored;
     const std::string css = BuildMobileMenuCss(Settings(), "");

@@ -15,7 +15,8 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kDetectionPage = "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>\r\nText\r\n</body></html>";
+constexpr const char* kDetectionPage =
+    "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>\r\nText\r\n</body></html>";
 
 class MobileDetection : public testing::GenerationSite {
  protected:
@@ -23,15 +24,18 @@ class MobileDetection : public testing::GenerationSite {
 };
 
 TEST_F(MobileDetection, TheDesktopPageSendsPhonesToItsMobilePage) {
-  Dataset& page = EditPage(25, {{"W_PAGESCRIPTS", Value(std::string("<script>var a;</script><!--mobile_detection-->"))}});
+  Dataset& page =
+      EditPage(25, {{"W_PAGESCRIPTS", Value(std::string("<script>var a;</script><!--mobile_detection-->"))}});
   const std::string html = ApplyPageBodyAndScripts(page, kDetectionPage, false, Settings());
-  EXPECT_TRUE(Holds(html, "</script>\r\n<script>if (screen.width < 640) "
-                          "location.replace(\"i_my_page.html\");</script>"))
+  EXPECT_TRUE(Holds(html,
+                    "</script>\r\n<script>if (screen.width < 640) "
+                    "location.replace(\"i_my_page.html\");</script>"))
       << html;
   EXPECT_FALSE(Holds(html, "<!--mobile_detection-->"));
 
   const std::string iphone = InsertMobileDetectionScript(Settings(), page, "<!--iphone_detection-->");
-  EXPECT_TRUE(Holds(iphone, "<script>if (/iPhone/.test(navigator.userAgent)) location.replace(\"i_my_page.html\");</script>"))
+  EXPECT_TRUE(
+      Holds(iphone, "<script>if (/iPhone/.test(navigator.userAgent)) location.replace(\"i_my_page.html\");</script>"))
       << iphone;
 }
 
@@ -48,8 +52,10 @@ TEST_F(MobileDetection, TheStateFollowsTheMarkerUnlessTheTemplateIsResponsive) {
     const char* scripts;
     bool responsive, force;
     int state;
-  } cases[] = {{"<!--iphone_detection-->", false, false, 1}, {"x<!--mobile_detection-->", false, false, 2},
-               {"<script></script>", false, true, 0},        {"<!--mobile_detection-->", true, false, 0},
+  } cases[] = {{"<!--iphone_detection-->", false, false, 1},
+               {"x<!--mobile_detection-->", false, false, 2},
+               {"<script></script>", false, true, 0},
+               {"<!--mobile_detection-->", true, false, 0},
                {"<!--mobile_detection-->", true, true, 2}};
   for (const auto& c : cases) {
     Settings().TEMPLATE_RESPONSIVE = c.responsive;

@@ -59,13 +59,18 @@ TEST_F(MobileIndex, EachLanguageHasItsBlockAndItsOwnList) {
   const std::string germanPart = index.substr(german);
   for (const auto& [part, language] : {std::pair{englishPart, "English"}, std::pair{germanPart, "Deutsch"}}) {
     // The block, then its own list of menus.
-    EXPECT_TRUE(Holds(part, std::string("<span class=\"level0\">") + language + "</span></div></li></ul>"
-                            "<ul class=\"ms_sitemap\"><li class=\"ms_mmenu\">"))
+    EXPECT_TRUE(Holds(part, std::string("<span class=\"level0\">") + language +
+                                "</span></div></li></ul>"
+                                "<ul class=\"ms_sitemap\"><li class=\"ms_mmenu\">"))
         << part;
     EXPECT_TRUE(part.ends_with("</ul></li></ul>") || Holds(part, "</ul></li></ul><!--/menu-->")) << part;
   }
-  EXPECT_TRUE(Holds(germanPart, "\xC3\x9C" "ber uns"));
-  EXPECT_FALSE(Holds(englishPart, "\xC3\x9C" "ber uns"));
+  EXPECT_TRUE(Holds(germanPart,
+                    "\xC3\x9C"
+                    "ber uns"));
+  EXPECT_FALSE(Holds(englishPart,
+                     "\xC3\x9C"
+                     "ber uns"));
   // The page block's colours and site names are filled; the charset is UTF-8.
   EXPECT_TRUE(Holds(index, "<meta charset=\"UTF-8\">"));
   EXPECT_TRUE(Holds(index, "background:#28476F;color:#FFFFFF;"));
@@ -85,8 +90,9 @@ TEST_F(MobileIndex, OnePageMenusCollapseWhenAsked) {
   Settings().HIDEFIRSTCATEGORYPAGE_MOBILE = true;
   const std::string collapsed = Write();
   EXPECT_FALSE(Holds(collapsed, "<li class=\"ms_smenu id_43\">")) << collapsed;
-  EXPECT_TRUE(Holds(collapsed, "<div class=\"start_mmenu\" ><a class=\"smenu_a\" href=\"documents/archived.html\" "
-                               "title=\"\"><span class=\"level1\">Archived</span></a></div>"))
+  EXPECT_TRUE(Holds(collapsed,
+                    "<div class=\"start_mmenu\" ><a class=\"smenu_a\" href=\"documents/archived.html\" "
+                    "title=\"\"><span class=\"level1\">Archived</span></a></div>"))
       << collapsed;
   // Main has several pages: still a menu that opens.
   EXPECT_TRUE(Holds(collapsed, "<li class=\"ms_smenu id_24\">"));
@@ -132,7 +138,8 @@ TEST_F(MobileIndex, OneLanguageHasNoLanguageBlocksAndInternalUseLinksAreAbsolute
 
 TEST_F(MobileIndex, AnUnchangedIndexKeepsItsFile) {
   Write();
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ASSERT_EQ(stat((project + "web/index_mobile.html").c_str(), &before), 0);
   Write();
   ASSERT_EQ(stat((project + "web/index_mobile.html").c_str(), &after), 0);
@@ -159,8 +166,15 @@ TEST_F(MobileIndex, KeptByItsNotedInputsEachChangeItReadsStillReachesIt) {
     std::string expected;  // absent before the change, unless the file itself was changed
     bool hides = false;    // present before the change instead, absent after it
   } cases[] = {
-      {"a menu name", [&] { EditPage(26, {{"W_MENUNAME", Value(std::string("Renamed"))}}); }, [] {}, ">Renamed<"},
-      {"a description", [] {}, [&] { EditPage(26, {{"W_MOBILEDESC", Value(std::string("Described"))}}); },
+      {"a menu name",
+       [&] {
+         EditPage(26, {{"W_MENUNAME", Value(std::string("Renamed"))}});
+       },
+       [] {}, ">Renamed<"},
+      {"a description", [] {},
+       [&] {
+         EditPage(26, {{"W_MOBILEDESC", Value(std::string("Described"))}});
+       },
        ">Described</span>"},
       {"a setting", [] {}, [&] { Settings().INTERNALUSE = true; }, "href=\"" + Settings().COMPANYURL + "documents/"},
       {"the colours", [] {}, [&] { Settings().MOBILE_COLORS = SetField(Settings().MOBILE_COLORS, 1, "102030"); },
@@ -172,7 +186,11 @@ TEST_F(MobileIndex, KeptByItsNotedInputsEachChangeItReadsStillReachesIt) {
                          "class=\"level2 own\">%MENU_NAME%</span></a></li>\r\n[END]\r\n");
        },
        "<span class=\"level2 own\">"},
-      {"a page hidden", [&] { EditPage(24, {{"W_HIDEINSITEMAP", Value(true)}}); }, [] {}, "id_24\"", true},
+      {"a page hidden",
+       [&] {
+         EditPage(24, {{"W_HIDEINSITEMAP", Value(true)}});
+       },
+       [] {}, "id_24\"", true},
       {"a page added", [&] { AddPage(90, "Added"); }, [] {}, ">Added<"},
       {"the file by another program", [&] { WriteFileAtomic(project + "web/index_mobile.html", "gone"); }, [] {},
        "ms_sitemap"},
@@ -252,9 +270,9 @@ TEST_F(MobileIndex, SettingsTheBuildChangesAsItGoesAreReadByNeitherIndexAndKeepB
   build();
   EXPECT_EQ(marked(), std::vector<bool>(files.size(), true)) << "an index was walked again";
 
-  for (const WebIniMember& other : {WebIniMember(&WebIniValues::USESUBSUBINMENU),
-                                    WebIniMember(&WebIniValues::WEBDEFTEMPLATE_VERSION),
-                                    WebIniMember(&WebIniValues::WEBTEMPLATE_FORMTHEME)}) {
+  for (const WebIniMember& other :
+       {WebIniMember(&WebIniValues::USESUBSUBINMENU), WebIniMember(&WebIniValues::WEBDEFTEMPLATE_VERSION),
+        WebIniMember(&WebIniValues::WEBTEMPLATE_FORMTHEME)}) {
     for (const std::string& file : files) MarkKeepingStamp(file);
     ChangeSetting(Settings(), other);
     build();

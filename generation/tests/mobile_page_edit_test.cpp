@@ -36,7 +36,8 @@ TEST(MobileDetectionChoice, TheChosenMarkerReplacesBoth) {
       {"", 2, "<!--mobile_detection-->"},
       {"a<!--iphone_detection-->b", 0, "ab"},
       {"x<!--mobile_detection-->", 2, "x<!--mobile_detection-->"},
-      {"<!--mobile_detection--><script></script><!--iphone_detection-->", 1, "<script></script><!--iphone_detection-->"},
+      {"<!--mobile_detection--><script></script><!--iphone_detection-->", 1,
+       "<script></script><!--iphone_detection-->"},
   };
   for (const auto& c : cases) EXPECT_EQ(ScriptsWithMobileDetection(c.scripts, c.item), c.expected) << c.scripts;
 }

@@ -79,7 +79,8 @@ TEST_F(MobilePages, SwitchedOffPagesAndBodiesWithoutFooterMarker) {
 
 TEST_F(MobilePages, AnUnchangedPageKeepsItsFile) {
   Render();
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ASSERT_EQ(stat(Web("documents/i_my_page.html").c_str(), &before), 0);
   Render();
   ASSERT_EQ(stat(Web("documents/i_my_page.html").c_str(), &after), 0);

@@ -17,9 +17,12 @@ TEST(MobileStyleElements, SelectorsAndPanelsFollowTheElement) {
     const char* selector;
     bool font;
   } cases[] = {
-      {"title", "#i_title", true},          {"level2hover", ".ms_smenu .level2:hover", true},
-      {"description", ".ms_smenu span", true}, {"lmenu:hover", ".ms_lsitemap .ms_mmenu:hover", false},
-      {"i_page_body", "#i_page_body", false}, {"footer", "#i_footer", false},
+      {"title", "#i_title", true},
+      {"level2hover", ".ms_smenu .level2:hover", true},
+      {"description", ".ms_smenu span", true},
+      {"lmenu:hover", ".ms_lsitemap .ms_mmenu:hover", false},
+      {"i_page_body", "#i_page_body", false},
+      {"footer", "#i_footer", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MobileElementSelector(c.name), c.selector) << c.name;

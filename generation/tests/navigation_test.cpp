@@ -82,9 +82,9 @@ TEST_F(NavigationTest, CategorySitemaps) {
             "<div><!--SM-CT-VER--><a class=\"rvts12\" href=\"../documents/apple.html\">Fruit</a><br>"
             "<span class=\"rvts8\">Nuts</span><br><a class=\"rvts12\" href=\"../documents/carrot.html\">Veg</a><br>"
             "<!--/SM-END--></div>");
-  const std::string centred = BuildCategorySitemap(
-      true, "<p>x</p><p class=\"rvps1\"><span class=\"rvts3\">%CATEGORY-SITEMAP-HOR%</span></p>", "English", "Fruit",
-      -1, 0, "");
+  const std::string centred =
+      BuildCategorySitemap(true, "<p>x</p><p class=\"rvps1\"><span class=\"rvts3\">%CATEGORY-SITEMAP-HOR%</span></p>",
+                           "English", "Fruit", -1, 0, "");
   EXPECT_EQ(centred,
             "<p>x</p><div align=\"center\"><span class=\"rvts3\"><!--SM-CT-HOR--><span class=\"rvts3\">Fruit</span>"
             "&nbsp;\r\n<a class=\"rvts7\" href=\"../documents/avocado.html\">Nuts</a>&nbsp;\r\n"

@@ -68,8 +68,10 @@ TEST_F(PageBody, RootBackgroundPictureIsCopiedOnlyAsOnePlainName) {
   for (const auto& row : rows) {
     const int before = testing::EntryCount(project + "web/");
     GetPageBodyBackground(Page(23, {{"W_PAGEBODYTAG", row.attributes}}), Settings());
-    if (*row.copied) EXPECT_EQ(testing::ReadFileBytes(Web(row.copied)), "picture") << row.attributes;
-    else EXPECT_EQ(testing::EntryCount(project + "web/"), before) << row.attributes;
+    if (*row.copied)
+      EXPECT_EQ(testing::ReadFileBytes(Web(row.copied)), "picture") << row.attributes;
+    else
+      EXPECT_EQ(testing::EntryCount(project + "web/"), before) << row.attributes;
   }
   EXPECT_FALSE(PathExists(Web("sub/x.jpg")));
   EXPECT_FALSE(PathExists(project + "x.jpg"));
@@ -85,10 +87,10 @@ class RecordingOep : public OutsideServices {
 TEST_F(PageBody, EditableAreas) {
   RecordingOep oep;
   Dataset& page = Page(25, {{"W_PAGETYPE", 20}, {"W_PAGESCRIPTS", "<script>var own = 1;</script>"}});
-  const std::string areas = ReplaceAll(
-      kPage, "Text",
-      "<a href=\"?type=edarea&fname=a&ea_adminonly=1&ea_singleline=1&ea_global=1&\">A</a>"
-      "<a href=\"?type=edarea&fname=b&ea_adminonly=1&ea_singleline=1&\">B</a>");
+  const std::string areas =
+      ReplaceAll(kPage, "Text",
+                 "<a href=\"?type=edarea&fname=a&ea_adminonly=1&ea_singleline=1&ea_global=1&\">A</a>"
+                 "<a href=\"?type=edarea&fname=b&ea_adminonly=1&ea_singleline=1&\">B</a>");
   const std::string out = ApplyPageBodyAndScripts(page, areas, false, Settings());
   EXPECT_NE(out.find("<wub admin=true global=true single=true name=a><wub admin=true single=true name=b>"),
             std::string::npos)

@@ -84,8 +84,9 @@ TEST_F(PageComposition, DocTopSectionAndItsSuppression) {
 }
 
 TEST_F(PageComposition, DocTopSectionByCategory) {
-  AddTemplateSection("DOC_TOP", "<!--all--><!--category_news-->N<!--/category_news--><!--category_main-->M"
-                                "<!--/category_main-->");
+  AddTemplateSection("DOC_TOP",
+                     "<!--all--><!--category_news-->N<!--/category_news--><!--category_main-->M"
+                     "<!--/category_main-->");
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");
   WriteStagePage(44, StagePage("<body>", "<p>news</p>"));
@@ -211,8 +212,8 @@ TEST_F(PageComposition, FooterGoesIntoItsCellWithThePagesMacros) {
                  "<html><head></head><body><p>foot %PAGE_REL_PATH% %W_CATEGORY%</p></body></html>");
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");
-  WriteStagePage(24, StagePage("<body style=\"background:#ff0000\">",
-                               "<table><tr><td><!--%PAGEFOOTER%--></td></tr></table>"));
+  WriteStagePage(
+      24, StagePage("<body style=\"background:#ff0000\">", "<table><tr><td><!--%PAGEFOOTER%--></td></tr></table>"));
   Compose(engine, 24);
   const std::string page = WebPage(24);
   EXPECT_NE(page.find("<td style=\"background: #ff0000\"><!--footer-->"), std::string::npos) << page;
@@ -222,8 +223,9 @@ TEST_F(PageComposition, FooterGoesIntoItsCellWithThePagesMacros) {
 TEST_F(PageComposition, FramesetPageBecomesAnInlineFrame) {
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");
-  WriteStagePage(24, "<html><head><title>f</title></head><frameset rows=\"*\">"
-                     "<frame name=\"main1\" src=\"https://www.example.com/outside.html\"></frameset></html>");
+  WriteStagePage(24,
+                 "<html><head><title>f</title></head><frameset rows=\"*\">"
+                 "<frame name=\"main1\" src=\"https://www.example.com/outside.html\"></frameset></html>");
   Compose(engine, 24);
   EXPECT_NE(WebPage(24).find("<iframe name=\"extern\" src=\"https://www.example.com/outside.html\" height=\"1000\" "
                              "width=\"99%\" align=\"bottom\" scrolling=\"auto\"></iframe>"),
@@ -235,8 +237,9 @@ TEST_F(PageComposition, SubPageOpensItsParentsSubMenuAndDeclaresOneCharset) {
   Settings().SUBSUB_SPACESAVING = true;
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");
-  WriteLevel1Menu("English", "<ul><li>Home<!--ss_24_<ul><li>sub 24</li></ul>_/ss_24--></li>"
-                             "<li>My Page<!--ss_25_<ul><li>sub 25</li></ul>_/ss_25--></li></ul>");
+  WriteLevel1Menu("English",
+                  "<ul><li>Home<!--ss_24_<ul><li>sub 24</li></ul>_/ss_24--></li>"
+                  "<li>My Page<!--ss_25_<ul><li>sub 25</li></ul>_/ss_25--></li></ul>");
   WriteStagePage(26, StagePage("<body>", "<p>child</p>"));
   Compose(engine, 26);
   const std::string page = WebPage(26);

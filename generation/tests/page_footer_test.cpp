@@ -91,8 +91,9 @@ TEST_F(PageFooter, RolloverScriptGoesInOnce) {
   ini.replace(line, ini.find('\n', line) - line, "<script type=\"text/javascript\">rovers();</script>");
   SaveTextFile(siteIni, ini);
   ClearSiteIniCache();
-  const std::string page = "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>"
-                           "<a class=\"rover\" rel=\"b.jpg\" href=\"#\"><img src=\"a.jpg\" alt=\"\"></a></body></html>";
+  const std::string page =
+      "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>"
+      "<a class=\"rover\" rel=\"b.jpg\" href=\"#\"><img src=\"a.jpg\" alt=\"\"></a></body></html>";
   const std::string once = AddRolloverScript(page, false);
   EXPECT_EQ(CountText("rovers();", once), 1) << once;
   EXPECT_EQ(AddRolloverScript(once, false), once);

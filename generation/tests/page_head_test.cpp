@@ -19,15 +19,15 @@ namespace {
 
 using PageHeadTest = testing::PipelineSite;
 
-
 void Touch(const std::string& file) { std::ofstream(file) << "x"; }
 
 TEST_F(PageHeadTest, PageBlockFramesTheBodyContent) {
   const std::string page = "<html><head></head><body class=\"b\">Hello</body></html>";
   const std::string framed = ApplyPageBlock(Settings(), page, "");
   EXPECT_TRUE(framed.starts_with("<html><head></head><body class=\"b\">")) << framed;
-  EXPECT_TRUE(Contains(framed, "<div id=\"page\">%PAGEHEADER%<div id=\"content\"><!--page-->Hello<!--/page--></div>"
-                               "%PAGEFOOTER%</div>"))
+  EXPECT_TRUE(Contains(framed,
+                       "<div id=\"page\">%PAGEHEADER%<div id=\"content\"><!--page-->Hello<!--/page--></div>"
+                       "%PAGEFOOTER%</div>"))
       << framed;
   EXPECT_TRUE(framed.ends_with("</body></html>")) << framed;
   // Pages rendered without the frame keep only their content.
@@ -40,11 +40,11 @@ TEST_F(PageHeadTest, PageBlockFramesTheBodyContent) {
 
 TEST_F(PageHeadTest, MetaBlockCarriesTheRecordAndTheScriptMarkers) {
   SetFields(44, {{"W_METADESCRIPTION", "Say \"hi\""}, {"W_METAKEYWORDS", "a,b"}, {"W_ROBOTSMETA", "no\"index"}});
-  const std::string page = InsertPageMeta(Settings(), Page(44), "<head><title>t</title></head><body></body>", "Other",
-                                          false);
+  const std::string page =
+      InsertPageMeta(Settings(), Page(44), "<head><title>t</title></head><body></body>", "Other", false);
   EXPECT_TRUE(Contains(page, "content=\"Say &quot;hi&quot;\"")) << page;
   EXPECT_TRUE(Contains(page, "<meta name=\"robots\" content=\"no&quot;index\"/>")) << page;  // XHTML project
-  EXPECT_FALSE(Contains(page, "favicon")) << page;  // no web/favicon.ico
+  EXPECT_FALSE(Contains(page, "favicon")) << page;                                           // no web/favicon.ico
   EXPECT_FALSE(Contains(page, "category")) << page;
   EXPECT_TRUE(Contains(page, "<!--rss_meta-->\r\n<!--scripts-->\r\n<!--endscripts-->\r\n</head>")) << page;
   // A category with a part of its own gets only that part.
@@ -144,7 +144,8 @@ TEST_F(PageScriptsTest, FeaturesFoundBringTheirScripts) {
   const std::string body =
       "<table class=\"sortable\"></table><!--hdiv-->one<!--/hdiv--><p>a<br>b</p><!--hdiv-->two<!--/hdiv-->"
       "<i class=\"fa\"></i>%TEXT-SIZE%</body></html>";
-  const std::string page = AddPageScripts(Settings(), Page(24), std::string(kHeadTestPage) + body, "documents/", 0, false);
+  const std::string page =
+      AddPageScripts(Settings(), Page(24), std::string(kHeadTestPage) + body, "documents/", 0, false);
 
   EXPECT_TRUE(Contains(page, "src=\"../extimages/scripts/stable.js\"")) << page;
   EXPECT_TRUE(std::filesystem::exists(Web() + "extimages/scripts/stable.js"));
@@ -160,8 +161,8 @@ TEST_F(PageScriptsTest, FeaturesFoundBringTheirScripts) {
 }
 
 TEST_F(PageScriptsTest, XhtmlBreaksAndPollSheetInTheRoot) {
-  const std::string page = AddPageScripts(Settings(), Page(23), std::string(kHeadTestPage) + "a<br>b poll({</body>", "", 110,
-                                          false);
+  const std::string page =
+      AddPageScripts(Settings(), Page(23), std::string(kHeadTestPage) + "a<br>b poll({</body>", "", 110, false);
   EXPECT_TRUE(Contains(page, "a<br />b")) << page;
   EXPECT_TRUE(Contains(page, "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"documents/poll.css\"")) << page;
 }

@@ -117,8 +117,7 @@ TEST_F(PageObjects, ScrollableBlocks) {
   const Row rows[] = {
       {"sizes", "a<SCROLLABLE><SC_HEIGHT>200px</SC_HEIGHT><SC_WIDTH>50%</SC_WIDTH>text</SCROLLABLE>b",
        "a<div style=\"width:50%; overflow:auto;height:200px;\">text</div>b"},
-      {"a size cannot end the attribute",
-       "<SCROLLABLE><SC_HEIGHT>1px\"><script>x</SC_HEIGHT>t</SCROLLABLE>",
+      {"a size cannot end the attribute", "<SCROLLABLE><SC_HEIGHT>1px\"><script>x</SC_HEIGHT>t</SCROLLABLE>",
        "<div style=\"width:; overflow:auto;height:1pxscriptx;\">t</div>"},
       {"unclosed", "<SCROLLABLE>t", "<SCROLLABLE>t"},
   };
@@ -133,15 +132,17 @@ TEST_F(PageObjects, ConvertedPagePassesTidy) {
     UseFlavour(flavour);
     const std::string p = flavour == std::string("HTML5") ? "div" : "p";
     const std::string body =
-        "<" + p + " class=\"rvps14\"><span class=\"rvts40\">Title</span></" + p + ">\r\n" +
-        "<" + p + " class=\"rvps1\"><table border=\"1\"><tr><td><" + p + " class=\"rvps2\"><table><tr><td>i</td></tr>"
-        "</table></" + p + "></td></tr></table></" + p + ">\r\n" +
+        "<" + p + " class=\"rvps14\"><span class=\"rvts40\">Title</span></" + p + ">\r\n" + "<" + p +
+        " class=\"rvps1\"><table border=\"1\"><tr><td><" + p +
+        " class=\"rvps2\"><table><tr><td>i</td></tr>"
+        "</table></" +
+        p + "></td></tr></table></" + p + ">\r\n" +
         "<p class=\"rvps1\"><img class=\"reflect\" src=\"a.jpg\" alt=\"a\"></p>\r\n" +
         "<p class=\"rvps2\">%COUNTER(HIDDEN)%</p>\r\n" +
-        "<SCROLLABLE><SC_HEIGHT>90px</SC_HEIGHT><SC_WIDTH>50%</SC_WIDTH><p>scrolled</p></SCROLLABLE>\r\n" +
-        "<" + p + " class=\"rvps25\"><a class=\"rvts12\" href=\"b.html\">Link</a></" + p + ">\r\n";
-    const std::string page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n" + Convert(body) +
-                             "</body></html>\r\n";
+        "<SCROLLABLE><SC_HEIGHT>90px</SC_HEIGHT><SC_WIDTH>50%</SC_WIDTH><p>scrolled</p></SCROLLABLE>\r\n" + "<" + p +
+        " class=\"rvps25\"><a class=\"rvts12\" href=\"b.html\">Link</a></" + p + ">\r\n";
+    const std::string page =
+        "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n" + Convert(body) + "</body></html>\r\n";
     const std::string file = folder.Write(std::string(flavour) + ".html", page);
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q " + file);
     EXPECT_GE(tidy.exitCode, 0) << "tidy did not run: " << tidy.output;

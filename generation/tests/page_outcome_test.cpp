@@ -26,7 +26,8 @@ TEST(PageOutcomeTest, WorkersKeepWhatPagesLeaveUntilItIsHandedOverInPageOrder) {
       PageOutcomeScope scope(outcomes[page]);
       ShowMessage("page " + std::to_string(page), kIconWarning);
       NoteFailedPageWrite(10 + page);
-      EditSettingsAfterPage(*settings, [page](TWebIni& edited) { edited.NEWSLETTER_MACROS += std::to_string(page) + "|"; });
+      EditSettingsAfterPage(*settings,
+                            [page](TWebIni& edited) { edited.NEWSLETTER_MACROS += std::to_string(page) + "|"; });
     }).join();
   }
   EXPECT_TRUE(sandbox.messages.messages.empty()) << "a worker's message reached the window";

@@ -42,8 +42,9 @@ class PageParser : public testing::ComposeSite {
     Dataset& pages = dm().tabWeb;
     EXPECT_TRUE(LocatePage(pages, id));
     TPageParser parser(pages);
-    return parser.ParsePage(false, html, "", FieldTextOrEmpty(pages, "W_LANGUAGE"), FieldTextOrEmpty(pages, "W_CATEGORY"),
-                            folder.value_or(GetPageFolder(pages, false)), "", PageTypeOf(pages), id);
+    return parser.ParsePage(false, html, "", FieldTextOrEmpty(pages, "W_LANGUAGE"),
+                            FieldTextOrEmpty(pages, "W_CATEGORY"), folder.value_or(GetPageFolder(pages, false)), "",
+                            PageTypeOf(pages), id);
   }
   // The address menus give page Id.
   std::string MenuUrl(int id) {
@@ -64,7 +65,8 @@ TEST_F(PageParser, HiddenSubmenuBlocksGoAndABlockWithoutItsEndLosesOnlyItsMarker
   const std::vector<Case> cases = {
       {"whole block", "<p>a</p><!--ss_7_<li>x</li>_/ss_7--><p>b</p>", "<p>a</p><p>b</p>"},
       {"two blocks", "<!--ss_7_x_/ss_7-->a<!--ss_12_y_/ss_12-->b", "ab"},
-      {"no end marker", "<p>a</p><!--ss_7_<li>x</li><p>rest of the page</p>", "<p>a</p><li>x</li><p>rest of the page</p>"},
+      {"no end marker", "<p>a</p><!--ss_7_<li>x</li><p>rest of the page</p>",
+       "<p>a</p><li>x</li><p>rest of the page</p>"},
       {"other block's end", "<!--ss_7_x_/ss_8-->tail", "x_/ss_8-->tail"},
   };
   for (const Case& c : cases) {
@@ -78,8 +80,9 @@ TEST_F(PageParser, HiddenSubmenuBlocksGoAndABlockWithoutItsEndLosesOnlyItsMarker
 }
 
 TEST_F(PageParser, RootAndLanguageMacrosAndTheHeaderExtension) {
-  const std::string frame = "<html><head></head><body><a href=\"x.php?xroot=0\">%ROOT%|%LANG%</a>"
-                            "<!--%PageHeaderExt%--></body></html>";
+  const std::string frame =
+      "<html><head></head><body><a href=\"x.php?xroot=0\">%ROOT%|%LANG%</a>"
+      "<!--%PageHeaderExt%--></body></html>";
   const std::string intro = Parse(23, frame);
   EXPECT_NE(intro.find("xroot=1"), std::string::npos);
   EXPECT_NE(intro.find(">1|0</a>"), std::string::npos);
@@ -101,9 +104,11 @@ TEST_F(PageParser, MarksTheActiveSubMenuAndMainMenuItems) {
   };
   for (const Case& c : {Case{"with ../", own}, Case{"without ../", own.substr(3)}}) {
     const std::string html = "<html><head></head><body><div id=\"m\"><a class=\"mmenu\" href=\"" + home +
-                             "\">Home</a><a class=\"mmenu\" href=\"" + other + "\">Other</a></div>"
-                             "<div id=\"s\"><a class=\"smenu\" href=\"" + other + "\">Other</a><a class=\"smenu\" href=\"" +
-                             c.subLink + "\">Mine</a></div></body></html>";
+                             "\">Home</a><a class=\"mmenu\" href=\"" + other +
+                             "\">Other</a></div>"
+                             "<div id=\"s\"><a class=\"smenu\" href=\"" +
+                             other + "\">Other</a><a class=\"smenu\" href=\"" + c.subLink +
+                             "\">Mine</a></div></body></html>";
     const std::string page = Parse(25, html);
     EXPECT_NE(page.find("<a id=\"sa\" class=\"smenu\" href=\"" + c.subLink + "\">Mine</a>"), std::string::npos)
         << c.name;
@@ -137,9 +142,10 @@ TEST_F(PageParser, LoginBoxBannerTextsAdminLinkAndNeighbours) {
   ClearSiteIniCache();
   Settings().LANG_SITENAMES = "Bikes%20%22A%22|Räder|";
   Settings().MYSQL_ENABLED = true;
-  const std::string frame = "<html><head><!--scripts--><!--endscripts--></head><body class=\"x\">"
-                            "<h1>%TEXT:BANNER1%</h1><a href=\"%LINK_TO_ADMIN%\">admin</a> %link_to_admin%"
-                            "<a href=\"%PREV_PAGE_URL%\">%PREV_PAGE_TITLE%</a><a href=\"%NEXT_PAGE_URL%\">n</a></body></html>";
+  const std::string frame =
+      "<html><head><!--scripts--><!--endscripts--></head><body class=\"x\">"
+      "<h1>%TEXT:BANNER1%</h1><a href=\"%LINK_TO_ADMIN%\">admin</a> %link_to_admin%"
+      "<a href=\"%PREV_PAGE_URL%\">%PREV_PAGE_TITLE%</a><a href=\"%NEXT_PAGE_URL%\">n</a></body></html>";
   const std::string page = Parse(25, frame);  // in documents/
   EXPECT_NE(page.find("float({d:1,path:\"../\",pos:\"left\",lang:\""), std::string::npos);
   EXPECT_NE(page.find("pageid:25});});"), std::string::npos);
@@ -152,8 +158,10 @@ TEST_F(PageParser, LoginBoxBannerTextsAdminLinkAndNeighbours) {
   EXPECT_NE(page.find("<a href=\"" + MenuUrl(24) + "\">"), std::string::npos);  // the page before
   EXPECT_NE(page.find("<a href=\"" + MenuUrl(26) + "\">n</a>"), std::string::npos);
 
-  const std::string german = Parse(31, "<html><head></head><body><h1>%TEXT:BANNER1%</h1>"
-                                       "<a href=\"%PREV_PAGE_URL%\">p</a></body></html>", "");
+  const std::string german = Parse(31,
+                                   "<html><head></head><body><h1>%TEXT:BANNER1%</h1>"
+                                   "<a href=\"%PREV_PAGE_URL%\">p</a></body></html>",
+                                   "");
   EXPECT_NE(german.find("<h1>Räder</h1>"), std::string::npos);
   EXPECT_NE(german.find("|31|1|x</div>"), std::string::npos);  // a root page's box links from the root
   EXPECT_NE(german.find("<a href=\"" + MenuUrl(30).substr(3) + "\">p</a>"), std::string::npos);

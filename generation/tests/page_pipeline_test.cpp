@@ -33,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // Writes a fixed page around the record's stored text, as the document
 // export would around the document.
 class TextPageExporter : public PageExporter {
@@ -116,7 +115,8 @@ TEST_F(PagePipelineTest, SecondFailedWriteIsReportedAndAnswered) {
   const RenderedPage page = Render(25, false);
   EXPECT_TRUE(page.writeFailed);
   EXPECT_EQ(clock.sleeps, std::vector<int>{500});
-  EXPECT_TRUE(sink.Contains("Page 25 could not be written to " + Web() + "documents/my_page.html")) << sink.messages.size();
+  EXPECT_TRUE(sink.Contains("Page 25 could not be written to " + Web() + "documents/my_page.html"))
+      << sink.messages.size();
 
   fs::remove_all(Web() + "documents/my_page.html");
   EXPECT_FALSE(Render(25, false).writeFailed);
@@ -161,8 +161,7 @@ TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
         " file_get_contents($argv[1], false, $c); echo implode(\"\\n\", $http_response_header);' '" +
         server.Url("/documents/go.php") + "'");
     EXPECT_TRUE(Contains(answer, " 303 ")) << answer;
-    EXPECT_TRUE(Contains(answer, "Location: " + link + "\n") || Contains(answer, "Location: " + link + "\r"))
-        << answer;
+    EXPECT_TRUE(Contains(answer, "Location: " + link + "\n") || Contains(answer, "Location: " + link + "\r")) << answer;
   }
 
   fs::remove(script);
@@ -183,7 +182,6 @@ TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
   EXPECT_FALSE(Contains(scripted, "alert(1)")) << scripted;
 }
 
-
 constexpr const char* kHeaderLook =
     "[PAGEHEADERIMAGE]\r\nFONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nFONTCOLOR 255\r\nBACKIMAGEON FALSE\r\n"
     "BACKCOLOR 16777215\r\nIMAGEWIDTH 40\r\nIMAGEHEIGHT 30\r\nRECTTOP 0\r\nRECTBOTTOM 30\r\n[END]\r\n";
@@ -200,7 +198,8 @@ TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
   ASSERT_TRUE(fs::exists(picture)) << top;
   int width = 0, height = 0;
   ASSERT_TRUE(ReadPictureSize(picture, width, height));
-  EXPECT_TRUE(Contains(top, "<img src=\"../documents/H_My_Header_25.gif\" width=\"" + std::to_string(width) + "\"")) << top;
+  EXPECT_TRUE(Contains(top, "<img src=\"../documents/H_My_Header_25.gif\" width=\"" + std::to_string(width) + "\""))
+      << top;
   EXPECT_TRUE(Contains(top, "alt=\"My Header\"")) << top;
 
   // A level-1 page in the menu that places the sub-sub menu itself.
@@ -237,8 +236,9 @@ TEST_F(PagePipelineTest, HeaderTextIsNeverMarkupOrCode) {
   Settings().PAGEHEADERALT = true;
   const std::string name = "Tips <b>new</b> \"><script>alert(1)</script> <?php echo \"PHP\".\"RAN\"; ?> 'x'";
   SetFields(24, {{"W_NAME", name}});
-  const std::string page = ExpandPageHeaderImage(Settings(), "<?php echo 'ok'; ?><div>%PAGEHEADER%</div>", Page(24),
-                                                 "<h1 class=\"pageheader\" title=\"%PAGEHEADER%\">%PageHeaderText%</h1>");
+  const std::string page =
+      ExpandPageHeaderImage(Settings(), "<?php echo 'ok'; ?><div>%PAGEHEADER%</div>", Page(24),
+                            "<h1 class=\"pageheader\" title=\"%PAGEHEADER%\">%PageHeaderText%</h1>");
   const std::string shown =
       "Tips &lt;b&gt;new&lt;/b&gt; &quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt; &lt;?php echo "
       "&quot;PHP&quot;.&quot;RAN&quot;; ?&gt; &#39;x&#39;";
@@ -270,8 +270,8 @@ TEST_F(PagePipelineTest, LayoutPagesTakeThePageBackground) {
        "<body style=\"background: #ff0000;\" class=\"x\">"},
       {"old background replaced, the rest kept", "style=\"background-color: #00ff00;\"",
        "<body style=\"margin:0;background: url(a.png);\">", false, "<body style=\"margin:0;background: #00ff00;\">"},
-      {"repeat-x at the bottom is left to the sheet",
-       "style=\"background: url(b.png) repeat-x bottom;\"", "<body>", false, "<body>"},
+      {"repeat-x at the bottom is left to the sheet", "style=\"background: url(b.png) repeat-x bottom;\"", "<body>",
+       false, "<body>"},
       {"template picture tiled below the header", "", "<body>", true,
        "<body style=\"background: url(../documents/back.jpg) fixed 0% -40px;\">"},
   };
@@ -334,7 +334,8 @@ TEST_F(PagePipelineTest, RegeneratedHeaderPicturesTakeTheChangedLook) {
   auto look = [&](int width) {
     SaveTextFile(Settings().userTemplateFolder + "user.ini",
                  "[PAGEHEADERIMAGE]\r\nFONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nBACKIMAGEPATH head.png\r\n"
-                 "AUTOWIDTH FALSE\r\nIMAGEWIDTH " + std::to_string(width) + "\r\nIMAGEHEIGHT 30\r\n[END]\r\n");
+                 "AUTOWIDTH FALSE\r\nIMAGEWIDTH " +
+                     std::to_string(width) + "\r\nIMAGEHEIGHT 30\r\n[END]\r\n");
     ClearSiteIniCache();
   };
   auto headerPictures = [&] {

@@ -170,7 +170,7 @@ TEST_F(EditorCssTest, TheOnlineEditorsGetTheSiteStyles) {
   EXPECT_TRUE(editor.starts_with("body,td,p{vertical-align:top;}\r\nbody,td,pre{background: #FFFFFF;")) << editor;
   EXPECT_NE(editor.find(" !important;}"), std::string::npos) << editor;
   EXPECT_NE(editor.find("\r\n.normal{"), std::string::npos);
-  EXPECT_EQ(editor.find(".sub{"), std::string::npos);  // hidden
+  EXPECT_EQ(editor.find(".sub{"), std::string::npos);   // hidden
   EXPECT_EQ(editor.find(".XXXL{"), std::string::npos);  // the heading group
   EXPECT_NE(editor.find("\r\n.Quote{"), std::string::npos);
   EXPECT_NE(editor.find("h1,h1 a{margin:0;"), std::string::npos) << editor;

@@ -79,35 +79,38 @@ TEST_P(RuntimeStylesSettingTest, SettingsShapeTheBlock) {
   WriteRuntimeStyles(Settings());
   const std::string css = Written();
   const std::string runtime = css.substr(css.find("/* runtime styles */"));
-  if (GetParam().wanted) { EXPECT_TRUE(Has(runtime, GetParam().wanted)) << runtime; }
-  if (GetParam().unwanted) { EXPECT_FALSE(Has(runtime, GetParam().unwanted)) << runtime; }
+  if (GetParam().wanted) {
+    EXPECT_TRUE(Has(runtime, GetParam().wanted)) << runtime;
+  }
+  if (GetParam().unwanted) {
+    EXPECT_FALSE(Has(runtime, GetParam().unwanted)) << runtime;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RuntimeStylesSettingTest,
-    ::testing::Values(
-        SettingCase{"RightAlignedHeader", [](TWebIni& s) { s.PAGEHEADERSALIGN = 2; },
-                    ".pageheader{height:30px;text-align:right;line-height:20px;}",
-                    nullptr},
-        SettingCase{"Xm3Header", [](TWebIni& s) { s.TEMPLATEXM3 = true; },
-                    ".pageheader{height:32px;text-align:center;}", "span.newsheader"},
-        SettingCase{"ArtHeaderLosesItsHeight",
-                    [](TWebIni& s) { s.WEBTEMPLATE_ART = true; }, ".pageheader{text-align:center;line-height:20px;}",
-                    nullptr},
-        SettingCase{"OwnHighlight", [](TWebIni& s) { s.SEARCH_RESBGCOLOR = "ffff00"; },
-                    ".search_highlight{background: #ffff00;}", nullptr},
-        SettingCase{"NoHighlight", [](TWebIni& s) { s.SEARCH_RESBGCOLOR = "none"; }, nullptr, ".search_highlight"},
-        SettingCase{"BackToTop", [](TWebIni& s) { s.BACKTOTOP = true; }, "#totop{color:#5C7C9E;background:#f8f8f8;}",
-                    nullptr},
-        SettingCase{"RankingColours", [](TWebIni& s) { s.RANKING_COLORS = "ffffff|none|cc0066|"; },
-                    ".rank{color:#ffffff;}.rank b{}.rank i{color:#cc0066;}", nullptr}),
+    ::testing::Values(SettingCase{"RightAlignedHeader", [](TWebIni& s) { s.PAGEHEADERSALIGN = 2; },
+                                  ".pageheader{height:30px;text-align:right;line-height:20px;}", nullptr},
+                      SettingCase{"Xm3Header", [](TWebIni& s) { s.TEMPLATEXM3 = true; },
+                                  ".pageheader{height:32px;text-align:center;}", "span.newsheader"},
+                      SettingCase{"ArtHeaderLosesItsHeight", [](TWebIni& s) { s.WEBTEMPLATE_ART = true; },
+                                  ".pageheader{text-align:center;line-height:20px;}", nullptr},
+                      SettingCase{"OwnHighlight", [](TWebIni& s) { s.SEARCH_RESBGCOLOR = "ffff00"; },
+                                  ".search_highlight{background: #ffff00;}", nullptr},
+                      SettingCase{"NoHighlight", [](TWebIni& s) { s.SEARCH_RESBGCOLOR = "none"; }, nullptr,
+                                  ".search_highlight"},
+                      SettingCase{"BackToTop", [](TWebIni& s) { s.BACKTOTOP = true; },
+                                  "#totop{color:#5C7C9E;background:#f8f8f8;}", nullptr},
+                      SettingCase{"RankingColours", [](TWebIni& s) { s.RANKING_COLORS = "ffffff|none|cc0066|"; },
+                                  ".rank{color:#ffffff;}.rank b{}.rank i{color:#cc0066;}", nullptr}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return info.param.name; });
 
 // The written sheet is the next build's source: a form's rule for the inputs
 // inside it is not taken for the template's rule for every input, so a
 // second build writes the same sheet.
 TEST_F(RuntimeStylesTest, InputsInsideAFormAreNotTheTemplatesInputRule) {
-  Write("template/textstyles.css", ".pagebg{background:#fff;}\r\nul.fform .input1{box-sizing:border-box;width:100%}\r\n");
+  Write("template/textstyles.css",
+        ".pagebg{background:#fff;}\r\nul.fform .input1{box-sizing:border-box;width:100%}\r\n");
   WriteRuntimeStyles(Settings());
   const std::string first = Written();
   EXPECT_FALSE(Has(first, ".input1{vertical-align:middle;")) << first;

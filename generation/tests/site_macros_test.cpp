@@ -24,7 +24,6 @@
 namespace vlm {
 namespace {
 
-
 // Start page links as "../" + folder + file until the menu links take over.
 class FolderFileLinks : public PageGenerationServices {
  public:

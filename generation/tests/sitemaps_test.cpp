@@ -23,7 +23,6 @@
 namespace vlm {
 namespace {
 
-
 class SitemapsTest : public testing::GenerationSite {
  protected:
   std::string Read(const std::string& relative) { return LoadTextFile(project + relative); }
@@ -50,7 +49,9 @@ TEST_F(SitemapsTest, SiteIndexListsTheMenusOfBothLanguages) {
   // The whole index: a full page line of a level-50 page has priority index 9.
   const std::string whole = ReadSitemapSection(project, "", true, 0);
   for (const std::string& line : SplitTextLines(whole))
-    if (Holds(line, "<id>24|")) { EXPECT_EQ(GetField(line, 27), "9") << line; }
+    if (Holds(line, "<id>24|")) {
+      EXPECT_EQ(GetField(line, 27), "9") << line;
+    }
   // One menu of a language: only its lines.
   const std::string menu = ReadSitemapSection(project, "English", false, 40);
   EXPECT_TRUE(Holds(menu, "x*&#47;y"));
@@ -68,8 +69,12 @@ TEST_F(SitemapsTest, SitemapPhpIsDataBehindAGuard) {
 TEST_F(SitemapsTest, WithoutUtf8SitemapPhpIsWrittenInThePagesCodePage) {
   Settings().UNICODE2 = false;
   WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings());
-  EXPECT_TRUE(Holds(testing::ReadFileBytes(project + "web/sitemap.php"), "      #\xDC" "ber uns|"));
-  EXPECT_TRUE(Holds(Read("sitemap.ini"), "      \xC3\x9C" "ber uns|"));
+  EXPECT_TRUE(Holds(testing::ReadFileBytes(project + "web/sitemap.php"),
+                    "      #\xDC"
+                    "ber uns|"));
+  EXPECT_TRUE(Holds(Read("sitemap.ini"),
+                    "      \xC3\x9C"
+                    "ber uns|"));
   EXPECT_EQ(testing::CommandOutput("php " + project + "web/sitemap.php"), "hi");
 }
 
@@ -91,16 +96,32 @@ TEST_F(SitemapsTest, EachChangeTheIndexReadsReachesItAfterAnEditKeptIt) {
     const char* file;
     std::string expected;
   } cases[] = {
-      {"a menu name", [&] { EditPage(26, {{"W_MENUNAME", Value("Renamed")}}); }, "sitemap.ini", "Renamed|"},
-      {"a menu place", [&] { EditPage(27, {{"W_CATEGORY", Value("Moved")}}); }, "sitemap.ini",
-       "\nMoved|../documents/phone.html|Moved|"},
-      {"a page removed", [&] { EditPage(41, {{"W_ARCHIVE", Value(true)}}); }, "sitemap.ini", ""},
-      {"a page hidden", [&] { EditPage(24, {{"W_NOTINMENU", Value(true)}}); }, "sitemap.ini",
-       "      Home|../documents/home.html|Main|0|0|TRUE|TRUE|"},
+      {"a menu name",
+       [&] {
+         EditPage(26, {{"W_MENUNAME", Value("Renamed")}});
+       },
+       "sitemap.ini", "Renamed|"},
+      {"a menu place",
+       [&] {
+         EditPage(27, {{"W_CATEGORY", Value("Moved")}});
+       },
+       "sitemap.ini", "\nMoved|../documents/phone.html|Moved|"},
+      {"a page removed",
+       [&] {
+         EditPage(41, {{"W_ARCHIVE", Value(true)}});
+       },
+       "sitemap.ini", ""},
+      {"a page hidden",
+       [&] {
+         EditPage(24, {{"W_NOTINMENU", Value(true)}});
+       },
+       "sitemap.ini", "      Home|../documents/home.html|Main|0|0|TRUE|TRUE|"},
       {"a page added", [&] { AddPage(90, "Added"); }, "sitemap.ini", "Added|../documents/"},
       {"a login section", [&] { pageSettingsStore().MergePageSettings(25, "LOGINSECTION=Members\r\n", ""); },
        "sitemap.ini", "|Members|"},
-      {"the code pages", [&] { Settings().UNICODE2 = false; }, "web/sitemap.php", "      #\xDC" "ber uns|"},
+      {"the code pages", [&] { Settings().UNICODE2 = false; }, "web/sitemap.php",
+       "      #\xDC"
+       "ber uns|"},
       {"a file deleted", [&] { std::filesystem::remove(project + "sitemap.ini"); }, "sitemap.ini", "[WHOLE]"},
   };
   for (const auto& c : cases) {
@@ -154,10 +175,16 @@ TEST_F(SitemapsTest, AfterOpeningAgainEachChangeTheIndexReadsReachesIt) {
     const char* file;
     std::string expected;
   } cases[] = {
-      {"a menu name", false, [&] { EditPage(26, {{"W_MENUNAME", Value("Renamed")}}); }, "sitemap.ini", "Renamed|"},
+      {"a menu name", false,
+       [&] {
+         EditPage(26, {{"W_MENUNAME", Value("Renamed")}});
+       },
+       "sitemap.ini", "Renamed|"},
       {"a login section", false, [&] { pageSettingsStore().MergePageSettings(25, "LOGINSECTION=Members\r\n", ""); },
        "sitemap.ini", "|Members|"},
-      {"the code pages", false, [&] { Settings().UNICODE2 = false; }, "web/sitemap.php", "      #\xDC" "ber uns|"},
+      {"the code pages", false, [&] { Settings().UNICODE2 = false; }, "web/sitemap.php",
+       "      #\xDC"
+       "ber uns|"},
       {"the table by another program", true, otherProgramMovesPage27, "sitemap.ini",
        "\nMoved|../documents/phone.html|Moved|"},
       {"the index by another program", true, [&] { WriteFileAtomic(project + "sitemap.ini", "[WHOLE]\r\n[END]\r\n"); },
@@ -179,7 +206,7 @@ TEST_F(SitemapsTest, SerializedMenusUnserializeInPhp) {
   const std::string file = project + "web/menus_ser.txt";
   EXPECT_EQ(testing::CommandOutput("php -r 'echo count(unserialize(file_get_contents(\"" + file + "\")));'"), "11");
   const std::string names = testing::CommandOutput("php -r '$m = unserialize(file_get_contents(\"" + file +
-                                  "\")); foreach ($m as $e) echo $e[\"name\"], \"\\n\";'");
+                                                   "\")); foreach ($m as $e) echo $e[\"name\"], \"\\n\";'");
   EXPECT_TRUE(Holds(names, "Über uns\n")) << names;
 }
 

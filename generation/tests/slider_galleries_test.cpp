@@ -36,7 +36,8 @@ std::string Entry(const std::string& image, int height, int width, const std::st
 std::string Page(const std::string& body, const std::string& css = "") {
   return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Sliders</title>\n"
          "<script type=\"text/javascript\" src=\"jquery.js\"></script>\n"
-         "<style type=\"text/css\">\n" + css + "\n</style>\n</head><body>\n<div>" + body + "</div>\n</body></html>\n";
+         "<style type=\"text/css\">\n" +
+         css + "\n</style>\n</head><body>\n<div>" + body + "</div>\n</body></html>\n";
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -101,8 +102,8 @@ class SliderGalleries : public ::testing::Test {
   void TearDown() override { projectOutputValues() = ProjectOutputValues{}; }
 };
 
-const std::string kHostile = Entry("../extimages/b.jpg", 200, 500, "Say &quot;hi&quot;, </script><b>x</b>~it's",
-                                   "javascript:alert(1)");
+const std::string kHostile =
+    Entry("../extimages/b.jpg", 200, 500, "Say &quot;hi&quot;, </script><b>x</b>~it's", "javascript:alert(1)");
 
 TEST_F(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
   struct Case {
@@ -110,23 +111,29 @@ TEST_F(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
     std::string params;
     std::vector<std::string> present;
   };
-  const std::string list = Entry("../extimages/a.jpg", 300, 400, "Beach~Sunny day", "http://example.com/a?b=1&c=2") +
-                           kHostile;
+  const std::string list =
+      Entry("../extimages/a.jpg", 300, 400, "Beach~Sunny day", "http://example.com/a?b=1&c=2") + kHostile;
   const std::vector<Case> cases = {
-      {"nivo", "&controller=TRUE&navbullets=bullets1&efdur=700&sldur=5000&effect=fold&vwidth=400&vheight=300&cappos=1",
+      {"nivo",
+       "&controller=TRUE&navbullets=bullets1&efdur=700&sldur=5000&effect=fold&vwidth=400&vheight=300&cappos=1",
        {"<div id=\"wrapsshow_4\"><div id=\"sshow_4\"><a href=\"http://example.com/a?b=1&amp;c=2\" alt=\"\" "
         "target=\"_blank\"><img src=\"../extimages/a.jpg\" title=\"Beach~Sunny day\" alt=\"Sunny day\"></a>",
         "$(\"#sshow_4\").nivoSlider({effect:'fold',animSpeed:700,pauseTime:5000,controlNav:true,"
         "controlNavThumbsFromRel:true});",
-        "<a href=\"#\" alt=\"\" target=\"_blank\"><img src=\"../extimages/b.jpg\"", "alt=\"it&#39;s\" style=\"display:none\""}},
-      {"3d", "&controller=TRUE&navbullets=bullets2&sldur=3000&efdur=500",
-       {"<div id=\"wrapsshow_4\"><ul id=\"sb-slider\" class=\"sb-slider\"><li><a href=\"http://example.com/a?b=1&amp;c=2\"",
+        "<a href=\"#\" alt=\"\" target=\"_blank\"><img src=\"../extimages/b.jpg\"",
+        "alt=\"it&#39;s\" style=\"display:none\""}},
+      {"3d",
+       "&controller=TRUE&navbullets=bullets2&sldur=3000&efdur=500",
+       {"<div id=\"wrapsshow_4\"><ul id=\"sb-slider\" class=\"sb-slider\"><li><a "
+        "href=\"http://example.com/a?b=1&amp;c=2\"",
         "<div class=\"sb-description\"><div class=\"s_title\">Beach</div><div class=\"s_slogan\">Sunny day</div></div>",
         "<a class=\"nav-arrows-prev\">Prev</a>", "<span class=\"active\"></span>", ",interval:3000"}},
-      {"gallery", "&controller=TRUE&autoplay=true&tsize=80&vwidth=400",
+      {"gallery",
+       "&controller=TRUE&autoplay=true&tsize=80&vwidth=400",
        {"<div id=\"fotorama_4\" class=\"fotorama\" data-nav=\"thumbs\" data-arrows=\"true\" data-autoplay=\"true\" "
         "data-thumbwidth=\"80\" data-thumbheight=\"80\" data-width=\"400\">",
-        "<div data-img=\"../extimages/a.jpg\" alt=\"Beach\" data-caption=\"Beach\"><a href=\"http://example.com/a?b=1&amp;c=2\" "
+        "<div data-img=\"../extimages/a.jpg\" alt=\"Beach\" data-caption=\"Beach\"><a "
+        "href=\"http://example.com/a?b=1&amp;c=2\" "
         "alt=\"\" target=\"_blank\"></a><span>Sunny day</span></div>"}},
   };
   testing::TempFolder folder;
@@ -135,11 +142,13 @@ TEST_F(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
     const Built built = Build(c.kind, list + c.params, true);
     EXPECT_EQ(built.page.find(kAnchor), std::string::npos);
     EXPECT_EQ(built.page.rfind("<p>before</p>", 0), 0u) << built.page;
-    for (const std::string& part : c.present) EXPECT_NE(built.page.find(part), std::string::npos) << part << "\n" << built.page;
+    for (const std::string& part : c.present)
+      EXPECT_NE(built.page.find(part), std::string::npos) << part << "\n" << built.page;
     EXPECT_EQ(built.out.slideCount, 2);
     EXPECT_EQ(built.page.find("</script><b>"), std::string::npos) << "a caption ends no script";
     EXPECT_EQ(built.page.find("javascript:alert"), std::string::npos);
-    EXPECT_NE(built.page.find("Say &quot;hi&quot;, &lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"), std::string::npos) << built.page;
+    EXPECT_NE(built.page.find("Say &quot;hi&quot;, &lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
+        << built.page;
     ExpectScriptsParse(built.page);
     ExpectTidy(folder, Page(built.page, built.out.css));
   }
@@ -148,19 +157,21 @@ TEST_F(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
 TEST_F(SliderGalleries, NivoOptionsAndRulesFollowTheParameters) {
   const std::string list = Entry("../extimages/a.jpg", 300, 400, "A") + Entry("../extimages/b.jpg", 310, 420, "B");
   // The defaults write an empty option object.
-  const Built plain = Build("nivo", list + "&efdur=1000&sldur=3900&effect=random&controller=TRUE&pauseOnHover=TRUE", true);
+  const Built plain =
+      Build("nivo", list + "&efdur=1000&sldur=3900&effect=random&controller=TRUE&pauseOnHover=TRUE", true);
   EXPECT_NE(plain.page.find(".nivoSlider({});"), std::string::npos) << plain.page;
   // Durations that are no numbers are left out rather than written empty.
   const Built absent = Build("nivo", list + "&efdur=&sldur=x);alert(1&effect=evil'", true);
   EXPECT_NE(absent.page.find(".nivoSlider({directionNav:false});"), std::string::npos) << absent.page;
 
   testing::TempFolder project;
-  const Built thumbs = Build("nivo", list + "&controlNavThumbs=true&navbullets=bullets1&cappos=-1&capheight=40px", true,
-                             project.path());
+  const Built thumbs =
+      Build("nivo", list + "&controlNavThumbs=true&navbullets=bullets1&cappos=-1&capheight=40px", true, project.path());
   EXPECT_EQ(thumbs.out.css.find(".nivo-controlNav a{background"), std::string::npos) << "thumbnails replace bullets";
   EXPECT_FALSE(IsFile(project / "web/extimages/bullets1.png"));
   EXPECT_NE(thumbs.out.css.find("#wrapsshow_4 .nivo-caption{padding: 4px;position:absolute;height:40px;;width:100%"),
-            std::string::npos) << thumbs.out.css;
+            std::string::npos)
+      << thumbs.out.css;
   EXPECT_NE(thumbs.out.css.find("#wrapsshow_4 .nivo-control img{width:60px;"), std::string::npos);
   EXPECT_NE(thumbs.page.find("data-thumb=\"../extimages/b.jpg\""), std::string::npos);
 
@@ -170,7 +181,8 @@ TEST_F(SliderGalleries, NivoOptionsAndRulesFollowTheParameters) {
   EXPECT_TRUE(IsFile(project / "web/images/arrows.png"));
   EXPECT_NE(bullets.out.css.find("#wrapsshow_4{background:url(../extimages/scripts/loader.gif) no-repeat center;"
                                  "margin-right:5px;float:left;margin-bottom:0px;position:relative;}"),
-            std::string::npos) << bullets.out.css;
+            std::string::npos)
+      << bullets.out.css;
   EXPECT_NE(bullets.page.find("hideCap:true"), std::string::npos);
 }
 
@@ -197,7 +209,8 @@ TEST_F(SliderGalleries, PageWideRulesOnceAndPerSliderRulesEachTime) {
 
 TEST_F(SliderGalleries, ListEdgesAndXhtml) {
   // An empty entry writes no item but keeps its bullet place.
-  const std::string list = Entry("../extimages/a.jpg", 300, 400, "A") + "|" + Entry("../extimages/c.jpg", 100, 100, "C");
+  const std::string list =
+      Entry("../extimages/a.jpg", 300, 400, "A") + "|" + Entry("../extimages/c.jpg", 100, 100, "C");
   const Built slicebox = Build("3d", list + "&navbullets=bullets1", false);
   EXPECT_EQ(Occurrences(slicebox.page, "<li>"), 2);
   EXPECT_EQ(Occurrences(slicebox.page, "<span"), 3) << slicebox.page;
@@ -205,7 +218,8 @@ TEST_F(SliderGalleries, ListEdgesAndXhtml) {
   const Built small = Build("gallery", list + "&tsize=64", false);
   EXPECT_EQ(small.page.find("data-thumbwidth"), std::string::npos);
   EXPECT_NE(small.page.find("<img src=\"../extimages/c.jpg\" title=\"C\" alt=\"C\" style=\"display:none\">"),
-            std::string::npos) << small.page;
+            std::string::npos)
+      << small.page;
 
   projectOutputValues().htmlOutput = "XHTML";
   const Built xhtml = Build("nivo", list, false);

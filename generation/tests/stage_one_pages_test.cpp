@@ -37,7 +37,9 @@ TEST(StageOnePages, AKeptPageIsHandedOutOnceAndOnlyWhileItsFileIsTheOneWritten) 
     ASSERT_TRUE(now) << c.name;
     const std::optional<std::string> taken = TakeStageOnePage(path, *now);
     EXPECT_EQ(taken.has_value(), c.handedOut) << c.name;
-    if (taken) { EXPECT_EQ(*taken, page); }
+    if (taken) {
+      EXPECT_EQ(*taken, page);
+    }
     EXPECT_FALSE(TakeStageOnePage(path, *now)) << c.name << ": a page is handed out once";
   }
   // A page kept before the pages were dropped is read from its file.

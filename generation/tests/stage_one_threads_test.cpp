@@ -38,8 +38,8 @@ class MarkedTextExporter : public PageExporter {
     if (text.find("broken") != std::string::npos) return {.message = "page " + id + " cannot be exported"};
     if (text.find("unreadable") != std::string::npos) throw FileError("cannot read", "page " + id, "test");
     return {.ok = true,
-            .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title + "</title>\r\n</head>\r\n<body>" +
-                    text + "</body></html>"};
+            .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title + "</title>\r\n</head>\r\n<body>" + text +
+                    "</body></html>"};
   }
 
  private:

@@ -111,7 +111,8 @@ TEST(XhtmlTags, ClosesOpenTags) {
   } cases[] = {
       {"<img src=\"a.gif\"><br><img src=\"b.gif\" />", "<img src=\"a.gif\" /><br><img src=\"b.gif\" />"},
       {"<img src=\"a.gif\"><img src=\"a.gif\">", "<img src=\"a.gif\" /><img src=\"a.gif\" />"},
-      {"<img src=\"h.gif\" <!--%PageHeaderExt%--> alt=\"h\">", "<img src=\"h.gif\" <!--%PageHeaderExt%--> alt=\"h\" />"},
+      {"<img src=\"h.gif\" <!--%PageHeaderExt%--> alt=\"h\">",
+       "<img src=\"h.gif\" <!--%PageHeaderExt%--> alt=\"h\" />"},
       {"<p>x</p><img src=\"open", "<p>x</p><img src=\"open"},
   };
   for (const Case& c : cases) EXPECT_EQ(CloseXhtmlTags("img", c.html), c.expected) << c.html;

@@ -52,8 +52,8 @@ TEST_F(WebFontsTest, ItemsGiveDisplayNames) {
   const struct {
     int index;
     const char* name;
-  } cases[] = {{0, "Arial"},     {6, "Lucida Sans Unicode"}, {15, "Calibri"}, {-1, "typed"},
-               {16, "typed"},    {17, "Open Sans"},          {18, "Lobster"}, {19, "typed"}};
+  } cases[] = {{0, "Arial"},  {6, "Lucida Sans Unicode"}, {15, "Calibri"}, {-1, "typed"},
+               {16, "typed"}, {17, "Open Sans"},          {18, "Lobster"}, {19, "typed"}};
   for (const auto& c : cases) EXPECT_EQ(GetFontNameByIndex(c.index, "typed", shared, 19), c.name) << c.index;
 }
 
@@ -66,8 +66,12 @@ TEST_F(WebFontsTest, FontNamesSelectItems) {
     int index;
     const char* typed;
   } cases[] = {
-      {"Lucida Sans", -1, 6, ""},     {"Lucida", 3, 6, ""},       {"Calibri", -1, 15, ""},
-      {"Impact", -1, 5, ""},          {"Open Sans", -1, 17, ""},  {"'Lobster', cursive", -1, 18, ""},
+      {"Lucida Sans", -1, 6, ""},
+      {"Lucida", 3, 6, ""},
+      {"Calibri", -1, 15, ""},
+      {"Impact", -1, 5, ""},
+      {"Open Sans", -1, 17, ""},
+      {"'Lobster', cursive", -1, 18, ""},
       {"Unknown Face", -1, -1, "Unknown Face"},  // nothing selected: the name becomes the text
       {"Unknown Face", 3, 12, ""},               // something selected: Verdana
       {"", -1, 12, ""},
@@ -117,8 +121,8 @@ TEST_F(WebFontsTest, OneLinkWithEachFamilyOnce) {
   TWEbFonts::LoadGoogleFonts(shared);
   const std::string page = "<html><head><title>T</title></head><body></body></html>";
   const std::string linked = TWEbFonts::InsertGoogleFontsLink(page, "Open+Sans|", "Open Sans", false, true);
-  const std::string link = std::string("<link href=\"") + kGoogleFontsCssUrl +
-                           "Open+Sans:400,700\" rel=\"stylesheet\" type=\"text/css\">";
+  const std::string link =
+      std::string("<link href=\"") + kGoogleFontsCssUrl + "Open+Sans:400,700\" rel=\"stylesheet\" type=\"text/css\">";
   EXPECT_EQ(linked, "<html><head><title>T</title>\r\n" + link + "</head><body></body></html>");
   EXPECT_EQ(TWEbFonts::InsertGoogleFontsLink(linked, "Open+Sans|", "Open Sans", false, true), linked);
 

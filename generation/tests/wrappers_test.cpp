@@ -64,14 +64,13 @@ TEST_F(WrappersTest, RelativePathsMoveButAnchorsAndAddressesStay) {
       {"link and picture", "<a href=\"page.html\"><img src=\"images/a.gif\"></a>", false, 0,
        "<a href=\"../docs/page.html\"><img src=\"../docs/images/a.gif\"></a>"},
       {"anchor", "<a href=\"#top\">up</a>", false, 0, "<a href=\"#top\">up</a>"},
-      {"absolute addresses", "<a href=\"http://x.org/\"></a><a href=\"https://y.org/\"></a><img src=\"/r.gif\">",
-       false, 0, "<a href=\"http://x.org/\"></a><a href=\"https://y.org/\"></a><img src=\"/r.gif\">"},
+      {"absolute addresses", "<a href=\"http://x.org/\"></a><a href=\"https://y.org/\"></a><img src=\"/r.gif\">", false,
+       0, "<a href=\"http://x.org/\"></a><a href=\"https://y.org/\"></a><img src=\"/r.gif\">"},
       {"script and mail", "<a href=\"javascript:go()\"></a><a href=\"&#109;ailto:a@b\"></a>", false, 0,
        "<a href=\"javascript:go()\"></a><a href=\"&#109;ailto:a@b\"></a>"},
       {"placeholders", "<a href=\"%permalink%\"></a>", false, 0, "<a href=\"%permalink%\"></a>"},
       {"podcast player", "mp3dir=mp3&skindir=mp3", false, 143, "mp3dir=../podcast/php&skindir=mp3"},
-      {"randomizer player", "mp3dir=mp3&skindir=mp3", true, 0,
-       "mp3dir=../documents/mp3&skindir=../documents/mp3"},
+      {"randomizer player", "mp3dir=mp3&skindir=mp3", true, 0, "mp3dir=../documents/mp3&skindir=../documents/mp3"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RelocateRelativePaths(c.html, "../docs/", c.randomizer, c.pageType), c.expected) << c.name;

@@ -33,8 +33,8 @@ TEST(BackgroundLayout, TextRoundTripsAndOddValuesFallBack) {
 
   // Keys in any case; items out of range give the first item; a missing
   // amount is one copy.
-  const BackgroundLayout odd =
-      ParseBackgroundLayout("HEIGHT=12\r\nWidth=x\r\npattern=quotes_open.png\r\ngradient=yes\r\ngrador=7\r\ntiletype=-1\r\n");
+  const BackgroundLayout odd = ParseBackgroundLayout(
+      "HEIGHT=12\r\nWidth=x\r\npattern=quotes_open.png\r\ngradient=yes\r\ngrador=7\r\ntiletype=-1\r\n");
   EXPECT_EQ(odd.tileHeight, 12);
   EXPECT_EQ(odd.tileWidth, 0);
   EXPECT_EQ(odd.pattern, "quotes_open.png");

@@ -33,9 +33,9 @@ TEST(Effects, ContrastLightnessAndSaturation) {
     void (*effect)(Picture&, int);
     int amount, in, out;
   };
-  for (const Row& r : {Row{AdjustContrast, 255, 200, 255}, Row{AdjustContrast, 255, 50, 0},
-                       Row{AdjustContrast, 0, 50, 50}, Row{AdjustContrast, 100, 200, 228},
-                       Row{AdjustLightness, 255, 10, 255}, Row{AdjustLightness, -255, 200, 145}}) {
+  for (const Row& r :
+       {Row{AdjustContrast, 255, 200, 255}, Row{AdjustContrast, 255, 50, 0}, Row{AdjustContrast, 0, 50, 50},
+        Row{AdjustContrast, 100, 200, 228}, Row{AdjustLightness, 255, 10, 255}, Row{AdjustLightness, -255, 200, 145}}) {
     Picture pixel = Filled(1, 1, qRgb(r.in, r.in, r.in));
     r.effect(pixel, r.amount);
     EXPECT_EQ(qRed(pixel.pixel(0, 0)), r.out) << r.amount << " on " << r.in;
@@ -52,8 +52,8 @@ TEST(Effects, IndexToColorOfTheFifteenColours) {
     int index;
     TColor colour;
   };
-  for (const Row& r : {Row{0, 0x000000}, Row{1, 0x800000}, Row{14, 0x00FFFF}, Row{15, 0x800000}, Row{28, 0x000000},
-                       Row{-1, 0x000000}})
+  for (const Row& r :
+       {Row{0, 0x000000}, Row{1, 0x800000}, Row{14, 0x00FFFF}, Row{15, 0x800000}, Row{28, 0x000000}, Row{-1, 0x000000}})
     EXPECT_EQ(IndexToColor(r.index), r.colour) << r.index;
 }
 
@@ -143,8 +143,13 @@ TEST(Effects, NoiseAndSprayRepeatWithTheSameSeed) {
 
 TEST(Effects, FramesPaintTheBorder) {
   Picture picture = Filled(10, 10, qRgb(255, 255, 255));
-  DrawBandFrame(picture, {.width1 = 1, .width2 = 1, .width3 = 1, .opacity = 100, .color1 = clBlack,
-                          .color2 = RGBToColor(255, 0, 0), .color3 = RGBToColor(0, 0, 255)});
+  DrawBandFrame(picture, {.width1 = 1,
+                          .width2 = 1,
+                          .width3 = 1,
+                          .opacity = 100,
+                          .color1 = clBlack,
+                          .color2 = RGBToColor(255, 0, 0),
+                          .color3 = RGBToColor(0, 0, 255)});
   EXPECT_EQ(picture.pixel(5, 0), qRgb(0, 0, 0));
   EXPECT_EQ(picture.pixel(5, 1), qRgb(255, 0, 0));
   EXPECT_EQ(picture.pixel(5, 2), qRgb(0, 0, 255));

@@ -19,7 +19,7 @@ TEST(FactoryOutput, ResultsGetFreeCleanNamesAndTheWorkFilesGo) {
     FactoryOutputRequest request;
     std::vector<std::string> existing;  // files in the temp folder before
     std::string result;
-    std::vector<std::string> written;   // the result files
+    std::vector<std::string> written;  // the result files
   };
   const Case cases[] = {
       {"apostrophe dropped, blank made _",
@@ -43,8 +43,12 @@ TEST(FactoryOutput, ResultsGetFreeCleanNamesAndTheWorkFilesGo) {
        "shot.gif||",
        {"shot.gif"}},
       {"with a pop-up",
-       {.baseName = "pic", .sourceFile = "src/photo.bmp", .mainKind = kFactoryPng, .popKind = kFactoryJpeg,
-        .makePop = true, .extra = "x"},
+       {.baseName = "pic",
+        .sourceFile = "src/photo.bmp",
+        .mainKind = kFactoryPng,
+        .popKind = kFactoryJpeg,
+        .makePop = true,
+        .extra = "x"},
        {"temp_main.png", "temp_pop.jpg"},
        "pic.jpg|t_pic.png|x",
        {"pic.jpg", "t_pic.png"}},
@@ -88,8 +92,9 @@ TEST(FactoryOutput, NamesAndKindsOfFiles) {
     int kind;
   };
   const Case cases[] = {
-      {"a.jpg", true, true, kFactoryJpeg},   {"a.JPEG", true, true, kFactoryJpeg}, {"a.gif", true, false, kFactoryGif},
-      {"a.PNG", true, false, kFactoryPng},   {"a.svg", true, false, kFactoryJpeg}, {"a.bmp", false, false, kFactoryJpeg},
+      {"a.jpg", true, true, kFactoryJpeg},       {"a.JPEG", true, true, kFactoryJpeg},
+      {"a.gif", true, false, kFactoryGif},       {"a.PNG", true, false, kFactoryPng},
+      {"a.svg", true, false, kFactoryJpeg},      {"a.bmp", false, false, kFactoryJpeg},
       {"a.png.bmp", false, false, kFactoryJpeg}, {"png", false, false, kFactoryJpeg},
   };
   for (const Case& c : cases) {
@@ -124,8 +129,8 @@ TEST(FactoryOutput, TheOpeningBoxFitsThePictureInsideTheCallersMaximum) {
       {"a crop width alone", 1000, 800, 0, 0, 500, 0, {500, 90, true, 112, 90}},  // 112.5 rounds to even
   };
   for (const Case& c : cases) {
-    const FactoryBox box = DecideFactoryBox(c.pictureWidth, c.pictureHeight, c.maxWidth, c.maxHeight, c.cropWidth,
-                                            c.cropHeight, 120, 90);
+    const FactoryBox box =
+        DecideFactoryBox(c.pictureWidth, c.pictureHeight, c.maxWidth, c.maxHeight, c.cropWidth, c.cropHeight, 120, 90);
     EXPECT_EQ(box.width, c.expected.width) << c.name;
     EXPECT_EQ(box.height, c.expected.height) << c.name;
     EXPECT_EQ(box.fitNow, c.expected.fitNow) << c.name;
@@ -144,7 +149,10 @@ TEST(FactoryOutput, TheSourceStandsOnlyWhileItIsWhatTheUserChose) {
   const Case cases[] = {
       {"an untouched JPEG", {.currentFile = "a.jpg"}, true, false},
       {"an untouched JPEG as GIF", {.currentFile = "a.jpg", .outputKind = kFactoryGif}, true, true},
-      {"a scaled JPEG: the fitted file is there", {.currentFile = "a.jpg", .useSource = false, .scaled = true}, false, false},
+      {"a scaled JPEG: the fitted file is there",
+       {.currentFile = "a.jpg", .useSource = false, .scaled = true},
+       false,
+       false},
       {"a PNG when JPEG is forced", {.currentFile = "a.png", .forceJpeg = true}, false, true},
       {"a PNG as SVG", {.currentFile = "a.png", .outputKind = kFactorySvg}, true, false},
       {"a GIF as SVG", {.currentFile = "a.gif", .outputKind = kFactorySvg}, true, true},

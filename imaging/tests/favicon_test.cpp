@@ -33,7 +33,8 @@ TEST(Favicon, IconFileOfAFortyPixelPicture) {
   const std::string bytes = testing::ReadFileBytes(icon);
   ASSERT_EQ(bytes.size(), 2238u);
   EXPECT_EQ(bytes.substr(0, 6), std::string("\0\0\1\0\1\0", 6));
-  EXPECT_EQ(std::vector<unsigned>({Byte(bytes, 6), Byte(bytes, 7), Byte(bytes, 8)}), std::vector<unsigned>({32, 32, 8}));
+  EXPECT_EQ(std::vector<unsigned>({Byte(bytes, 6), Byte(bytes, 7), Byte(bytes, 8)}),
+            std::vector<unsigned>({32, 32, 8}));
   EXPECT_EQ(Byte(bytes, 18), 22u) << "image data offset";
 
   QImageReader reader(QString::fromStdString(icon));

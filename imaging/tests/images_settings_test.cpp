@@ -101,8 +101,8 @@ TEST(ImagesSettings, StringPerModeReadsBackAsWritten) {
     choices.resizeSettingsText = "<rs>4|0|1|0|0|0|0|0|0|1|0|0|</rs>";
     const std::string s = ComposeImagesSettings(choices);
     SCOPED_TRACE(s);
-    EXPECT_NE(s.find(std::string("&SLIDESHOW=") + c.slideshow + "&SL_INLINE=" + c.inlineShow + "&CUSTOMLIB=" +
-                     c.lib + "&USETABLE=" + c.layout + "&BGCOLOR=536870911&PRESET=none&COLUMNS=3&"),
+    EXPECT_NE(s.find(std::string("&SLIDESHOW=") + c.slideshow + "&SL_INLINE=" + c.inlineShow + "&CUSTOMLIB=" + c.lib +
+                     "&USETABLE=" + c.layout + "&BGCOLOR=536870911&PRESET=none&COLUMNS=3&"),
               std::string::npos);
     EXPECT_NE(s.find("&usecaption=TRUE&"), std::string::npos);
     const ImagesSettings read = ReadImagesSettings(s);

@@ -171,9 +171,9 @@ TEST(PictureFile, FormatFollowsTheExtension) {
     const char* name;
     PictureFormat format;
   };
-  for (const Row& r : {Row{"a.GIF", PictureFormat::kGif}, Row{"a.png", PictureFormat::kPng},
-                       Row{"a.jpeg", PictureFormat::kJpeg}, Row{"a.bmp", PictureFormat::kJpeg},
-                       Row{"gif", PictureFormat::kJpeg}})
+  for (const Row& r :
+       {Row{"a.GIF", PictureFormat::kGif}, Row{"a.png", PictureFormat::kPng}, Row{"a.jpeg", PictureFormat::kJpeg},
+        Row{"a.bmp", PictureFormat::kJpeg}, Row{"gif", PictureFormat::kJpeg}})
     EXPECT_EQ(FormatForExtension(r.name), r.format) << r.name;
 }
 
@@ -182,9 +182,9 @@ TEST(PictureLimits, EachSideAndThePixelsInAllAreBounded) {
     std::int64_t width, height;
     const char* problem;  // "" when allowed
   };
-  for (const Row& r : {Row{16384, 4096, ""}, Row{400, 16383, ""}, Row{16385, 1, "a side"},
-                       Row{30000, 30000, "a side"}, Row{16384, 4097, "in all"}, Row{8193, 8192, "in all"},
-                       Row{std::int64_t{1} << 40, 3, "a side"}}) {
+  for (const Row& r :
+       {Row{16384, 4096, ""}, Row{400, 16383, ""}, Row{16385, 1, "a side"}, Row{30000, 30000, "a side"},
+        Row{16384, 4097, "in all"}, Row{8193, 8192, "in all"}, Row{std::int64_t{1} << 40, 3, "a side"}}) {
     const std::string problem = PictureSizeProblem(r.width, r.height);
     if (*r.problem == '\0')
       EXPECT_EQ(problem, "") << r.width << " x " << r.height;

@@ -11,8 +11,8 @@ namespace {
 TEST(PrivateFontsTest, RegisteredWhileTheProjectIsOpen) {
   EnsureFontSystem();
   testing::TempFolder root;
-  const std::string font = root.Write("fonts/DejaVuSans.ttf",
-                                      testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  const std::string font =
+      root.Write("fonts/DejaVuSans.ttf", testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
   ASSERT_TRUE(AddPrivateFont(font));
   EXPECT_EQ(PrivateFontFamilies(font), std::vector<std::string>{"DejaVu Sans"});
   EXPECT_TRUE(RemovePrivateFont(font));

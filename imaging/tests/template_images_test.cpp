@@ -29,8 +29,8 @@ TEST(TemplateImages, MenuButtonImagesFromCss) {
   EXPECT_EQ(MakeMenuButtonImages(";background:#336699;", folder.path()), 20);
   EXPECT_EQ(SizeOf(folder / "button.png"), QSize(400, 60));
   EXPECT_EQ(LoadPicture(folder / "button.png").pixel(200, 30), qRgba(0x33, 0x66, 0x99, 255));
-  for (const char* slice : {"l_arrow.png", "arrow.png", "r_arrow.png", "l_arrow_over.png", "arrow_over.png",
-                            "r_arrow_over.png"})
+  for (const char* slice :
+       {"l_arrow.png", "arrow.png", "r_arrow.png", "l_arrow_over.png", "arrow_over.png", "r_arrow_over.png"})
     EXPECT_EQ(SizeOf(folder / slice), QSize(12, 20)) << slice;
 
   TempFolder tall;

@@ -17,7 +17,8 @@ using testing::Filled;
 using testing::TempFolder;
 
 constexpr const char* kButtonBlock =
-    "BACKIMAGEPATH button.gif\r\nIMAGEHEIGHT 24\r\nDUALSTATEBUTTONS TRUE\r\nDUALSTATEBUTTONSIMAGEPATH button_over.gif\r\n"
+    "BACKIMAGEPATH button.gif\r\nIMAGEHEIGHT 24\r\nDUALSTATEBUTTONS TRUE\r\nDUALSTATEBUTTONSIMAGEPATH "
+    "button_over.gif\r\n"
     "FONTNAME DejaVu Sans\r\nFONTSIZE 10\r\nRECTTOP 0\r\nRECTBOTTOM 24\r\n";
 
 // The template's BUTTONIMAGE block as page generation would hand it over.
@@ -35,7 +36,10 @@ class ButtonImageTest : public ::testing::Test {
     SavePicture(Filled(30, 24, qRgb(200, 0, 0)), tpl / "images/button_over.gif", PictureFormat::kGif);
   }
   ButtonImageRequest Button(const std::string& name) const {
-    return {.text = "Home", .templateFolder = tpl.path(), .outputBase = out / name, .blockName = "BUTTONIMAGE",
+    return {.text = "Home",
+            .templateFolder = tpl.path(),
+            .outputBase = out / name,
+            .blockName = "BUTTONIMAGE",
             .userFolder = user.path()};
   }
   TempFolder tpl, user, out;
@@ -110,9 +114,14 @@ class TitleImageTest : public ::testing::Test {
   TitleImageRequest Title(const std::string& extra) const {
     const std::string settings =
         "FONTNAME DejaVu Sans\r\nFONTSIZE 20\r\nFONTCOLOR 255\r\nBACKIMAGEPATH title.png\r\nIMAGEWIDTH 200\r\n"
-        "IMAGEHEIGHT 60\r\nRECTLEFT 5\r\nRECTTOP 5\r\nRECTRIGHT 195\r\nRECTBOTTOM 40\r\nAUTOWIDTH FALSE\r\n" + extra;
-    return {.projectFolder = project.path(), .templateFolder = tpl.path(), .number = 3,
-            .outputFile = out / "title.png", .settings = settings, .workFile = project / "tempimages/work.gif",
+        "IMAGEHEIGHT 60\r\nRECTLEFT 5\r\nRECTTOP 5\r\nRECTRIGHT 195\r\nRECTBOTTOM 40\r\nAUTOWIDTH FALSE\r\n" +
+        extra;
+    return {.projectFolder = project.path(),
+            .templateFolder = tpl.path(),
+            .number = 3,
+            .outputFile = out / "title.png",
+            .settings = settings,
+            .workFile = project / "tempimages/work.gif",
             .text = "Site"};
   }
   static int OpaqueRed(const Picture& picture) {

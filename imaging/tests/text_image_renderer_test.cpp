@@ -36,15 +36,18 @@ TWebImageIni Settings(const std::string& text) {
 TEST(TextImageRenderer, AutomaticWidthFollowsTheMeasuredText) {
   TempFolder folder;
   TextImageRequest centred{.settings = std::string(kPlain) + "FONTALIGNMENT 2\r\nRECTLEFT 5\r\nRECTRIGHT 10\r\n",
-                           .text = "Home page", .outputFile = folder / "centred.png"};
+                           .text = "Home page",
+                           .outputFile = folder / "centred.png"};
   MakeTextImage(centred);
   const int right = MeasureText(Settings(centred.settings), "Home page", true).right() + 1;
   EXPECT_EQ(GetKeyLineValue(centred.settings, "IMAGEWIDTH"), std::to_string(right));
   EXPECT_EQ(LoadPicture(folder / "centred.png").width(), right + 5) << "the measured right edge and left margin";
 
-  TextImageRequest shadowed{.settings = std::string(kPlain) +
-                                        "FONTALIGNMENT 0\r\nRECTLEFT 0\r\nRECTRIGHT 10\r\nSHADOWI TRUE\r\nSHADOWEXTENTI 2\r\n",
-                            .text = "Home page", .outputFile = folder / "left.png"};
+  TextImageRequest shadowed{
+      .settings =
+          std::string(kPlain) + "FONTALIGNMENT 0\r\nRECTLEFT 0\r\nRECTRIGHT 10\r\nSHADOWI TRUE\r\nSHADOWEXTENTI 2\r\n",
+      .text = "Home page",
+      .outputFile = folder / "left.png"};
   MakeTextImage(shadowed);
   const Picture left = LoadPicture(folder / "left.png");
   EXPECT_EQ(left.width(), MeasureText(Settings(shadowed.settings), "Home page", true).right() + 1 + 8)
@@ -68,7 +71,8 @@ TEST(TextImageRenderer, UnicodeTextAndTheCanvasLimit) {
   EXPECT_GT(TextPixels(LoadPicture(folder / "accents.png"), qRgb(255, 255, 255)), 30);
 
   TextImageRequest huge{.settings = std::string(kPlain) + "AUTOWIDTH FALSE\r\nIMAGEWIDTH 1000000\r\n",
-                        .text = "x", .outputFile = folder / "huge.png"};
+                        .text = "x",
+                        .outputFile = folder / "huge.png"};
   huge.settings = SetKeyLineValue(huge.settings, "IMAGEWIDTH", "1000000");
   EXPECT_THROW(MakeTextImage(huge), PictureError);
   EXPECT_FALSE(folder.Exists("huge.png"));

@@ -101,7 +101,8 @@ TEST(TextImageSettings, KeyLines) {
   EXPECT_EQ(GetKeyLineValue("FONTCOLOR\r\n", "FONTCOLOR"), "");
   EXPECT_EQ(GetKeyLineValue("X 1", "FONTCOLOR"), "");
   EXPECT_EQ(SetKeyLineValue("A 1\nB 2", "C", "3"), "A 1\r\nB 2\r\n");
-  EXPECT_EQ(SetKeyLineValue("A 1\nimagewidth 2\nIMAGEWIDTH 5", "IMAGEWIDTH", "40"), "A 1\r\nIMAGEWIDTH 40\r\nIMAGEWIDTH 5\r\n");
+  EXPECT_EQ(SetKeyLineValue("A 1\nimagewidth 2\nIMAGEWIDTH 5", "IMAGEWIDTH", "40"),
+            "A 1\r\nIMAGEWIDTH 40\r\nIMAGEWIDTH 5\r\n");
 }
 
 TEST(TextImageSettings, SecondStateSettings) {

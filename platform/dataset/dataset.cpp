@@ -529,8 +529,10 @@ void Dataset::SetFiltered(bool on) {
   filtered_ = on;
   ++filterVersion_;
   if (!Active()) return;
-  if (on) First();
-  else Sync();
+  if (on)
+    First();
+  else
+    Sync();
 }
 
 FilterScope Dataset::ScopedFilter(RowPredicate predicate) {

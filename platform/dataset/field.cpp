@@ -43,7 +43,9 @@ const FieldDef& Field::Def() const { return dataset_->FieldDefs()[column_]; }
 void Field::SetValue(const Value& value) { dataset_->WriteColumn(column_, value); }
 void Field::SetDisplayLabel(std::string label) { dataset_->MutableFieldDef(column_).displayLabel = std::move(label); }
 void Field::SetLeftAligned(bool on) { dataset_->MutableFieldDef(column_).leftAligned = on; }
-void Field::SetDisplayValues(std::string values) { dataset_->MutableFieldDef(column_).displayValues = std::move(values); }
+void Field::SetDisplayValues(std::string values) {
+  dataset_->MutableFieldDef(column_).displayValues = std::move(values);
+}
 
 std::optional<FieldValue> RecordView::FindField(std::string_view name) const {
   const int column = store_->FieldIndex(name);

@@ -33,31 +33,23 @@ StorageKind StorageOf(FieldType type) {
     case FieldType::Smallint:
     case FieldType::Integer:
     case FieldType::Word:
-    case FieldType::AutoInc:
-      return StorageKind::Integer;
+    case FieldType::AutoInc: return StorageKind::Integer;
     case FieldType::Float:
     case FieldType::Currency:
     case FieldType::Date:
-    case FieldType::DateTime:
-      return StorageKind::Float;
-    case FieldType::Boolean:
-      return StorageKind::Boolean;
-    default:
-      return StorageKind::Text;
+    case FieldType::DateTime: return StorageKind::Float;
+    case FieldType::Boolean: return StorageKind::Boolean;
+    default: return StorageKind::Text;
   }
 }
 
 bool FitsIntegerColumn(FieldType type, std::int64_t n) {
   switch (type) {
-    case FieldType::Smallint:
-      return n >= INT16_MIN && n <= INT16_MAX;
-    case FieldType::Word:
-      return n >= 0 && n <= UINT16_MAX;
+    case FieldType::Smallint: return n >= INT16_MIN && n <= INT16_MAX;
+    case FieldType::Word: return n >= 0 && n <= UINT16_MAX;
     case FieldType::Integer:
-    case FieldType::AutoInc:
-      return n >= INT32_MIN && n <= INT32_MAX;
-    default:
-      return true;
+    case FieldType::AutoInc: return n >= INT32_MIN && n <= INT32_MAX;
+    default: return true;
   }
 }
 
@@ -96,8 +88,7 @@ Value ConvertForColumn(const Value& value, FieldType type, std::string_view fiel
       if (auto b = ParseBooleanText(*text)) return Value(*b);
       NotConvertible(*text, "boolean", fieldName);
     }
-    case StorageKind::Text:
-      return Value(ValueToText(value));
+    case StorageKind::Text: return Value(ValueToText(value));
   }
   return value;
 }

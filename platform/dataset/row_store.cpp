@@ -48,9 +48,7 @@ int RowStore::FieldIndex(std::string_view name) const {
   return it == columnByName_.end() ? -1 : it->second;
 }
 
-bool RowStore::HasKeyColumn() const {
-  return !fields_.empty() && StorageOf(fields_[0].type) == StorageKind::Integer;
-}
+bool RowStore::HasKeyColumn() const { return !fields_.empty() && StorageOf(fields_[0].type) == StorageKind::Integer; }
 
 bool RowStore::RowsWithKey(std::int64_t key, std::vector<Row*>& found) {
   found.clear();

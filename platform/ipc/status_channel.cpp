@@ -30,11 +30,8 @@ void StatusChannel::Accept() {
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket, reader] {
       const QByteArray bytes = socket->readAll();
       switch (reader->Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        case StatusFrameReader::State::kNeedMore:
-          return;
-        case StatusFrameReader::State::kInvalid:
-          socket->abort();
-          return;
+        case StatusFrameReader::State::kNeedMore: return;
+        case StatusFrameReader::State::kInvalid: socket->abort(); return;
         case StatusFrameReader::State::kComplete: {
           const std::string reply = EncodeReply(handler_(reader->Text()));
           socket->write(reply.data(), static_cast<qint64>(reply.size()));

@@ -25,8 +25,7 @@ F Entry(const char* name) {
   return library ? reinterpret_cast<F>(::dlsym(library, name)) : nullptr;
 }
 
-#define VLM_CURL_ENTRY(name) \
-  static const auto real = Entry<decltype(&::name)>(#name)
+#define VLM_CURL_ENTRY(name) static const auto real = Entry<decltype(&::name)>(#name)
 
 using AnyFunction = void (*)();
 

@@ -32,9 +32,9 @@ struct UploadSource {
   bool readFailed = false;
   bool ascii = false;
   bool lastWasCr = false;
-  std::vector<char> text;      // a piece of an ASCII file before its conversion
-  std::int64_t sent = 0;       // bytes handed to libcurl
-  std::int64_t lineEnds = 0;   // CRLF pairs sent in ASCII: a server may store each as LF alone
+  std::vector<char> text;     // a piece of an ASCII file before its conversion
+  std::int64_t sent = 0;      // bytes handed to libcurl
+  std::int64_t lineEnds = 0;  // CRLF pairs sent in ASCII: a server may store each as LF alone
   std::int64_t offset = 0;
   const FtpProgress* progress = nullptr;
 };
@@ -67,33 +67,25 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) 
 
 FtpFailure FailureOf(CURLcode code, bool connected) {
   switch (code) {
-    case CURLE_OK:
-      return FtpFailure::kNone;
+    case CURLE_OK: return FtpFailure::kNone;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-      return FtpFailure::kUnreachable;
-    case CURLE_LOGIN_DENIED:
-      return FtpFailure::kLoginDenied;
+    case CURLE_COULDNT_CONNECT: return FtpFailure::kUnreachable;
+    case CURLE_LOGIN_DENIED: return FtpFailure::kLoginDenied;
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_ISSUER_ERROR:
-      return FtpFailure::kSecurity;
-    case CURLE_ABORTED_BY_CALLBACK:
-      return FtpFailure::kCancelled;
-    case CURLE_URL_MALFORMAT:
-      return FtpFailure::kBadName;
+    case CURLE_SSL_ISSUER_ERROR: return FtpFailure::kSecurity;
+    case CURLE_ABORTED_BY_CALLBACK: return FtpFailure::kCancelled;
+    case CURLE_URL_MALFORMAT: return FtpFailure::kBadName;
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
-    case CURLE_WEIRD_SERVER_REPLY:
-      return FtpFailure::kDisconnected;
-    default:
-      return connected ? FtpFailure::kRefused : FtpFailure::kDisconnected;
+    case CURLE_WEIRD_SERVER_REPLY: return FtpFailure::kDisconnected;
+    default: return connected ? FtpFailure::kRefused : FtpFailure::kDisconnected;
   }
 }
 
@@ -221,7 +213,9 @@ bool SaysResumeRefused(long code, const std::string& serverText) {
   return lower.find("append") != std::string::npos || lower.find("restart") != std::string::npos;
 }
 
-bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+bool IsSendableFtpName(const std::string& name) {
+  return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
 
 std::string FtpFact(const std::string& facts, const std::string& fact) {
   size_t start = 0;
@@ -243,8 +237,8 @@ std::string FtpFact(const std::string& facts, const std::string& fact) {
 
 struct FtpClient::Handle {
   CURL* easy = nullptr;
-  CURLM* multi = nullptr;  // keeps the control connection between operations
-  bool connected = false;  // the last operation ended with a live control connection
+  CURLM* multi = nullptr;            // keeps the control connection between operations
+  bool connected = false;            // the last operation ended with a live control connection
   std::vector<std::string> replies;  // reply lines of the operation under way
   ~Handle() {
     if (multi) curl_multi_cleanup(multi);
@@ -312,14 +306,16 @@ void FtpClient::ResetOptions() {
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
   curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
   curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, +[](CURL*, curl_infotype type, char* data, size_t size, void* user) {
-    if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
-      static_cast<FtpClient*>(user)->OnLine(type == CURLINFO_HEADER_OUT, data, size);
-    return 0;
-  });
+  curl_easy_setopt(
+      h, CURLOPT_DEBUGFUNCTION, +[](CURL*, curl_infotype type, char* data, size_t size, void* user) {
+        if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
+          static_cast<FtpClient*>(user)->OnLine(type == CURLINFO_HEADER_OUT, data, size);
+        return 0;
+      });
   curl_easy_setopt(h, CURLOPT_DEBUGDATA, this);
   // Size questions answer with header lines on the body stream: not wanted.
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+  curl_easy_setopt(
+      h, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
   if (!account_.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -327,8 +323,10 @@ void FtpClient::ResetOptions() {
   if (!account_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, account_.caFile.c_str());
   if (account_.security != FtpSecurity::kPlain)
     curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(account_.protectData ? CURLUSESSL_ALL : CURLUSESSL_CONTROL));
-  if (account_.security == FtpSecurity::kExplicitTls) curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-  if (account_.security == FtpSecurity::kExplicitSsl) curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_SSL));
+  if (account_.security == FtpSecurity::kExplicitTls)
+    curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+  if (account_.security == FtpSecurity::kExplicitSsl)
+    curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_SSL));
 }
 
 std::string FtpClient::Url(const std::string& folder, const std::string& name) const {
@@ -405,13 +403,15 @@ FtpReply FtpClient::EnterFolder(const std::string& folder, bool create) {
   if (!IsSendableFtpName(folder)) return {FtpFailure::kBadName, 0, "name holds a line break"};
   ResetOptions();
   curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
-  if (create) curl_easy_setopt(handle_->easy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+  if (create)
+    curl_easy_setopt(handle_->easy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
   return Perform(Url(folder, ""));
 }
 
 FtpReply FtpClient::Commands(const std::string& folder, const std::vector<std::string>& commands) {
   for (const std::string& command : commands)
-    if (!IsSendableFtpName(command) || !IsSendableFtpName(folder)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+    if (!IsSendableFtpName(command) || !IsSendableFtpName(folder))
+      return {FtpFailure::kBadName, 0, "name holds a line break"};
   ResetOptions();
   SList list(commands);
   curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
@@ -495,7 +495,8 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &source);
-  if (put.createFolders) curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+  if (put.createFolders)
+    curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
   resumeAsked_ = resumeRefused_ = false;
   FtpReply reply = Perform(Url(put.folder, put.name));
   std::fclose(source.file);
@@ -513,14 +514,14 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   if (offersMlst_) storedFacts_ = FactsOf(handle_->replies);
   // An ASCII file may be stored as sent, with LF line ends, or as the local file was.
   const std::int64_t stored = offersMlst_ ? SizeFromFacts(handle_->replies) : SizeFromReply(reply.serverText);
-  const bool whole = put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size
-                               : stored == size;
+  const bool whole =
+      put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size : stored == size;
   if (stored >= 0 && !whole) {
     // Fewer bytes than the smallest form the file may take there: the server
     // lost the rest while writing, as on a full disk.
     const std::int64_t least = put.ascii ? std::min(size, source.sent - source.lineEnds) : size;
-    const std::string held =
-        "the server holds " + std::to_string(stored) + " of " + std::to_string(put.ascii ? source.sent : size) + " bytes";
+    const std::string held = "the server holds " + std::to_string(stored) + " of " +
+                             std::to_string(put.ascii ? source.sent : size) + " bytes";
     return {stored < least ? FtpFailure::kNotStored : FtpFailure::kDisconnected, reply.code, held, held};
   }
   return put.afterwards.empty() ? FtpReply{} : Commands(put.folder, put.afterwards);

@@ -26,7 +26,7 @@ struct FtpAccount {
   // "PBSZ 0" and "PROT C" after a TLS login (it has no way to leave them out);
   // PROT C is the level a session without them has anyway.
   bool protectData = false;
-  std::string caFile;        // PEM certificates this account trusts, besides the system's
+  std::string caFile;  // PEM certificates this account trusts, besides the system's
 };
 
 enum class FtpFailure {
@@ -39,14 +39,14 @@ enum class FtpFailure {
   kLocalFile,     // the local file could not be read
   kCancelled,     // the progress callback stopped the transfer
   kBadName,       // a name holding CR, LF or NUL: never sent
-  kNotStored,     // the server could not write the file: 451, 452 or 552 to the transfer, or it holds fewer bytes than sent
-  kResumeRefused, // the server refused to append to the file (APPE): nothing was sent
+  kNotStored,  // the server could not write the file: 451, 452 or 552 to the transfer, or it holds fewer bytes than sent
+  kResumeRefused,  // the server refused to append to the file (APPE): nothing was sent
 };
 
 struct FtpReply {
   FtpFailure failure = FtpFailure::kNone;
-  long code = 0;      // the server's last reply code, 0 when none
-  std::string error;  // libcurl's description of a failure
+  long code = 0;                // the server's last reply code, 0 when none
+  std::string error;            // libcurl's description of a failure
   std::string serverText = {};  // the server's last reply, as it worded it
   bool ok() const { return failure == FtpFailure::kNone; }
 };
@@ -61,7 +61,7 @@ using FtpProgress = std::function<bool(std::int64_t bytes)>;
 // start with "/".
 struct FtpPut {
   std::string folder;
-  std::string name;            // the name the file is stored under
+  std::string name;  // the name the file is stored under
   std::string localFile;
   // Above 0: APPE of the local file from this byte on (binary only). A
   // server that refuses the APPE itself gives kResumeRefused.
@@ -70,7 +70,7 @@ struct FtpPut {
   // TYPE I with the bytes as they are. An ASCII file is always sent whole: an
   // offset into a translated stream means nothing to the server.
   bool ascii = false;
-  bool createFolders = true;   // MKD what is missing of the folder
+  bool createFolders = true;            // MKD what is missing of the folder
   std::vector<std::string> afterwards;  // commands sent in the folder after "226"
   FtpProgress progress;
 };

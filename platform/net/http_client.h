@@ -11,7 +11,7 @@ namespace vlm::net {
 struct StatusProbe {
   std::string url;
   std::string userAgent;
-  bool bypassCache = false;   // sends no-cache request headers
+  bool bypassCache = false;  // sends no-cache request headers
   long connectTimeoutSeconds = 15;
   long totalTimeoutSeconds = 30;
 };
@@ -47,8 +47,8 @@ struct DownloadOptions {
 
 struct DownloadResult {
   bool ok = false;
-  long status = 0;     // the final HTTP status, 0 when none
-  std::string error;   // why it failed, empty on success
+  long status = 0;          // the final HTTP status, 0 when none
+  std::string error;        // why it failed, empty on success
   std::string contentType;  // of the final answer, "" when none was given
 };
 

@@ -8,8 +8,8 @@
 namespace vlm {
 
 struct QrMatrix {
-  int width = 0;              // modules per side
-  std::vector<bool> dark;     // width × width, row by row
+  int width = 0;           // modules per side
+  std::vector<bool> dark;  // width × width, row by row
   bool At(int x, int y) const { return dark[static_cast<size_t>(y * width + x)]; }
 };
 

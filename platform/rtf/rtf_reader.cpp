@@ -175,21 +175,12 @@ class Reader {
       case '*':
         if (atGroupStart) State().skipped = true;
         return;
-      case '~':
-        Text(0x00A0);
-        return;
-      case '_':
-        Text(0x2011);
-        return;
-      case '-':
-        return;
+      case '~': Text(0x00A0); return;
+      case '_': Text(0x2011); return;
+      case '-': return;
       case '\r':
-      case '\n':
-        Paragraph();
-        return;
-      default:
-        Text(static_cast<unsigned char>(c));
-        return;  // \\ \{ \} and anything else as itself
+      case '\n': Paragraph(); return;
+      default: Text(static_cast<unsigned char>(c)); return;  // \\ \{ \} and anything else as itself
     }
   }
 

@@ -59,14 +59,10 @@ void AppendText(std::string& out, const std::string& text) {
 
 const char* AlignWord(RtfAlign align) {
   switch (align) {
-    case RtfAlign::kCentre:
-      return "\\qc";
-    case RtfAlign::kRight:
-      return "\\qr";
-    case RtfAlign::kJustify:
-      return "\\qj";
-    default:
-      return "\\ql";
+    case RtfAlign::kCentre: return "\\qc";
+    case RtfAlign::kRight: return "\\qr";
+    case RtfAlign::kJustify: return "\\qj";
+    default: return "\\ql";
   }
 }
 

@@ -23,7 +23,7 @@ std::string ParentOf(const std::string& path) {
 
 // Creates the folder and its missing parents, new ones readable only by the user.
 void EnsurePrivateFolder(const std::string& folder) {
-  struct stat st{};
+  struct stat st {};
   if (folder.empty() || stat(folder.c_str(), &st) == 0) return;
   EnsurePrivateFolder(ParentOf(folder));
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)

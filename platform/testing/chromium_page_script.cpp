@@ -102,9 +102,9 @@ PageScriptRun RunPageScript(const std::string& url, const std::string& script, c
   const TempFolder work;
   const std::string driver = work.Write("driver.js", kDriver);
   const std::string scriptFile = work.Write("script.js", script);
-  const CommandResult run = RunCommand("timeout 180 node '" + driver + "' '" + url + "' '" + scriptFile + "' '" +
-                                       work.path() + "profile' " + std::to_string(options.width) + " " +
-                                       std::to_string(options.height));
+  const CommandResult run =
+      RunCommand("timeout 180 node '" + driver + "' '" + url + "' '" + scriptFile + "' '" + work.path() + "profile' " +
+                 std::to_string(options.width) + " " + std::to_string(options.height));
   PageScriptRun result;
   if (run.exitCode != 0) {
     result.output = run.output;

@@ -92,20 +92,22 @@ std::string Config(const TempFolder& folder, int port, bool implicitTls, const s
   const int passiveLow = PassivePortsStart();
   std::string text =
       "ServerType standalone\nDefaultServer on\nDefaultAddress 127.0.0.1\nPort " + std::to_string(port) +
-      "\nPassivePorts " + std::to_string(passiveLow) + " " + std::to_string(passiveLow + 30) +
-      "\nUser " + (account ? account->pw_name : "root") + "\nGroup " + (team ? team->gr_name : "root") +
+      "\nPassivePorts " + std::to_string(passiveLow) + " " + std::to_string(passiveLow + 30) + "\nUser " +
+      (account ? account->pw_name : "root") + "\nGroup " + (team ? team->gr_name : "root") +
       "\nRootLogin on\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nAuthOrder mod_auth_file.c\n"
-      "AuthUserFile " + (folder / "passwd") + "\nPidFile " + (folder / "proftpd.pid") +
-      "\nScoreboardFile " + (folder / "scoreboard") + "\nDelayTable none\nAllowOverwrite on\nAllowStoreRestart on\n"
-      "Umask 022\nTransferLog " + (folder / "xferlog") + "\nLogFormat commands \"%r\"\nExtendedLog " +
-      (folder / "commands") + " ALL commands\nSystemLog " + (folder / "system.log") + "\n" +
-      (root ? "DefaultRoot ~\n" : "") +
+      "AuthUserFile " +
+      (folder / "passwd") + "\nPidFile " + (folder / "proftpd.pid") + "\nScoreboardFile " + (folder / "scoreboard") +
+      "\nDelayTable none\nAllowOverwrite on\nAllowStoreRestart on\n"
+      "Umask 022\nTransferLog " +
+      (folder / "xferlog") + "\nLogFormat commands \"%r\"\nExtendedLog " + (folder / "commands") +
+      " ALL commands\nSystemLog " + (folder / "system.log") + "\n" + (root ? "DefaultRoot ~\n" : "") +
       // TLS 1.2: this server loses the end of a TLS 1.3 data connection now and
       // then and still answers 226 (the client catches that by the size).
       "ModulePath /usr/lib/proftpd\nLoadModule mod_tls.c\nTLSEngine on\nTLSProtocol TLSv1.2\n"
-      "TLSRSACertificateFile " + (folder / "cert.pem") + "\nTLSRSACertificateKeyFile " + (folder / "key.pem") +
-      "\nTLSRequired off\nTLSSessionTickets off\nTLSOptions NoSessionReuseRequired" + (implicitTls ? " UseImplicitSSL" : "") +
-      "\nTLSLog " + (folder / "tls.log") + "\n" + extra + "\n";
+      "TLSRSACertificateFile " +
+      (folder / "cert.pem") + "\nTLSRSACertificateKeyFile " + (folder / "key.pem") +
+      "\nTLSRequired off\nTLSSessionTickets off\nTLSOptions NoSessionReuseRequired" +
+      (implicitTls ? " UseImplicitSSL" : "") + "\nTLSLog " + (folder / "tls.log") + "\n" + extra + "\n";
   return text;
 }
 
@@ -146,7 +148,8 @@ FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) 
     const passwd* anonymous = ::getpwnam("ftp");
     const std::string writable = Root() + "site";
     ::mkdir(writable.c_str(), 0755);
-    if (::chown(writable.c_str(), anonymous->pw_uid, anonymous->pw_gid) != 0) Unavailable("cannot prepare vsftpd's root");
+    if (::chown(writable.c_str(), anonymous->pw_uid, anonymous->pw_gid) != 0)
+      Unavailable("cannot prepare vsftpd's root");
   }
   const std::string config = folder_ / "server.conf";
   pid_ = ::fork();
@@ -155,7 +158,8 @@ FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) 
     std::freopen((folder_ / "stderr.log").c_str(), "w", stderr);
     std::freopen("/dev/null", "w", stdout);
     if (vsftpd_) {
-      for (const char* program : kVsftpdPrograms) ::execl(program, "vsftpd", config.c_str(), static_cast<char*>(nullptr));
+      for (const char* program : kVsftpdPrograms)
+        ::execl(program, "vsftpd", config.c_str(), static_cast<char*>(nullptr));
     } else {
       ::execlp("proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
       ::execl("/usr/sbin/proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
@@ -166,12 +170,14 @@ FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) 
 }
 
 void FtpServer::StartProftpd(const FtpServerOptions& options) {
-  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
+  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd"))
+    Unavailable("proftpd is not installed (scripts/install-deps)");
   if (!CanRun("openssl")) Unavailable("openssl is not installed");
   asciiAsSent_ = options.asciiAsSent;
   const std::string quotedFolder = "'" + folder_.path() + "'";
   Run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
-      "-keyout " + quotedFolder + "key.pem -out " + quotedFolder + "cert.pem 2>/dev/null");
+      "-keyout " +
+      quotedFolder + "key.pem -out " + quotedFolder + "cert.pem 2>/dev/null");
   WriteUserFile();
   std::string extra = options.extraConfig;
   if (options.asciiAsSent) extra += "\nTransferOptions IgnoreASCII";
@@ -185,7 +191,8 @@ void FtpServer::StartProftpd(const FtpServerOptions& options) {
 // pid, scoreboard, delay and log files. Logins of the system's users, the
 // system's wtmp and a listener on every address would reach beyond the test.
 void FtpServer::StartShippedProftpd(const FtpServerOptions& options) {
-  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
+  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd"))
+    Unavailable("proftpd is not installed (scripts/install-deps)");
   if (!CanRun("openssl")) Unavailable("openssl is not installed");
   constexpr const char* kShipped = "/etc/proftpd/proftpd.conf";
   if (::access(kShipped, R_OK) != 0) Unavailable(std::string(kShipped) + " is missing (scripts/install-deps)");
@@ -312,7 +319,8 @@ std::string FtpServer::TransferLog() const { return ReadFileBytes(folder_ / "xfe
 
 std::string FtpServer::TextAsStored(const std::string& localBytes) const {
   const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+      text.replace(at, from.size(), to);
     return text;
   };
   const std::string lfLines = replaced(localBytes, "\r\n", "\n");

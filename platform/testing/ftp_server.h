@@ -89,8 +89,8 @@ class FtpServer {
 // why goes to problem.
 std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options = {}, std::string* problem = nullptr);
 
-#define VLM_START_FTP_SERVER(name, ...)                                                                        \
-  std::string name##Problem;                                                                                   \
+#define VLM_START_FTP_SERVER(name, ...)                                                                      \
+  std::string name##Problem;                                                                                 \
   auto name = ::vlm::testing::StartFtpServer(::vlm::testing::FtpServerOptions{__VA_ARGS__}, &name##Problem); \
   if (!name) GTEST_SKIP() << "no FTP server: " << name##Problem
 

@@ -15,9 +15,11 @@ namespace vlm::testing {
 // so no cookie or cache is shared between calls.
 inline CommandResult ChromiumDocument(const std::string& url, int budgetMs = 60000) {
   const TempFolder profile;
-  return RunCommand("(timeout 180 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions"
-                    " --user-data-dir='" + profile.path() + "' --virtual-time-budget=" + std::to_string(budgetMs) +
-                    " --dump-dom '" + url + "' 2>/dev/null)");
+  return RunCommand(
+      "(timeout 180 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-extensions"
+      " --user-data-dir='" +
+      profile.path() + "' --virtual-time-budget=" + std::to_string(budgetMs) + " --dump-dom '" + url +
+      "' 2>/dev/null)");
 }
 
 }  // namespace vlm::testing

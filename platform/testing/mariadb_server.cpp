@@ -101,9 +101,9 @@ std::string MariaDbServer::HowItEnded() const {
 }
 
 std::string MariaDbServer::Query(const std::string& sql, const std::string& database) const {
-  const std::string output =
-      CommandOutput("mariadb --no-defaults -uroot -N -B --socket=" + ShellQuotedForMariaDb(folder_.path() + "socket") +
-                    " -e " + ShellQuotedForMariaDb(sql) + " " + (database.empty() ? "" : ShellQuotedForMariaDb(database)));
+  const std::string output = CommandOutput(
+      "mariadb --no-defaults -uroot -N -B --socket=" + ShellQuotedForMariaDb(folder_.path() + "socket") + " -e " +
+      ShellQuotedForMariaDb(sql) + " " + (database.empty() ? "" : ShellQuotedForMariaDb(database)));
   return output + HowItEnded();
 }
 
@@ -116,8 +116,9 @@ MariaDbDatabase MariaDbServer::CreateDatabase() {
   const std::string user = "'" + db.user + "'@'127.0.0.1'";
   std::string password = db.password;
   for (size_t at = 0; (at = password.find('\'', at)) != std::string::npos; at += 2) password.insert(at, "'");
-  const std::string output = Query("CREATE DATABASE `" + db.name + "` CHARACTER SET utf8mb4; CREATE USER " + user +
-                                   " IDENTIFIED BY '" + password + "'; GRANT ALL ON `" + db.name + "`.* TO " + user + ";");
+  const std::string output =
+      Query("CREATE DATABASE `" + db.name + "` CHARACTER SET utf8mb4; CREATE USER " + user + " IDENTIFIED BY '" +
+            password + "'; GRANT ALL ON `" + db.name + "`.* TO " + user + ";");
   if (!output.empty()) throw std::runtime_error("cannot create the database: " + output);
   return db;
 }

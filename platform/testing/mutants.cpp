@@ -18,12 +18,8 @@ std::string Mutate(std::string text, std::mt19937& random, std::span<const std::
       case 1:
         if (at < text.size()) text[at] = static_cast<char>(random());
         break;
-      case 2:
-        text.erase(at, random() % 16);
-        break;
-      default:
-        text.resize(at);
-        break;
+      case 2: text.erase(at, random() % 16); break;
+      default: text.resize(at); break;
     }
   }
   return text;

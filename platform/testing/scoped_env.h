@@ -21,8 +21,10 @@ class ScopedEnv {
 
  private:
   void Assign(const std::optional<std::string>& value) const {
-    if (value) setenv(name_.c_str(), value->c_str(), 1);
-    else unsetenv(name_.c_str());
+    if (value)
+      setenv(name_.c_str(), value->c_str(), 1);
+    else
+      unsetenv(name_.c_str());
   }
   std::string name_;
   std::optional<std::string> previous_;

@@ -43,7 +43,8 @@ std::string ShippedConfig(const std::string& shippedFile, ConfigSyntax syntax, c
     text << (!key.empty() && changed(key) ? "# changed below: " : "") << line << "\n";
   }
   text << "\n# Changed to run privately for a test\n";
-  for (const auto& [key, value] : changes) text << key << (syntax == ConfigSyntax::kDirective ? " " : "=") << value << "\n";
+  for (const auto& [key, value] : changes)
+    text << key << (syntax == ConfigSyntax::kDirective ? " " : "=") << value << "\n";
   return text.str();
 }
 

@@ -10,7 +10,7 @@
 namespace vlm::testing {
 
 enum class ConfigSyntax {
-  kDirective,   // "Key value", keys in any case (proftpd)
+  kDirective,       // "Key value", keys in any case (proftpd)
   kKeyEqualsValue,  // "key=value" (vsftpd)
 };
 

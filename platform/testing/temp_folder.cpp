@@ -56,8 +56,8 @@ std::string ReadFileBytes(const std::string& path) {
 bool WriteIntoFileInPlace(const std::string& path, std::size_t offset, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool wrote = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
-                     static_cast<ssize_t>(bytes.size());
+  const bool wrote =
+      ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) == static_cast<ssize_t>(bytes.size());
   ::close(fd);
   // A file's time may not move within one clock tick; this one surely does.
   const timespec times[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};

@@ -59,8 +59,8 @@ std::unique_ptr<ArchiveReader> ArchiveReader::Open(const std::string& path, std:
 
 bool ArchiveReader::Read(const EntryInfo& entry, const std::string& password, const ChunkSink& sink,
                          std::string* error) const {
-  zip_file_t* file = zip_fopen_index_encrypted(handle_->archive, entry.index, 0,
-                                               password.empty() ? nullptr : password.c_str());
+  zip_file_t* file =
+      zip_fopen_index_encrypted(handle_->archive, entry.index, 0, password.empty() ? nullptr : password.c_str());
   if (!file) {
     if (error) *error = zip_strerror(handle_->archive);
     return false;

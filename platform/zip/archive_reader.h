@@ -11,12 +11,12 @@ namespace vlm::zip {
 
 struct EntryInfo {
   std::uint64_t index = 0;
-  std::string name;           // as stored (UTF-8), folders end with "/"
-  std::uint64_t size = 0;     // uncompressed bytes
+  std::string name;        // as stored (UTF-8), folders end with "/"
+  std::uint64_t size = 0;  // uncompressed bytes
   bool isDirectory = false;
-  bool isSymlink = false;     // a Unix symbolic-link entry
+  bool isSymlink = false;  // a Unix symbolic-link entry
   bool encrypted = false;
-  std::uint32_t unixMode = 0; // permission bits when the archive records them, else 0
+  std::uint32_t unixMode = 0;  // permission bits when the archive records them, else 0
 };
 
 // Receives an entry's bytes in pieces; returning false stops the read.
@@ -35,8 +35,7 @@ class ArchiveReader {
   // Streams one entry, decrypting it with `password` when it is encrypted.
   // False with `error` on a missing or wrong password, corrupt data or a
   // refusing sink; the sink may already have had part of the bytes.
-  bool Read(const EntryInfo& entry, const std::string& password, const ChunkSink& sink,
-            std::string* error) const;
+  bool Read(const EntryInfo& entry, const std::string& password, const ChunkSink& sink, std::string* error) const;
 
  private:
   struct Handle;

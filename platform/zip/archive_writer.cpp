@@ -47,8 +47,8 @@ bool ArchiveWriter::Commit(const std::function<void(double)>& onFraction, std::s
   if (onFraction) {
     zip_register_progress_callback_with_state(
         handle_->archive, 0.0001,
-        [](zip_t*, double fraction, void* state) { static_cast<Handle*>(state)->onFraction(fraction); },
-        nullptr, handle_.get());
+        [](zip_t*, double fraction, void* state) { static_cast<Handle*>(state)->onFraction(fraction); }, nullptr,
+        handle_.get());
   }
   if (zip_close(handle_->archive) != 0) {
     if (error) *error = zip_strerror(handle_->archive);

@@ -41,26 +41,41 @@ TEST(SocialWidget, AttributesByType) {
     std::vector<std::string> present, absent;
   };
   const Case cases[] = {
-      {"like button, standard layout", "widget_type=Like%20Button&like_style=0&like_showfaces=TRUE&like_width=450",
+      {"like button, standard layout",
+       "widget_type=Like%20Button&like_style=0&like_showfaces=TRUE&like_width=450",
        {"<div class=\"fb-like\" data-show-faces=\"true\" data-send=\"false\"></div>", "/en_US/sdk.js"},
        {"data-width", "data-layout"}},
-      {"like button, button count", "widget_type=Like%20Button&like_style=1&like_showfaces=TRUE&like_width=300",
-       {"data-layout=\"button_count\"", "data-width=\"300\""}, {"show-faces"}},
-      {"comments without address take the page's", "widget_type=Comments&comments_width=550&like_scheme=1",
-       {"<div class=\"fb-comments\" data-colorscheme=\"dark\" data-href=\"%PAGE_URL%\"></div>"}, {"data-width"}},
-      {"facepile", "widget_type=Facepile&facepile_width=200&facepile_rows=3",
-       {"<div class=\"fb-facepile\" data-max-rows=\"3\"></div>"}, {}},
-      {"like box", "widget_type=Like%20Box&likebox_width=292&likebox_faces=TRUE&likebox_stream=FALSE&likebox_header=TRUE",
-       {"<div class=\"fb-page\" data-stream=\"false\"></div>"}, {}},
-      {"id and language of the network's form", "widget_type=Comments&CLIENTID=123456&LOCALE=de_DE",
-       {"/de_DE/sdk.js", "appId=123456\""}, {}},
-      {"hostile id, language and address", "widget_type=Like%20Button&CLIENTID=1%22%3E&LOCALE=x%22&like_url=%22%3E%3C%2Fscript%3E",
-       {"appId=\"", "/en_US/sdk.js", "data-href=\"&quot;&gt;&lt;/script&gt;\""}, {"1\">"}},
+      {"like button, button count",
+       "widget_type=Like%20Button&like_style=1&like_showfaces=TRUE&like_width=300",
+       {"data-layout=\"button_count\"", "data-width=\"300\""},
+       {"show-faces"}},
+      {"comments without address take the page's",
+       "widget_type=Comments&comments_width=550&like_scheme=1",
+       {"<div class=\"fb-comments\" data-colorscheme=\"dark\" data-href=\"%PAGE_URL%\"></div>"},
+       {"data-width"}},
+      {"facepile",
+       "widget_type=Facepile&facepile_width=200&facepile_rows=3",
+       {"<div class=\"fb-facepile\" data-max-rows=\"3\"></div>"},
+       {}},
+      {"like box",
+       "widget_type=Like%20Box&likebox_width=292&likebox_faces=TRUE&likebox_stream=FALSE&likebox_header=TRUE",
+       {"<div class=\"fb-page\" data-stream=\"false\"></div>"},
+       {}},
+      {"id and language of the network's form",
+       "widget_type=Comments&CLIENTID=123456&LOCALE=de_DE",
+       {"/de_DE/sdk.js", "appId=123456\""},
+       {}},
+      {"hostile id, language and address",
+       "widget_type=Like%20Button&CLIENTID=1%22%3E&LOCALE=x%22&like_url=%22%3E%3C%2Fscript%3E",
+       {"appId=\"", "/en_US/sdk.js", "data-href=\"&quot;&gt;&lt;/script&gt;\""},
+       {"1\">"}},
   };
   for (const Case& c : cases) {
     const std::string html = GenerateFacebookPlugin("%FACEBOOK&type=PLUGIN&" + c.settings + "&%", templates);
-    for (const std::string& part : c.present) EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
-    for (const std::string& part : c.absent) EXPECT_FALSE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.present)
+      EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.absent)
+      EXPECT_FALSE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
     EXPECT_EQ(Occurrences(html, "</script>"), 1) << c.name;
     ExpectTidyPage(html);
   }
@@ -72,22 +87,31 @@ TEST(SocialWidget, AttributesByType) {
 TEST(AdWidget, ScriptFromTemplates) {
   const std::string templates = Shipped("adsense.ini");
   const std::string client = "CLIENTID=pub%2D1111222233334444&";
-  const std::string format = "ads_type=Text%20Adds&ads_format=728%20x%2090%20Leaderboard%7C728x90%5Fas%7C728%7C90%7Ctext%7C&";
+  const std::string format =
+      "ads_type=Text%20Adds&ads_format=728%20x%2090%20Leaderboard%7C728x90%5Fas%7C728%7C90%7Ctext%7C&";
   struct Case {
     const char* name;
     std::string settings;
     std::vector<std::string> present, absent;
   };
   const Case cases[] = {
-      {"text ad without slot", client + format + "CORNER_STYLES=0&BORDER_COLOR=00ff00",
+      {"text ad without slot",
+       client + format + "CORNER_STYLES=0&BORDER_COLOR=00ff00",
        {"google_ad_client = \"pub-1111222233334444\";", "google_ad_width = 728;", "google_ad_format = \"728x90_as\";",
         "google_ad_type = \"text\";", "google_color_border = \"00ff00\";"},
        {"google_ad_slot", "google_ui_features", "%"}},
-      {"slot and rounded corners", client + format + "SLOT=1234567890&CORNER_STYLES=3",
-       {"google_ad_slot=\"1234567890\";", "google_ui_features = \"rc:10\";"}, {}},
-      {"links unit", client + "ads_type=Links%20Units&ads_format=x%7C728x15%5F0ads%5Fal%7C728%7C15%7C%7C",
-       {"google_ad_format = \"728x15_0ads_al\";"}, {"google_ad_type"}},
-      {"sample id never reaches the page", "CLIENTID=pub%2D1234567890123456&" + format, {"google_ad_client = \"\";"}, {}},
+      {"slot and rounded corners",
+       client + format + "SLOT=1234567890&CORNER_STYLES=3",
+       {"google_ad_slot=\"1234567890\";", "google_ui_features = \"rc:10\";"},
+       {}},
+      {"links unit",
+       client + "ads_type=Links%20Units&ads_format=x%7C728x15%5F0ads%5Fal%7C728%7C15%7C%7C",
+       {"google_ad_format = \"728x15_0ads_al\";"},
+       {"google_ad_type"}},
+      {"sample id never reaches the page",
+       "CLIENTID=pub%2D1234567890123456&" + format,
+       {"google_ad_client = \"\";"},
+       {}},
       {"hostile channel, slot and colour",
        client + format + "CHANNEL=%22%3C%2Fscript%3E%3Cscript%3Ealert(1)&SLOT=1%22&BG_COLOR=%22%3E",
        {"google_ad_channel = \"\\\"\\x3C/script>\\x3Cscript>alert(1)\";", "google_color_bg = \"\";"},
@@ -95,8 +119,10 @@ TEST(AdWidget, ScriptFromTemplates) {
   };
   for (const Case& c : cases) {
     const std::string html = GenerateAdsensePlugin("%ADSENSE&type=PLUGIN&" + c.settings + "&%", templates);
-    for (const std::string& part : c.present) EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
-    for (const std::string& part : c.absent) EXPECT_FALSE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.present)
+      EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.absent)
+      EXPECT_FALSE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
     EXPECT_EQ(Occurrences(html, "</script>"), 2) << c.name;
   }
   EXPECT_TRUE(IsAdClientId("ca-pub-1111222233334444"));
@@ -113,11 +139,14 @@ class BookmarksWidget : public testing::HubSite {
 };
 
 TEST_F(BookmarksWidget, ServicesRowsAndLinks) {
-  const std::string nine = "providers=facebook%7Cx%7Clinkedin%7Creddit%7Cpinterest%7Ctumblr%7Cwhatsapp%7Ctelegram%7Cemail%7C";
-  std::string out = Box(nine + "&columns=4&layout=1&linktype=0&labels=true&images=true&row_height=20&container_css=&item_css=");
+  const std::string nine =
+      "providers=facebook%7Cx%7Clinkedin%7Creddit%7Cpinterest%7Ctumblr%7Cwhatsapp%7Ctelegram%7Cemail%7C";
+  std::string out =
+      Box(nine + "&columns=4&layout=1&linktype=0&labels=true&images=true&row_height=20&container_css=&item_css=");
   EXPECT_EQ(Occurrences(out, "<br />"), 2) << out;
   EXPECT_TRUE(Contains(out, "min-height:60px;")) << out;
-  EXPECT_TRUE(Contains(out, "href=\"https://www.facebook.com/sharer/sharer.php?u=%PAGE_URL_ENC%\" target=\"_blank\"")) << out;
+  EXPECT_TRUE(Contains(out, "href=\"https://www.facebook.com/sharer/sharer.php?u=%PAGE_URL_ENC%\" target=\"_blank\""))
+      << out;
   EXPECT_TRUE(Contains(out, "<img src=\"../extimages/x.png\" alt=\"x\" width=\"16\" height=\"16\">x</a>")) << out;
   for (const char* icon : {"facebook.png", "email.png", "bookmarks.gif"})
     EXPECT_TRUE(testing::ReadFileBytes(box.Project() + "web/extimages/" + icon).size() > 0) << icon;
@@ -151,12 +180,13 @@ TEST(VideoAddress, NormalisedAndEmbedded) {
     bool playlist;
   };
   const Case cases[] = {
-      {"http://www.youtube.com/watch?v=dQw4w9WgXcQ&t=30s", "https://www.youtube.com/v/dQw4w9WgXcQ", "dQw4w9WgXcQ", false},
+      {"http://www.youtube.com/watch?v=dQw4w9WgXcQ&t=30s", "https://www.youtube.com/v/dQw4w9WgXcQ", "dQw4w9WgXcQ",
+       false},
       {"https://youtu.be/dQw4w9WgXcQ?si=abc", "https://www.youtube.com/v/dQw4w9WgXcQ", "dQw4w9WgXcQ", false},
-      {"<iframe src=\"https://www.youtube.com/embed/dQw4w9WgXcQ?rel=0\"></iframe>", "https://www.youtube.com/v/dQw4w9WgXcQ",
-       "dQw4w9WgXcQ", false},
-      {"https://www.youtube.com/playlist?list=PLabcdefghijklmnop", "https://www.youtube.com/embed/videoseries?list=PLabcdefghijklmnop",
-       "PLabcdefghijklmnop", true},
+      {"<iframe src=\"https://www.youtube.com/embed/dQw4w9WgXcQ?rel=0\"></iframe>",
+       "https://www.youtube.com/v/dQw4w9WgXcQ", "dQw4w9WgXcQ", false},
+      {"https://www.youtube.com/playlist?list=PLabcdefghijklmnop",
+       "https://www.youtube.com/embed/videoseries?list=PLabcdefghijklmnop", "PLabcdefghijklmnop", true},
       {"https://www.youtube.com/v/dQw4w9WgXcQ", "https://www.youtube.com/v/dQw4w9WgXcQ", "dQw4w9WgXcQ", false},
       {"not a video\"><b>", "not a video\"><b>", "", false},
       {"https://www.youtube.com/watch?v=short\"x", "https://www.youtube.com/v/short\"x", "", false},

@@ -42,19 +42,22 @@ TEST_F(FlashPoll, BuildWritesItsFilesAndTheHtmlPollInsideTheObject) {
   const FlashPollPlace place{web, "shop/", box.Project(),
                              LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/poll.ini"),
                              LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/poll.php")};
-  const std::string marker = "%POLL&type=PLUGIN&<lines>Red%0D%0A%0D%0ABlue%20%26%20%22x%22</lines><title>Best%20bike"
-                             "</title><noip>TRUE</noip><poll_name>1004</poll_name><colors_on>TRUE</colors_on>"
-                             "<bgcol>FF00AA\"</bgcol>%";
+  const std::string marker =
+      "%POLL&type=PLUGIN&<lines>Red%0D%0A%0D%0ABlue%20%26%20%22x%22</lines><title>Best%20bike"
+      "</title><noip>TRUE</noip><poll_name>1004</poll_name><colors_on>TRUE</colors_on>"
+      "<bgcol>FF00AA\"</bgcol>%";
   const FlashPollOutput out = GeneratePollPlugin(marker, place, settings.get());
-  EXPECT_TRUE(Contains(out.html, "<object type=\"application/x-shockwave-flash\" data=\"poll.swf\" width=\"262\" "
-                                 "height=\"81\""))
+  EXPECT_TRUE(Contains(out.html,
+                       "<object type=\"application/x-shockwave-flash\" data=\"poll.swf\" width=\"262\" "
+                       "height=\"81\""))
       << out.html;
   EXPECT_TRUE(Contains(out.html, "bgcolor=0xFF00AA&amp;")) << out.html;
   EXPECT_TRUE(Contains(out.html, "<div id=\"poll_1004\" class=\"poll_1004\"")) << out.html;
   EXPECT_TRUE(Contains(out.script, ".poll({id:\"1004\",root:0});"));
   EXPECT_EQ(settings->POLL_USEDIDS, "|1004|");
   const std::string xml = LoadTextFile(web + "1004.xml");
-  EXPECT_TRUE(Contains(xml, "<item product=\"Red\" votes=\"0\" /><item product=\"Blue &amp; &quot;x&quot;\" votes=\"0\" />"))
+  EXPECT_TRUE(
+      Contains(xml, "<item product=\"Red\" votes=\"0\" /><item product=\"Blue &amp; &quot;x&quot;\" votes=\"0\" />"))
       << xml;
   EXPECT_TRUE(Contains(LoadTextFile(web + "pollengine.php"), "$noip=true;"));
   EXPECT_EQ(testing::RunCommand("php -l '" + web + "pollengine.php'").exitCode, 0);

@@ -28,10 +28,11 @@ TEST_F(HiddenLayer, ElementScriptAndStyleBlock) {
                  "<html><head><!--scripts--><script src=\"x.js\"></script><!--endscripts--></head>"
                  "<body class=\"b\"><p>Hello <a class=\"css_button bpr_0\">Go</a></p></body></html>"
                  "<buttons_css>.bpr_h_0{color:red}</buttons_css>");
-  HiddenLayerOutput out =
-      Layer("ID=3&title=Say%20%22hi%22%3C%2Fdiv%3E&tag=data-x%3D%221%22%3E&cc=X&hdp_css=border%3A1px%20solid%20red%3B"
-            "&hdp_w=300&hd_mh=-1&hdp_position=2&hdp_pin=1");
-  EXPECT_TRUE(out.html.starts_with("<div class=\"hdp\" id=\"hdp_3\" title=\"Say &quot;hi&quot;&lt;/div&gt;\" data-x=\"1\">"))
+  HiddenLayerOutput out = Layer(
+      "ID=3&title=Say%20%22hi%22%3C%2Fdiv%3E&tag=data-x%3D%221%22%3E&cc=X&hdp_css=border%3A1px%20solid%20red%3B"
+      "&hdp_w=300&hd_mh=-1&hdp_position=2&hdp_pin=1");
+  EXPECT_TRUE(
+      out.html.starts_with("<div class=\"hdp\" id=\"hdp_3\" title=\"Say &quot;hi&quot;&lt;/div&gt;\" data-x=\"1\">"))
       << out.html;
   EXPECT_TRUE(Contains(out.html, "<p>Hello <a class=\"css_button bpr_h_0\">Go</a></p>")) << out.html;
   EXPECT_TRUE(Contains(out.html, ">X</div>")) << out.html;

@@ -80,19 +80,32 @@ TEST_F(HtmlPoll, GenerationWritesPlaceholderScriptAndTheCssOfOlderPolls) {
   };
   const std::string seven = "<lines>a%0D%0Ab%0D%0Ac%0D%0Ad%0D%0Ae%0D%0Af%0D%0Ag</lines>";
   const Case cases[] = {
-      {"current poll in a folder", "<poll_id>7</poll_id><useclass>1</useclass><loading_label>L%3Cb%3E</loading_label>",
-       "docs/", {"<div id=\"poll_7\" class=\"poll_7\" style=\"text-align:left\">", "<p class=\"loader\">L&lt;b&gt;</p>"}, {},
-       {"$(\"#poll_7\").poll({id:\"7\",root:0});"}, true},
-      {"older poll in the root, many colours", "<poll_id>8</poll_id><res_colors>1</res_colors>" + seven, "",
+      {"current poll in a folder",
+       "<poll_id>7</poll_id><useclass>1</useclass><loading_label>L%3Cb%3E</loading_label>",
+       "docs/",
+       {"<div id=\"poll_7\" class=\"poll_7\" style=\"text-align:left\">", "<p class=\"loader\">L&lt;b&gt;</p>"},
+       {},
+       {"$(\"#poll_7\").poll({id:\"7\",root:0});"},
+       true},
+      {"older poll in the root, many colours",
+       "<poll_id>8</poll_id><res_colors>1</res_colors>" + seven,
+       "",
        {"class=\"poll_8 multi\""},
        {".poll_8{width:250px;", ".poll_8 .bar{background:#3399CC;}", ".poll_8 .bar6{background:#003951}",
         ".poll_8 .bar7{background:#}"},
-       {"root:1"}, false},
-      {"an id that is no number", "<poll_id>1\"+alert(1)+\"</poll_id><useclass>1</useclass>", "",
-       {"id=\"poll_11\""}, {}, {"{id:\"11\""}, true},
+       {"root:1"},
+       false},
+      {"an id that is no number",
+       "<poll_id>1\"+alert(1)+\"</poll_id><useclass>1</useclass>",
+       "",
+       {"id=\"poll_11\""},
+       {},
+       {"{id:\"11\""},
+       true},
   };
   for (const Case& c : cases) {
-    const HtmlPollOutput out = GeneratePollHtmlPlugin("%POLLHTML&type=PLUGIN&" + c.tag + "&%", c.folder, settings.get());
+    const HtmlPollOutput out =
+        GeneratePollHtmlPlugin("%POLLHTML&type=PLUGIN&" + c.tag + "&%", c.folder, settings.get());
     for (const std::string& part : c.html) EXPECT_TRUE(Contains(out.html, part)) << c.name << ": " << out.html;
     for (const std::string& part : c.css) EXPECT_TRUE(Contains(out.css, part)) << c.name << ": " << out.css;
     for (const std::string& part : c.script) EXPECT_TRUE(Contains(out.script, part)) << c.name << ": " << out.script;

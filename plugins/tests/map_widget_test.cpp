@@ -32,7 +32,8 @@ TEST(MapStyle, RulesPerFeatureAndUnsetFeaturesLeaveNoEntry) {
   style.SelectFeature("points of interest");
   style.simplified = true;
   style.gamma = 0.5;
-  EXPECT_EQ(style.GetText(), "<water>0|0|0066cc||-20|1|1.00|</water><points of interest>1|0|||1|1|0.50|</points of interest>");
+  EXPECT_EQ(style.GetText(),
+            "<water>0|0|0066cc||-20|1|1.00|</water><points of interest>1|0|||1|1|0.50|</points of interest>");
   EXPECT_EQ(style.ToScript(),
             "var styles = [{ featureType: \"poi\",stylers: [{visibility: \"simplified\"},{ \"gamma\": 0.50 },]},"
             "{ featureType: \"water\",stylers: [{\"color\":\"#0066cc\" },{ \"saturation\": -20 },]},]\r\n"
@@ -98,7 +99,8 @@ MapRun RunMapScript(const std::string& script) {
       "Thing.prototype.setPanel = function () {};"
       "Thing.prototype.geocode = function (r, f) { f([{geometry: {location: {}}}], \"OK\"); };"
       "var google = {maps: {Map: Thing, LatLng: Thing, InfoWindow: Thing, DirectionsRenderer: Thing,"
-      " Geocoder: Thing, Marker: function (o) { markers++; titles.push(o.title); }, event: {addListener: function () {}},"
+      " Geocoder: Thing, Marker: function (o) { markers++; titles.push(o.title); }, event: {addListener: function () "
+      "{}},"
       " Animation: {DROP: 1}, MapTypeId: {ROADMAP: 1, SATELLITE: 2, HYBRID: 3, TERRAIN: 4}}};"
       "var document = {getElementById: function () { return {}; }};\n";
   const QJSValue result = engine.evaluate(QString::fromStdString(service + code + "\ninitialize();"));
@@ -112,13 +114,15 @@ MapRun RunMapScript(const std::string& script) {
 TEST(MapWidget, AKeyedMapDrawsItsMarkersAndAMapWithoutKeyIsTheServicesFrame) {
   const std::string markers = MarkerScript("marker1", "40.7,-74", "map", "Say \"hi\"", "") + "\r\n" +
                               MarkerScript("marker2", "40.8,-74", "map", "End </script> here", "Line 1\r\nLine 2");
-  const std::string params = "&key=K1&address=New%20York&geo=40.71,-74.00&mapheight=400&mapwidth=550&zoom=12"
-                             "&converted=true&fotype=1&info=" + EscapeNonWordChars("<b>Hi</b> it's me", "%") +
-                             "&info_cap=" + EscapeNonWordChars("Cap \"x\"", "%") +
-                             "&id=map&cusscript=" + EscapeNonWordChars(markers, "%") +
-                             "&customStyle=<water>0|0|0066cc||1|1|1.00|</water>&style=border: 1px solid #cccccc;&";
+  const std::string params =
+      "&key=K1&address=New%20York&geo=40.71,-74.00&mapheight=400&mapwidth=550&zoom=12"
+      "&converted=true&fotype=1&info=" +
+      EscapeNonWordChars("<b>Hi</b> it's me", "%") + "&info_cap=" + EscapeNonWordChars("Cap \"x\"", "%") +
+      "&id=map&cusscript=" + EscapeNonWordChars(markers, "%") +
+      "&customStyle=<water>0|0|0066cc||1|1|1.00|</water>&style=border: 1px solid #cccccc;&";
   const MapOutput out = GenerateMapPlugin(params, MapTemplate(), -1, false);
-  EXPECT_EQ(out.html, "<div id=\"map\" class=\"vlm_map\" style=\"height:400px;width:550px;border: 1px solid #cccccc;\"></div>");
+  EXPECT_EQ(out.html,
+            "<div id=\"map\" class=\"vlm_map\" style=\"height:400px;width:550px;border: 1px solid #cccccc;\"></div>");
   EXPECT_TRUE(Contains(out.script, "?key=K1&amp;sensor=true")) << out.script;
   EXPECT_TRUE(Contains(out.script, "<!--addnew-->\r\nvar styles = [")) << out.script;
   EXPECT_FALSE(Contains(ReplaceAll(out.script, "</script></multi>", ""), "</script> here"));
@@ -128,14 +132,16 @@ TEST(MapWidget, AKeyedMapDrawsItsMarkersAndAMapWithoutKeyIsTheServicesFrame) {
   EXPECT_EQ(run.titles, "Cap \"x\"|Say \"hi\"|End </script> here");
 
   // Without a position the page finds the address itself.
-  const MapOutput runtime = GenerateMapPlugin("&key=K1&address=Main%22%20St&route=true&dir_cap=Go%20%3Cnow%3E&", MapTemplate(), -1, false);
+  const MapOutput runtime =
+      GenerateMapPlugin("&key=K1&address=Main%22%20St&route=true&dir_cap=Go%20%3Cnow%3E&", MapTemplate(), -1, false);
   EXPECT_TRUE(Contains(runtime.script, "geocode({address: \"Main\\\" St\"}")) << runtime.script;
   EXPECT_TRUE(Contains(runtime.html, "value=\"Go &lt;now&gt;\"")) << runtime.html;
   EXPECT_EQ(RunMapScript(runtime.script).error, "");
 
   const MapOutput frame = GenerateMapPlugin("&address=Main%20St&zoom=9&", MapTemplate(), -1, false);
   EXPECT_EQ(frame.script, "");
-  EXPECT_TRUE(Contains(frame.html, "src=\"https://maps.google.com/maps?q=Main+St&amp;z=9&amp;output=embed\"")) << frame.html;
+  EXPECT_TRUE(Contains(frame.html, "src=\"https://maps.google.com/maps?q=Main+St&amp;z=9&amp;output=embed\""))
+      << frame.html;
 }
 
 }  // namespace

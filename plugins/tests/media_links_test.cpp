@@ -20,10 +20,13 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPageHead = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title>"
-                                  "<!--scripts--><!--endscripts--></head><body>\n";
+constexpr const char* kPageHead =
+    "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title>"
+    "<!--scripts--><!--endscripts--></head><body>\n";
 
-std::string Anchor(const std::string& href) { return "<a href=\"%FLASH&type=FLASH&" + href + "\"><img src=\"f.gif\" alt=\"\"></a>"; }
+std::string Anchor(const std::string& href) {
+  return "<a href=\"%FLASH&type=FLASH&" + href + "\"><img src=\"f.gif\" alt=\"\"></a>";
+}
 
 class MediaLinks : public ::testing::Test {
  protected:
@@ -76,9 +79,12 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
        {"id=\"flash_9\"", "value=\"transparent\"", "<param name=\"FlashVars\" value=\"x=1&amp;y=2\">",
         "<a href=\"../extdocs/a.swf\"><img src=\"pic%20one.jpg\" alt=\"a.swf\"></a>"},
        {"bgcolor", "width="}},
-      {"audio player", "src=aud1.swf&width=200&height=20&params=audurl%3Dmy+song.mp3&%",
-       {"<audio controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">"}, {"<link"}},
-      {"shipped audio player", "src=auddark.swf&width=300&height=40&params=audurl%3Dmy+song.mp3%26name%3Dmy+song&%",
+      {"audio player",
+       "src=aud1.swf&width=200&height=20&params=audurl%3Dmy+song.mp3&%",
+       {"<audio controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">"},
+       {"<link"}},
+      {"shipped audio player",
+       "src=auddark.swf&width=300&height=40&params=audurl%3Dmy+song.mp3%26name%3Dmy+song&%",
        {"<audio class=\"auddark\" controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">",
         "<link type=\"text/css\" href=\"../extdocs/auddark.css\" rel=\"stylesheet\">"},
        {}},
@@ -88,71 +94,111 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
         "<li>b<audio controls preload=\"none\" src=\"mp3/b.mp3\">",
         "<link type=\"text/css\" href=\"../extdocs/list_dark.css\" rel=\"stylesheet\">"},
        {}},
-      {"audio list of an older project", "src=auda.swf&params=mp3dir%3Dmp3%26MP3LIST%3Db.mp3%26&%",
-       {"<ol class=\"audlist\"><li>b<audio"}, {"<link"}},
-      {"player named outside the plugins folder", "src=aud..%2Fauddark.swf&params=audurl%3Da.mp3&%",
-       {"<audio controls"}, {"class=", "<link"}},
-      {"https source", "src=https%3A%2F%2Fcdn.example.org%2Fm.swf&width=10&height=10&%",
-       {"data=\"https://cdn.example.org/m.swf\""}, {"extdocs"}},
-      {"protocol-relative source", "src=%2F%2Fcdn.example.org%2Fm.swf&%", {"data=\"//cdn.example.org/m.swf\""}, {"extdocs"}},
-      {"video-site short link", "src=https%3A%2F%2Fyoutu.be%2FdQw4w9WgXcQ&width=640&height=360&youtube=true&%",
+      {"audio list of an older project",
+       "src=auda.swf&params=mp3dir%3Dmp3%26MP3LIST%3Db.mp3%26&%",
+       {"<ol class=\"audlist\"><li>b<audio"},
+       {"<link"}},
+      {"player named outside the plugins folder",
+       "src=aud..%2Fauddark.swf&params=audurl%3Da.mp3&%",
+       {"<audio controls"},
+       {"class=", "<link"}},
+      {"https source",
+       "src=https%3A%2F%2Fcdn.example.org%2Fm.swf&width=10&height=10&%",
+       {"data=\"https://cdn.example.org/m.swf\""},
+       {"extdocs"}},
+      {"protocol-relative source",
+       "src=%2F%2Fcdn.example.org%2Fm.swf&%",
+       {"data=\"//cdn.example.org/m.swf\""},
+       {"extdocs"}},
+      {"video-site short link",
+       "src=https%3A%2F%2Fyoutu.be%2FdQw4w9WgXcQ&width=640&height=360&youtube=true&%",
        {"<iframe class=\"video_embed\" src=\"https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ\" "
         "style=\"width:640px;max-width:100%;height:auto;aspect-ratio:640 / 360;\""},
        {"<object", "youtu.be"}},
       {"video-site watch page",
        "src=http%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3DdQw4w9WgXcQ%26feature%3Dx&width=499&height=300&w_pro=false&"
        "params=%26autoplay%3D1%26em%3D0&youtube=true&%",
-       {"embed/dQw4w9WgXcQ?autoplay=1\"", "width:100%;"}, {"feature", "<object"}},
-      {"video-site playlist", "src=https%3A%2F%2Fwww.youtube.com%2Fembed%2Fvideoseries%3Flist%3DPLabcdefghijkl&youtube=true&%",
-       {"embed/videoseries?list=PLabcdefghijkl\""}, {"<object"}},
-      {"list player", "src=player.swf&width=400&height=300&skin=apdb_4.xml&%",
-       {"<div class=\"playerbox html5_light plist_right\" style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
+       {"embed/dQw4w9WgXcQ?autoplay=1\"", "width:100%;"},
+       {"feature", "<object"}},
+      {"video-site playlist",
+       "src=https%3A%2F%2Fwww.youtube.com%2Fembed%2Fvideoseries%3Flist%3DPLabcdefghijkl&youtube=true&%",
+       {"embed/videoseries?list=PLabcdefghijkl\""},
+       {"<object"}},
+      {"list player",
+       "src=player.swf&width=400&height=300&skin=apdb_4.xml&%",
+       {"<div class=\"playerbox html5_light plist_right\" "
+        "style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
         "<div class=\"p_screen\" style=\"flex:1 1 160px;\"><a href=\"#\" class=\"p_play\">Play</a> "
-        "<span class=\"p_now\">Night 3:10</span></div><ul class=\"html5_light playlist\" style=\"flex:0 1 250px;max-width:100%;box-sizing:border-box;\">"
+        "<span class=\"p_now\">Night 3:10</span></div><ul class=\"html5_light playlist\" style=\"flex:0 1 "
+        "250px;max-width:100%;box-sizing:border-box;\">"
         "<li><a href=\"night%20song.mp3\">Night 3:10</a>",
         "<span class=\"p_artist\">Ann</span>", "<link type=\"text/css\" href=\"../extdocs/html5_light.css\"",
         "<script src=\"../extdocs/page-player.js\"></script>", "<script src=\"../extdocs/soundmanager2.js\"></script>"},
        {"<object"}},
-      {"list player that plays once", "src=player.swf&skin=apdb_4.xml&params=skin%3Dapdb_4.xml%26repeat%3D0&%",
-       {"<ul class=\"html5_light playlist playlist_once\" "}, {}},
-      {"list at the left, as wide as set", "src=player.swf&width=400&skin=apdb_4.xml&plistpos=left&plistsize=180&%",
-       {"<div class=\"playerbox html5_light plist_left\" style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
+      {"list player that plays once",
+       "src=player.swf&skin=apdb_4.xml&params=skin%3Dapdb_4.xml%26repeat%3D0&%",
+       {"<ul class=\"html5_light playlist playlist_once\" "},
+       {}},
+      {"list at the left, as wide as set",
+       "src=player.swf&width=400&skin=apdb_4.xml&plistpos=left&plistsize=180&%",
+       {"<div class=\"playerbox html5_light plist_left\" "
+        "style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
         "<ul class=\"html5_light playlist\" style=\"flex:0 1 180px;max-width:100%;box-sizing:border-box;\">",
         "</ul><div class=\"p_screen\" style=\"flex:1 1 160px;\">"},
        {}},
-      {"list below, as high as set", "src=player.swf&width=400&skin=apdb_4.xml&plistpos=bottom&plistsize=300&%",
-       {"<div class=\"playerbox html5_light plist_bottom\" style=\"width:400px;max-width:100%;\"><div class=\"p_screen\">"
+      {"list below, as high as set",
+       "src=player.swf&width=400&skin=apdb_4.xml&plistpos=bottom&plistsize=300&%",
+       {"<div class=\"playerbox html5_light plist_bottom\" style=\"width:400px;max-width:100%;\"><div "
+        "class=\"p_screen\">"
         "<a href=\"#\" class=\"p_play\">Play</a> <span class=\"p_now\">Night 3:10</span></div>"
         "<ul class=\"html5_light playlist\" style=\"height:300px;overflow:auto;box-sizing:border-box;\">"},
        {"flex"}},
-      {"list above", "src=player.swf&skin=apdb_4.xml&plistpos=top&%",
+      {"list above",
+       "src=player.swf&skin=apdb_4.xml&plistpos=top&%",
        {"<div class=\"playerbox html5_light plist_top\" style=\"max-width:100%;\">"
         "<ul class=\"html5_light playlist\" style=\"height:250px;overflow:auto;box-sizing:border-box;\">",
         "</ul><div class=\"p_screen\">"},
        {}},
-      {"no list", "src=player.swf&skin=apdb_4.xml&plistpos=none&%",
-       {"plist_none", "<ul class=\"html5_light playlist\" style=\"display:none;\">"}, {}},
-      {"unknown place and size", "src=player.swf&skin=apdb_4.xml&plistpos=%22x&plistsize=12px&%",
-       {"plist_right", "flex:0 1 250px;"}, {"\"x", "12px"}},
-      {"outside player's skin", "src=player.swf&skin=apdb_5.xml&%", {"<ul class=\"html5_light playlist\" ", "one.mp3"}, {"jwplayer"}},
-      {"outside player 6 skin, remote track", "src=player.swf&skin=apdb_6.xml&%",
-       {"<a href=\"https://cdn.example.org/one.mp3\">"}, {"jwplayer", "../https"}},
-      {"Flash player skin", "src=player.swf&width=300&height=200&skin=apdb_7.xml&%",
-       {"data=\"player.swf\"", "<a href=\"f.mp3\">Flash</a><br>\r\n</object>"}, {"<ul"}},
-      {"player without database", "src=player.swf&skin=apdb_8.xml&%", {"<div></div>"}, {"<object", "player.swf", "<ul"}},
+      {"no list",
+       "src=player.swf&skin=apdb_4.xml&plistpos=none&%",
+       {"plist_none", "<ul class=\"html5_light playlist\" style=\"display:none;\">"},
+       {}},
+      {"unknown place and size",
+       "src=player.swf&skin=apdb_4.xml&plistpos=%22x&plistsize=12px&%",
+       {"plist_right", "flex:0 1 250px;"},
+       {"\"x", "12px"}},
+      {"outside player's skin",
+       "src=player.swf&skin=apdb_5.xml&%",
+       {"<ul class=\"html5_light playlist\" ", "one.mp3"},
+       {"jwplayer"}},
+      {"outside player 6 skin, remote track",
+       "src=player.swf&skin=apdb_6.xml&%",
+       {"<a href=\"https://cdn.example.org/one.mp3\">"},
+       {"jwplayer", "../https"}},
+      {"Flash player skin",
+       "src=player.swf&width=300&height=200&skin=apdb_7.xml&%",
+       {"data=\"player.swf\"", "<a href=\"f.mp3\">Flash</a><br>\r\n</object>"},
+       {"<ul"}},
+      {"player without database",
+       "src=player.swf&skin=apdb_8.xml&%",
+       {"<div></div>"},
+       {"<object", "player.swf", "<ul"}},
       {"player id not digits", "src=player.swf&skin=apdb_..%2F4.xml&%", {"<div></div>"}, {"<object", "<ul", "Night"}},
   };
   for (const auto& c : cases) {
     const std::string html = Expand(Anchor(c.href));
-    for (const std::string& part : c.holds) EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
-    for (const std::string& part : c.lacks) EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.holds)
+      EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.lacks)
+      EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
     EXPECT_EQ(TidyErrors(html), "") << c.name << "\n" << html;
   }
   // The player's look goes into the site beside the file it plays.
   EXPECT_EQ(LoadTextFile(project.path() + "web/extdocs/auddark.css"),
             LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/auddark.css"));
   // The Flash skin's playlist lies beside the page; the page moves read it.
-  EXPECT_EQ(PlaylistFileReader().CollectPlaylistFiles(project.path() + "web/music/apdb_7.xml"), "dark.swf|f.mp3|f.jpg|");
+  EXPECT_EQ(PlaylistFileReader().CollectPlaylistFiles(project.path() + "web/music/apdb_7.xml"),
+            "dark.swf|f.mp3|f.jpg|");
   // A later build leaves the unchanged copies alone, so publishing skips them.
   std::map<std::string, std::filesystem::file_time_type> copied;
   for (const char* file : {"html5_light.css", "page-player.js", "soundmanager2.js"}) {
@@ -171,8 +217,12 @@ TEST_F(MediaLinks, IntroPageTakesRootPathsAndIdsRestartPerPage) {
   page.pageFolder = "";
   const std::string body = Anchor("src=a.swf&%") + " and " + Anchor("src=b.swf&%");
   const std::string first = Expand(body);
-  EXPECT_NE(first.find("id=\"flashid_1\" type=\"application/x-shockwave-flash\" data=\"extdocs/a.swf\""), std::string::npos) << first;
-  EXPECT_NE(first.find("id=\"flashid_2\" type=\"application/x-shockwave-flash\" data=\"extdocs/b.swf\""), std::string::npos) << first;
+  EXPECT_NE(first.find("id=\"flashid_1\" type=\"application/x-shockwave-flash\" data=\"extdocs/a.swf\""),
+            std::string::npos)
+      << first;
+  EXPECT_NE(first.find("id=\"flashid_2\" type=\"application/x-shockwave-flash\" data=\"extdocs/b.swf\""),
+            std::string::npos)
+      << first;
   EXPECT_EQ(Expand(body), first);
 }
 
@@ -187,7 +237,8 @@ TEST_F(MediaLinks, TrackTextsStayInert) {
   Player(3, "html5_button.css",
          {{0, "He said \"hi\" </script><script>alert(1)</script>", "A & B", "", "a.mp3", "", "c over.jpg"}});
   Player(2, "x.swf", {{0, "</track><x>", "", "", "b&c.mp3", "", ""}});
-  const std::string html = Expand(Anchor("src=player.swf&skin=apdb_3.xml&%") + "</div><div>" + Anchor("src=player.swf&skin=apdb_2.xml&%"));
+  const std::string html =
+      Expand(Anchor("src=player.swf&skin=apdb_3.xml&%") + "</div><div>" + Anchor("src=player.swf&skin=apdb_2.xml&%"));
   EXPECT_EQ(html.find("alert(1)</script>"), std::string::npos) << html;
   EXPECT_NE(html.find("He said &quot;hi&quot; &lt;/script&gt;"), std::string::npos) << html;
   EXPECT_NE(html.find("<a href=\"a.mp3\" class=\"sm2_button\">"), std::string::npos) << html;
@@ -195,7 +246,8 @@ TEST_F(MediaLinks, TrackTextsStayInert) {
   EXPECT_NE(html.find("mp3-player-button.js"), std::string::npos) << html;
   EXPECT_EQ(TidyErrors(html), "") << html;
   const std::string playlist = LoadTextFile(project.path() + "web/music/apdb_2.xml");
-  EXPECT_NE(playlist.find("<path>b&amp;c.mp3</path><title>&lt;/track&gt;&lt;x&gt;</title>"), std::string::npos) << playlist;
+  EXPECT_NE(playlist.find("<path>b&amp;c.mp3</path><title>&lt;/track&gt;&lt;x&gt;</title>"), std::string::npos)
+      << playlist;
   EXPECT_EQ(PlaylistFilesOf(playlist), "x.swf|b&c.mp3|");
 }
 
@@ -211,8 +263,8 @@ std::string RunViewerScript(const std::string& html, const std::string& number, 
   const std::string script =
       "var view = {src: ''}, caption = {textContent: ''}, music = null;" + stubs +
       "var document = {getElementsByName: function () { return []; }, getElementById: function (id) {"
-      " return id == 'mainview" + id + "' ? view : id == 'slidecaption_" + id + "' ? caption : id == 'music_" + id +
-      "' ? music : null; }};\n" +
+      " return id == 'mainview" +
+      id + "' ? view : id == 'slidecaption_" + id + "' ? caption : id == 'music_" + id + "' ? music : null; }};\n" +
       LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js") + "\n" +
       ExtractBetween(html, "<script type=\"text/javascript\">", "</script>\r\n</object>") + "\n" + then;
   return engine.evaluate(QString::fromStdString(script)).toString().toStdString();
@@ -228,7 +280,8 @@ TEST_F(MediaLinks, ImageViewerShowsItsPicturesAndPlaysItsSoundWithoutFlash) {
       "src=zivuziriv.swf&width=600&height=480&pgdir=true&params=database=imdb_3.xml%26captionBarVisible=alwaysVisible"
       "&id=4&wmode=0&allowFullScreen=TRUE&loop=FALSE&%"));
   SCOPED_TRACE(html);
-  EXPECT_NE(html.find("<img id=\"mainviewimdb3\" src=\"../images/slideshow/a.jpg\" alt=\"Fish &amp; &quot;chips&quot;, &lt;/script&gt;\">"),
+  EXPECT_NE(html.find("<img id=\"mainviewimdb3\" src=\"../images/slideshow/a.jpg\" alt=\"Fish &amp; &quot;chips&quot;, "
+                      "&lt;/script&gt;\">"),
             std::string::npos);
   EXPECT_LT(html.find("<div class=\"vlm-viewer\">"), html.find("</object>"));
   EXPECT_NE(html.find("<script src=\"../extimages/scripts/slideshow2.js\""), std::string::npos);
@@ -275,9 +328,12 @@ std::string TracksPlayedByTheListPlayer(const std::string& listClasses) {
       "var played = [], ends = [], loaded = null, window = {};"
       "function classes(names) { return {contains: function (c) { return names.indexOf(c) >= 0; },"
       " add: function () {}, remove: function () {}}; }"
-      "function track(href) { return {href: href, parentNode: {classList: classes([])}, addEventListener: function () {}}; }"
+      "function track(href) { return {href: href, parentNode: {classList: classes([])}, addEventListener: function () "
+      "{}}; }"
       "var links = [track('a.mp3'), track('b.mp3')];"
-      "var list = {classList: classes('" + listClasses + "'.split(' ')), querySelectorAll: function () { return links; }};"
+      "var list = {classList: classes('" +
+      listClasses +
+      "'.split(' ')), querySelectorAll: function () { return links; }};"
       "var document = {addEventListener: function (e, f) { loaded = f; },"
       " querySelectorAll: function () { return [list]; }};"
       "window.soundManager = {autoStart: true, stop: function () {},"
@@ -307,7 +363,8 @@ std::string PlayerScreenAfterClicks(int clicks) {
       " addEventListener: function () {}}; }"
       "var links = [track('a.mp3', 'A'), track('b.mp3', 'B')];"
       "var now = {textContent: '-'}, play = {addEventListener: function (e, f) { click = f; }};"
-      "var box = {classList: classes(['playerbox']), querySelector: function (s) { return s == '.p_now' ? now : play; }};"
+      "var box = {classList: classes(['playerbox']), querySelector: function (s) { return s == '.p_now' ? now : play; "
+      "}};"
       "var list = {parentNode: box, classList: classes(['playlist']), querySelectorAll: function () { return links; }};"
       "var document = {addEventListener: function (e, f) { loaded = f; },"
       " querySelectorAll: function () { return [list]; }};"

@@ -28,8 +28,10 @@ TEST_F(HubSite, WrappersAroundMarkers) {
   };
   const Case cases[] = {
       {"paragraph of any kind goes", "<P>" + Marker("POLL") + "</P>", "<form>poll</form>"},
-      {"centred block kind", "<p class=\"rvps1\">" + Marker("SITEMAP") + "</p>", "<div class=\"rvps1\"><ul>map</ul></div>"},
-      {"right block kind", "<p class=\"rvps2\">" + Marker("sitemap") + "</p>", "<div class=\"rvps2\"><ul>map</ul></div>"},
+      {"centred block kind", "<p class=\"rvps1\">" + Marker("SITEMAP") + "</p>",
+       "<div class=\"rvps1\"><ul>map</ul></div>"},
+      {"right block kind", "<p class=\"rvps2\">" + Marker("sitemap") + "</p>",
+       "<div class=\"rvps2\"><ul>map</ul></div>"},
       {"centred poll keeps its paragraph", "<p class=\"rvps1\">" + Marker("POLL") + "</p>",
        "<p class=\"rvps1\"><form>poll</form></p>"},
       {"left div of a block kind goes", "<div class=\"rvps0\">" + Marker("SITEMAP") + "</div>", "<ul>map</ul>"},
@@ -53,8 +55,7 @@ TEST_F(HubSite, IdenticalMarkersShareTheFirstOutputAndRssCountsDistinctMarkers) 
     return testing::Out("<div>feed " + std::to_string(call.rssCounter) + "." + std::to_string(++served) + "</div>");
   });
   const std::string html = Marker("RSS", "f=1") + Marker("RSS", "f=1") + Marker("RSS", "f=2");
-  EXPECT_EQ(ExpandPagePlugins(html, page, generators),
-            "<div>feed 1.1</div><div>feed 1.1</div><div>feed 2.2</div>");
+  EXPECT_EQ(ExpandPagePlugins(html, page, generators), "<div>feed 1.1</div><div>feed 1.1</div><div>feed 2.2</div>");
 }
 
 TEST_F(HubSite, MarkersGetTheSuffixAndPollsThePagePath) {
@@ -62,8 +63,8 @@ TEST_F(HubSite, MarkersGetTheSuffixAndPollsThePagePath) {
   Answer("randomizer", Out(""));
   ExpandPagePlugins(Marker("POLLHTML") + Marker("RANDOMIZER", "ID=4"), page, generators);
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0], "pollhtml 1 " + Marker("POLLHTML") + page.suffix + "<page_path>" + page.pageFolderPath +
-                          "</page_path>");
+  EXPECT_EQ(calls[0],
+            "pollhtml 1 " + Marker("POLLHTML") + page.suffix + "<page_path>" + page.pageFolderPath + "</page_path>");
   EXPECT_EQ(calls[1], "randomizer 1 " + Marker("RANDOMIZER", "ID=4"));
 }
 
@@ -157,8 +158,10 @@ TEST_F(HubSite, HtmlCodeLosesItsLeftDivWhenBlocksAreNotAligned) {
 
 TEST_F(HubSite, ThePassEndsOnOddMarkers) {
   Answer("sitemap", Out("<PLUGIN>%SITEMAP&type=PLUGIN&<\\PLUGIN>"));
-  EXPECT_EQ(ExpandPagePlugins("a" + Marker("SITEMAP"), page, generators), "a&lt;PLUGIN&gt;%SITEMAP&type=PLUGIN&<\\PLUGIN>");
-  EXPECT_EQ(ExpandPagePlugins("a<PLUGIN>%SITEMAP&type=PLUGIN&x", page, generators), "a&lt;PLUGIN&gt;%SITEMAP&type=PLUGIN&<\\PLUGIN>");
+  EXPECT_EQ(ExpandPagePlugins("a" + Marker("SITEMAP"), page, generators),
+            "a&lt;PLUGIN&gt;%SITEMAP&type=PLUGIN&<\\PLUGIN>");
+  EXPECT_EQ(ExpandPagePlugins("a<PLUGIN>%SITEMAP&type=PLUGIN&x", page, generators),
+            "a&lt;PLUGIN&gt;%SITEMAP&type=PLUGIN&<\\PLUGIN>");
   EXPECT_EQ(ExpandPagePlugins("<p>" + Marker("SITEMAP") + "</P><plugin>x<\\plugin>", page, generators),
             "&lt;PLUGIN&gt;%SITEMAP&type=PLUGIN&<\\PLUGIN><plugin>x<\\plugin>");
 }
@@ -184,10 +187,9 @@ TEST(PagePlacements, InsertAfterBodyTag) {
 TEST_F(HubSite, ExpandedPagesPassTidy) {
   Answer("sitemap", Out("<ul><li>a</li></ul>", "#sitemap{display:inline;}"));
   Answer("rss", Out("<div>feed</div>", "#rss{}"));
-  const std::string html = ExpandPagePlugins(
-      Page("<p class=\"rvps1\">" + Marker("SITEMAP") + "</p>\r\n<p>" + Marker("RSS") + "</p>\r\n<p>" +
-           Marker("MARQUEE") + "</p>"),
-      page, generators);
+  const std::string html = ExpandPagePlugins(Page("<p class=\"rvps1\">" + Marker("SITEMAP") + "</p>\r\n<p>" +
+                                                  Marker("RSS") + "</p>\r\n<p>" + Marker("MARQUEE") + "</p>"),
+                                             page, generators);
   ::vlm::testing::TempFolder folder;
   const std::string file = folder.Write("page.html", html);
   const ::vlm::testing::CommandResult tidy = ::vlm::testing::RunCommand("tidy -e -q " + file + " 2>&1");

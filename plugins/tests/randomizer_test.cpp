@@ -61,24 +61,27 @@ TEST(Randomizer, APluginShowsItsEntriesAsItsTypeSays) {
   EXPECT_TRUE(three.starts_with("%RANDOMIZER&type=PLUGIN&ImageName=randomizer.jpg&ID=7&entries=a|b|c&")) << three;
   const std::string random = box.Build(three).html;
   EXPECT_TRUE(Contains(random, "$(document).ready(function() {div=$(\"div.rnd_7_x\").getRandomArea();});")) << random;
-  EXPECT_TRUE(Contains(random, "<div style=\"display:none\" class=\"rnd_7_x\"><p>A</p></div>"
-                               "<div style=\"display:none\" class=\"rnd_7_x\"><p>B</p></div>"
-                               "<div style=\"display:none\" class=\"rnd_7_x\"><p>C</p></div>"))
+  EXPECT_TRUE(Contains(random,
+                       "<div style=\"display:none\" class=\"rnd_7_x\"><p>A</p></div>"
+                       "<div style=\"display:none\" class=\"rnd_7_x\"><p>B</p></div>"
+                       "<div style=\"display:none\" class=\"rnd_7_x\"><p>C</p></div>"))
       << random;
 
   const struct {
     int type;
     const char* delay;
     const char* script;
-  } loops[] = {{1, "5", "loopAreas({delay:6000})"}, {1, "3", "loopAreas()"}, {1, "0", "loopAreas({delay:1000})"},
-               {2, "5", ""}};
+  } loops[] = {
+      {1, "5", "loopAreas({delay:6000})"}, {1, "3", "loopAreas()"}, {1, "0", "loopAreas({delay:1000})"}, {2, "5", ""}};
   for (const auto& loop : loops) {
     box.settings.type = loop.type;
     box.settings.delay = loop.delay;
     const std::string params = RandomizerParamsText(box.settings, {});
     const std::string html = box.Build(params).html;
-    if (*loop.script) EXPECT_TRUE(Contains(html, loop.script)) << html;
-    else EXPECT_FALSE(Contains(html, "<script")) << html;
+    if (*loop.script)
+      EXPECT_TRUE(Contains(html, loop.script)) << html;
+    else
+      EXPECT_FALSE(Contains(html, "<script")) << html;
     EXPECT_FALSE(Contains(html, "getRandomArea")) << html;
   }
   EXPECT_TRUE(box.Build("%RANDOMIZER&type=PLUGIN&ID=99&%").html.empty());  // no entries file
@@ -98,11 +101,12 @@ TEST(Randomizer, AnAreasOnlyEntryWithoutALinkShowsOnEveryPage) {
 
 TEST(Randomizer, AnAreaShowsTheEntriesLinkedToThePage) {
   RandomizerBox box;
-  const std::string params = box.Write(
-      "area1", {{{"news", "News Pages", ""}, "<p>N</p>"},
-                {{"home", "Home#24#100#FALSE#0#", ""}, "<img src=\"../images/a.gif\"><zstyle>.x{color:red}</zstyle>"},
-                {{"other", "", ""}, "<iframe src=\"page.html\"></iframe><iframe src=\"http://x.org/\"></iframe>"}},
-      "width:300px;overflow: auto;");
+  const std::string params =
+      box.Write("area1",
+                {{{"news", "News Pages", ""}, "<p>N</p>"},
+                 {{"home", "Home#24#100#FALSE#0#", ""}, "<img src=\"../images/a.gif\"><zstyle>.x{color:red}</zstyle>"},
+                 {{"other", "", ""}, "<iframe src=\"page.html\"></iframe><iframe src=\"http://x.org/\"></iframe>"}},
+                "width:300px;overflow: auto;");
   EXPECT_TRUE(Contains(box.Build(params, "news pages").html, "<p>N</p>"));
   // A category no entry names shows the unlinked entries and those of the page.
   const RandomizerOutput page = box.Build(params, "Products", "#24#100#", true);
@@ -232,8 +236,9 @@ TEST(Randomizer, EntryNamesAndParamsReadBack) {
 
 TEST(Randomizer, TemplateAreasAreFoundInTheTemplatesPagesAndInTheirEditButtonsPost) {
   testing::TempFolder folder;
-  folder.Write("a.html", "<body><!--%area(area1,300px,100px)%--><p><!--%area(area1,300px,100px)%-->"
-                         "<!--%area(side, 20% ,)%--></body>");
+  folder.Write("a.html",
+               "<body><!--%area(area1,300px,100px)%--><p><!--%area(area1,300px,100px)%-->"
+               "<!--%area(side, 20% ,)%--></body>");
   folder.Write("b.html", "<!--%area(area1,300px,100px)%--><!--%area(open");
   folder.Write("c.css", "<!--%area(notapage,1px,1px)%-->");
   const std::vector<TemplateArea> areas = CollectTemplateAreas(folder.path());
@@ -266,9 +271,9 @@ void OpenPages(Dataset& pages) {
     bool protect, hidden;
   } rows[] = {{1, 100, "English", "Main", "Home", 0, false, false},
               {2, 100, "English", "Main", "About us", 1, true, false},
-              {3, 100, "English", "Main", "Deep", 2, false, false},        // third level: no row
-              {4, 100, "English", "News", "Hidden", 0, false, true},       // not in the menu
-              {5, 111, "English", "", "Footer", 0, false, false},           // a footer: no row
+              {3, 100, "English", "Main", "Deep", 2, false, false},   // third level: no row
+              {4, 100, "English", "News", "Hidden", 0, false, true},  // not in the menu
+              {5, 111, "English", "", "Footer", 0, false, false},     // a footer: no row
               {6, 100, "Deutsch", "Main", "Start", 0, false, false}};
   for (const auto& row : rows) {
     pages.Append();
@@ -294,22 +299,22 @@ TEST(Randomizer, AreaEntriesLinkToLanguagesCategoriesAndMenuPages) {
     listed.push_back(row.text);
     captions.push_back(row.Caption());
   }
-  EXPECT_EQ(listed, (std::vector<std::string>{"English", "   Main", "   Home#1#100#FALSE#0#", "   About us#2#100#TRUE#1#",
-                                              "   News", "Deutsch", "   Main", "   Start#6#100#FALSE#0#"}));
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"English", "   Main", "   Home#1#100#FALSE#0#", "   About us#2#100#TRUE#1#",
+                                      "   News", "Deutsch", "   Main", "   Start#6#100#FALSE#0#"}));
   EXPECT_EQ(captions[2], "   -Home");
   EXPECT_EQ(captions[3], "     -About us");
 
-  EXPECT_EQ(RowOfLink(rows, "Main"), 1);      // the indented row first
+  EXPECT_EQ(RowOfLink(rows, "Main"), 1);  // the indented row first
   EXPECT_EQ(RowOfLink(rows, "Deutsch"), 5);
   EXPECT_EQ(RowOfLink(rows, "nowhere"), -1);
-  EXPECT_EQ(RowNamedLike(rows, "main"), 6);   // the last row of that name
+  EXPECT_EQ(RowNamedLike(rows, "main"), 6);  // the last row of that name
   EXPECT_EQ(RowNamedLike(rows, "news"), 4);
   EXPECT_EQ(RowNamedLike(rows, "offer"), -1);
 
   // Entries linked to a category and a page point there; the unlinked one
   // points to every language and category row no entry names.
-  const std::vector<RandomizerEntry> entries{
-      {"a", "Main", ""}, {"b", "About us#2#100#TRUE#1#", ""}, {"c", "", ""}};
+  const std::vector<RandomizerEntry> entries{{"a", "Main", ""}, {"b", "About us#2#100#TRUE#1#", ""}, {"c", "", ""}};
   EXPECT_EQ(LinkSchemaArrows(rows, entries),
             (std::vector<std::pair<int, int>>{{2, 0}, {0, 1}, {1, 3}, {2, 4}, {2, 5}, {0, 6}}));
 }

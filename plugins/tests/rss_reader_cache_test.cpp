@@ -26,9 +26,12 @@ constexpr const char* kFeedRouter =
     "header('Content-Type: application/rss+xml'); readfile(__DIR__ . $_SERVER['REQUEST_URI']);";
 
 std::string Feed(const std::string& encoding) {
-  return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><rss version=\"2.0\"><channel><title>Caf\xC3\xA9 news</title>"
-         "<link>http://example.test/</link><item><title>Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e</title>"
-         "<description>\xC3\x9C" "ber alles</description></item></channel></rss>";
+  return "<?xml version=\"1.0\" encoding=\"" + encoding +
+         "\"?><rss version=\"2.0\"><channel><title>Caf\xC3\xA9 news</title>"
+         "<link>http://example.test/</link><item><title>Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e</title>"
+         "<description>\xC3\x9C"
+         "ber alles</description></item></channel></rss>";
 }
 
 // The UTF-8 text as ISO-8859-1 bytes (every character here is below U+0100).
@@ -36,8 +39,10 @@ std::string Latin1(const std::string& utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size(); ++i) {
     const unsigned char c = utf8[i];
-    if (c < 0x80) out += static_cast<char>(c);
-    else out += static_cast<char>(((c & 0x03) << 6) | (utf8[++i] & 0x3F));
+    if (c < 0x80)
+      out += static_cast<char>(c);
+    else
+      out += static_cast<char>(((c & 0x03) << 6) | (utf8[++i] & 0x3F));
   }
   return out;
 }
@@ -80,8 +85,8 @@ TEST(RssReaderCache, FeedsInOtherEncodingsShowTheSameTextFromTheCache) {
     ASSERT_FALSE(script.empty()) << name;
     phpPage.pageFile = std::string(name) + ".php";
     const std::string pageCall = "/docs/" + phpPage.pageFile;
-    std::ofstream(web + "docs/" + phpPage.pageFile) << "<html><body>" << GenerateRssPlugin(Widget(url, "p1"), phpPage).html
-                                                    << "</body></html>";
+    std::ofstream(web + "docs/" + phpPage.pageFile)
+        << "<html><body>" << GenerateRssPlugin(Widget(url, "p1"), phpPage).html << "</body></html>";
     const std::string scriptCall = "/" + ReplaceAll(script, "&amp;", "&");
     const std::string first = visitor.Get(scriptCall).body;
     const std::string firstPage = visitor.Get(pageCall).body;
@@ -90,7 +95,10 @@ TEST(RssReaderCache, FeedsInOtherEncodingsShowTheSameTextFromTheCache) {
     EXPECT_TRUE(Contains(first, "Cr\\u00e8me br\\u00fbl\\u00e9e")) << name << ": " << first;
     EXPECT_TRUE(Contains(first, "\\u00dcber alles")) << name << ": " << first;
     EXPECT_TRUE(Contains(firstPage, "Caf\xC3\xA9 news")) << name << ": " << firstPage;
-    EXPECT_TRUE(Contains(firstPage, "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e")) << name << ": " << firstPage;
+    EXPECT_TRUE(Contains(firstPage,
+                         "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                         "e"))
+        << name << ": " << firstPage;
     EXPECT_EQ(visitor.Get(scriptCall).body, first) << name;
     EXPECT_EQ(visitor.Get(pageCall).body, firstPage) << name;
   }

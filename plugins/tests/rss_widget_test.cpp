@@ -35,31 +35,49 @@ TEST(RssWidget, TheCallFollowsPageFormLayoutAndOptions) {
   RssPlace forced = php;
   forced.noPhp = true;
   const Case cases[] = {
-      {"classic script form", "<display_order>dtmse</display_order><cache>1</cache>", html,
+      {"classic script form",
+       "<display_order>dtmse</display_order><cache>1</cache>",
+       html,
        {"<script type=\"text/javascript\" src=\"../extdocs/rssReader.php?action=&amp;url=http%3A%2F%2Ffeeds%2Eexample",
         "&amp;novid=1", "&amp;l=0\"> </script>", "&amp;tic_id=rss_3"},
        {"&amp;do=", "&amp;cache=0", "&amp;root=1", "chrset", "descstyle"}},
-      {"playlist from older settings", "<playlist>1</playlist><autoplay>1</autoplay><cache>0</cache>", html,
-       {"&amp;cache=0&amp;skin=", "&amp;l=2", "&amp;ap=1", "&amp;do="}, {"&amp;pn=1", "tic_h"}},
+      {"playlist from older settings",
+       "<playlist>1</playlist><autoplay>1</autoplay><cache>0</cache>",
+       html,
+       {"&amp;cache=0&amp;skin=", "&amp;l=2", "&amp;ap=1", "&amp;do="},
+       {"&amp;pn=1", "tic_h"}},
       {"ticker without layout", "<tic_h>auto</tic_h><autoplay_t>0</autoplay_t>", html, {"&amp;l=1", "&amp;ap=0"}, {}},
       {"image board", "<layout>3</layout>", html, {"&amp;l=3"}, {"&amp;ap=", "&amp;max_page="}},
-      {"root page in another charset", "<max_entry>150</max_entry><desc_style_on>true</desc_style_on>", root,
-       {"&amp;root=1", "&amp;chrset=windows-1251", "&amp;m=150", "&amp;descstyle=1"}, {}},
-      {"social buttons and read more", "<social>true</social><rmc>More%20%22now%22</rmc>", html,
-       {"&amp;fb=1&amp;tw=1", "&amp;rm=1&amp;rmc=More%20%22now%22"}, {}},
-      {"PHP page", "<datef>d-m-Y</datef>", php,
+      {"root page in another charset",
+       "<max_entry>150</max_entry><desc_style_on>true</desc_style_on>",
+       root,
+       {"&amp;root=1", "&amp;chrset=windows-1251", "&amp;m=150", "&amp;descstyle=1"},
+       {}},
+      {"social buttons and read more",
+       "<social>true</social><rmc>More%20%22now%22</rmc>",
+       html,
+       {"&amp;fb=1&amp;tw=1", "&amp;rm=1&amp;rmc=More%20%22now%22"},
+       {}},
+      {"PHP page",
+       "<datef>d-m-Y</datef>",
+       php,
        {"<?php\r\n$_RSS[\"url\"]=\"http://feeds.example.com/news\";", "$_RSS[\"df\"]=\"d-m-Y\";",
         "$result=show_feed2($_RSS);", "$_RSS[\"l\"]=0;"},
        {"descstyle"}},
       {"second widget of a PHP page", "", second, {"$_RSS2[\"url\"]", "show_feed2($_RSS2)"}, {"$_RSS["}},
       {"protected PHP page", "", forced, {"<script type=\"text/javascript\""}, {"<?php"}},
-      {"a setting cannot leave its PHP literal", "<etarget>x\";system('id');$a=\"</etarget>", php,
-       {"$_RSS[\"etarget\"]=\"x\\\";system('id');\\$a=\\\"\";"}, {}},
+      {"a setting cannot leave its PHP literal",
+       "<etarget>x\";system('id');$a=\"</etarget>",
+       php,
+       {"$_RSS[\"etarget\"]=\"x\\\";system('id');\\$a=\\\"\";"},
+       {}},
   };
   for (const Case& c : cases) {
     const RssOutput out = GenerateRssPlugin(Rss(c.entries), c.place);
-    for (const std::string& part : c.has) EXPECT_TRUE(Contains(out.html, part)) << c.name << ": " << part << "\n" << out.html;
-    for (const std::string& part : c.lacks) EXPECT_FALSE(Contains(out.html, part)) << c.name << ": " << part << "\n" << out.html;
+    for (const std::string& part : c.has)
+      EXPECT_TRUE(Contains(out.html, part)) << c.name << ": " << part << "\n" << out.html;
+    for (const std::string& part : c.lacks)
+      EXPECT_FALSE(Contains(out.html, part)) << c.name << ": " << part << "\n" << out.html;
     EXPECT_FALSE(Contains(out.html, "%url%") || Contains(out.html, "%max%")) << c.name << ": " << out.html;
     if (c.place.pageFile.ends_with(".php") && !c.place.noPhp) {
       testing::TempFolder folder;
@@ -88,8 +106,9 @@ TEST(RssWidget, PhpFormsBecomeScriptsForTheBrowseView) {
   const std::string page = "<p>a</p>" + GenerateRssPlugin(Rss("<max>5</max>"), php).html + "<p>b</p>";
   const std::string shown = RssPhpToScript(page);
   EXPECT_FALSE(Contains(shown, "<?php")) << shown;
-  EXPECT_TRUE(Contains(shown, "<p>a</p><script type=\"text/javascript\" src=\"../extdocs/rssReader.php?action=true"
-                              "&amp;url=http%3A%2F%2Ffeeds%2Eexample%2Ecom%2Fnews"))
+  EXPECT_TRUE(Contains(shown,
+                       "<p>a</p><script type=\"text/javascript\" src=\"../extdocs/rssReader.php?action=true"
+                       "&amp;url=http%3A%2F%2Ffeeds%2Eexample%2Ecom%2Fnews"))
       << shown;
   EXPECT_TRUE(Contains(shown, "&amp;max=5&amp;") && Contains(shown, "&amp;loc=de&amp;")) << shown;
   EXPECT_EQ(RssPhpToScript("<p>no feed</p>"), "<p>no feed</p>");
@@ -103,10 +122,12 @@ TEST(RssFeedList, OnlyWebAddressesAreNotedAndEachOnce) {
   NoteRssFeed(folder, "http://127.0.0.1:8080/feed.xml");
   NoteRssFeed(folder, "file:///etc/passwd");
   NoteRssFeed(folder, "javascript:alert(1)");
-  EXPECT_EQ(ReadRssFeedList(folder), (std::vector<std::string>{"http://127.0.0.1:8080/feed.xml", "https://a.test/\"x\""}));
-  const testing::CommandResult read = testing::RunCommand(
-      "php -r '$t=file_get_contents(\"" + folder + "web/vlm_data/rss_feeds.vlm.php\");"
-      "echo json_encode(json_decode(substr($t,strpos($t,\"\\n\")+1),true));'");
+  EXPECT_EQ(ReadRssFeedList(folder),
+            (std::vector<std::string>{"http://127.0.0.1:8080/feed.xml", "https://a.test/\"x\""}));
+  const testing::CommandResult read =
+      testing::RunCommand("php -r '$t=file_get_contents(\"" + folder +
+                          "web/vlm_data/rss_feeds.vlm.php\");"
+                          "echo json_encode(json_decode(substr($t,strpos($t,\"\\n\")+1),true));'");
   EXPECT_EQ(read.output, "[\"http:\\/\\/127.0.0.1:8080\\/feed.xml\",\"https:\\/\\/a.test\\/\\\"x\\\"\"]");
 }
 

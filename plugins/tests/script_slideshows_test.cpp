@@ -28,8 +28,7 @@ const char* const kSlidesPageHead =
     "<!--scripts-->\n<!--endscripts-->\n</head><body>\n";
 
 std::string SlideLink(const std::string& call, const std::string& data, const std::string& picture) {
-  return "<a href=\"javascript:void(0)\" onclick=\"" + call + data + "]\"><img src=\"" + picture +
-         "\" alt=\"\"></a>\n";
+  return "<a href=\"javascript:void(0)\" onclick=\"" + call + data + "]\"><img src=\"" + picture + "\" alt=\"\"></a>\n";
 }
 
 std::string SlidesPage(const std::string& body) { return kSlidesPageHead + body + "</body></html>\n"; }
@@ -37,13 +36,15 @@ std::string SlidesPage(const std::string& body) { return kSlidesPageHead + body 
 // The page's script block run after the shared script, with a ready() that
 // runs at once; "" when it ran, else the error.
 std::string RunSlidesScript(QJSEngine& engine, const std::string& page) {
-  const std::string shared = testing::ReadFileBytes(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js");
+  const std::string shared =
+      testing::ReadFileBytes(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js");
   const std::string block = ExtractBetween(page, "<script type=\"text/javascript\">", "</script>");
-  const std::string script = "var document = {getElementsByName: function () { return []; },"
-                             " getElementById: function () { return null; }};"
-                             "function $(x) { return {ready: function (f) { f(); }}; }\n"
-                             "var timers = []; function setTimeout(f, t) { timers.push(f); }\n" +
-                             shared + "\n" + ReplaceAll(block, "%ROOT%", "1");
+  const std::string script =
+      "var document = {getElementsByName: function () { return []; },"
+      " getElementById: function () { return null; }};"
+      "function $(x) { return {ready: function (f) { f(); }}; }\n"
+      "var timers = []; function setTimeout(f, t) { timers.push(f); }\n" +
+      shared + "\n" + ReplaceAll(block, "%ROOT%", "1");
   const QJSValue result = engine.evaluate(QString::fromStdString(script));
   return result.isError() ? result.toString().toStdString() : std::string();
 }
@@ -127,9 +128,9 @@ TEST(ScriptSlideshows, ScriptsInstalledAndLinkedOnce) {
 
 // One entry of an image list as the images plugin writes it.
 std::string ListEntry(const std::string& image, int height, int width, const std::string& caption) {
-  return PercentEncode("\"" + image + "\"," + std::to_string(height) + "," + std::to_string(width) + ",\"" + caption +
-                           "\",\"\"",
-                       "_") +
+  return PercentEncode(
+             "\"" + image + "\"," + std::to_string(height) + "," + std::to_string(width) + ",\"" + caption + "\",\"\"",
+             "_") +
          "|";
 }
 
@@ -140,11 +141,12 @@ TEST(ScriptSlideshows, ImageListsAndSlidersExpandFromTheEndOfThePage) {
       "<p><a href=\"javascript:void(0)\" onclick=\"openContainer(slides2,0)\"&SLIDEIMAGES=" + list +
       "&autorun=FALSE&usecaption=TRUE&><img src=\"show.jpg\" alt=\"\"></a></p>\n"
       "<p>%1CAPTION_2%</p>\n"
-      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides5,0)\"&SLIDEIMAGES=" + list +
+      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides5,0)\"&SLIDEIMAGES=" +
+      list +
       "&usecaption=TRUE&SLID=3&effect=fade&3D=FALSE&controller=TRUE&vheight=320&vwidth=400&><img name=\"mainview5\" "
       "src=\"m.jpg\" alt=\"\"></a></p>\n"
-      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides6,0)\"&SLIDEIMAGES=" + list +
-      "&usecaption=FALSE&SLID=12&><img name=\"mainview6\" src=\"m.jpg\" alt=\"\"></a></p>\n");
+      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides6,0)\"&SLIDEIMAGES=" +
+      list + "&usecaption=FALSE&SLID=12&><img name=\"mainview6\" src=\"m.jpg\" alt=\"\"></a></p>\n");
   testing::TempFolder project;
   TWebIni settings(project.path(), false, "Slides");
   const std::string built =
@@ -174,11 +176,13 @@ TEST(ScriptSlideshows, ImageListsAndSlidersExpandFromTheEndOfThePage) {
 TEST(ScriptSlideshows, CaptionMacrosBecomeTheTemplatesCaptionLayer) {
   testing::TempFolder folder;
   const SlideshowFolders folders{folder / "project/", folder / "template/", VLM_SHIPPED_FOLDER};
-  const std::string page = SlidesPage(SlideLink("openContainer(0)", "[slide_3]'p.jpg',1,1,'x'", "a.jpg") +
-                                      "<p class=\"rvps1\">%SLIDESHOWCAPTION_3%</p>\n<td>%slideshowcaption_4\"><x>%</td>\n");
+  const std::string page =
+      SlidesPage(SlideLink("openContainer(0)", "[slide_3]'p.jpg',1,1,'x'", "a.jpg") +
+                 "<p class=\"rvps1\">%SLIDESHOWCAPTION_3%</p>\n<td>%slideshowcaption_4\"><x>%</td>\n");
   const std::string built = AddSlideshowScripts(page, folders, nullptr);
   EXPECT_NE(built.find("<div style=\"text-align:center\" class=\"slidecaption\" id=\"slidecaption_3\"></div>"),
-            std::string::npos) << built;
+            std::string::npos)
+      << built;
   EXPECT_NE(built.find("<td><div class=\"slidecaption\" id=\"slidecaption_4x\"></div></td>"), std::string::npos)
       << "a suffix stays one plain name";
   EXPECT_EQ(FindAsciiNoCase(built, "%SLIDESHOWCAPTION"), std::string::npos);

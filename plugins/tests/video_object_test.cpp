@@ -20,8 +20,8 @@ TEST(VideoObject, KeepsItsOptionsAndSizes) {
   options.autohide = 1;
   options.start = 30;
   options.tags = "&id=clip&class=video&";
-  const std::string tag = VideoObjectTag("https://www.youtube.com/v/dQw4w9WgXcQ", {"auto", "344"},
-                                         BuildPlayerParams(options));
+  const std::string tag =
+      VideoObjectTag("https://www.youtube.com/v/dQw4w9WgXcQ", {"auto", "344"}, BuildPlayerParams(options));
   EXPECT_TRUE(tag.starts_with("%FLASH&type=FLASH&src=https://www.youtube.com/v/dQw4w9WgXcQ&width=499&height=399&"))
       << tag;
   EXPECT_TRUE(tag.ends_with("&youtube=true&%"));
@@ -47,8 +47,8 @@ TEST(VideoObject, KeepsItsOptionsAndSizes) {
 }
 
 TEST(VideoObject, HeightFollowsTheWidth) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"425", "344"}, {"560", "349"}, {"640px", "390"}, {"853", "510"}, {"300", "188"}, {"100", ""}, {"auto", "auto"}};
+  const std::pair<const char*, const char*> cases[] = {{"425", "344"}, {"560", "349"}, {"640px", "390"}, {"853", "510"},
+                                                       {"300", "188"}, {"100", ""},    {"auto", "auto"}};
   for (const auto& [width, height] : cases) EXPECT_EQ(HeightForWidth(width), height) << width;
 }
 

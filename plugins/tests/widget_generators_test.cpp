@@ -16,7 +16,6 @@
 namespace vlm {
 namespace {
 
-
 // The generated element in a page passes tidy without errors.
 void ExpectWellFormed(const std::string& html) {
   ::vlm::testing::TempFolder folder;
@@ -30,33 +29,38 @@ std::string DropDown(const std::string& settings) {
 }
 
 TEST(DropDownWidget, BoxAndItems) {
-  const std::string items = "&Values=Home|..%2Fhome%2Ehtml%20%20%5BHome%5D|Mail%20us|mailto%3Aa%40b%2Ec|Only%20label||&";
+  const std::string items =
+      "&Values=Home|..%2Fhome%2Ehtml%20%20%5BHome%5D|Mail%20us|mailto%3Aa%40b%2Ec|Only%20label||&";
   struct Case {
     const char* name;
     std::string marker;
     std::vector<std::string> parts;
   };
   const Case cases[] = {
-      {"template look as a list box", DropDown("style=" + items + "target=\"\"&default=2&size=5"),
+      {"template look as a list box",
+       DropDown("style=" + items + "target=\"\"&default=2&size=5"),
        {"<select class=\"input1\" size=\"5\" aria-label=\"Only label\" ",
         "<option value=\"../home.html\">Home</option>", "<option selected value=\"mailto:a@b.c\">Mail us</option>",
         "<option>Only label</option>", "window.open(link,&#39;&#39;);"}},
-      {"own style is a drop-down", DropDown("style=color%3Ared%3B" + items + "default=1&size=5"),
+      {"own style is a drop-down",
+       DropDown("style=color%3Ared%3B" + items + "default=1&size=5"),
        {"<select style=\"color:red;\" size=\"1\" ", "<option selected value=\"../home.html\">"}},
-      {"pop-up target", DropDown("style=" + items + "target=\"_pop\"&default=1&size=1"),
+      {"pop-up target",
+       DropDown("style=" + items + "target=\"_pop\"&default=1&size=1"),
        {"window.open(link,&#39;_pop&#39;,&#39;&#39;);}}\">"}},
-      {"older font keys", DropDown("USETEMPLATESTYLE=FALSE&FONTSIZE=9&hover=true" + items),
+      {"older font keys",
+       DropDown("USETEMPLATESTYLE=FALSE&FONTSIZE=9&hover=true" + items),
        {"font-family:Verdana, Geneva, Arial, Helvetica, sans-serif;font-size:9pt;color:#000000",
         " onmouseover=\"\" onmouseout=\"\">"}},
-      {"named by its first item without a prompt", DropDown("Values=Home|..%2Fhome%2Ehtml|Shop|shop%2Ehtml|&"),
+      {"named by its first item without a prompt",
+       DropDown("Values=Home|..%2Fhome%2Ehtml|Shop|shop%2Ehtml|&"),
        {"aria-label=\"Home\""}},
   };
   for (const Case& c : cases) {
     const std::string html = GenerateDropDownPlugin(c.marker);
     for (const std::string& part : c.parts) EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
-    EXPECT_TRUE(html.ends_with("</select> <button type=\"button\"" + ExtractBetween(html, "<button type=\"button\"",
-                                                                                      ">OK</button>") +
-                               ">OK</button>"));
+    EXPECT_TRUE(html.ends_with("</select> <button type=\"button\"" +
+                               ExtractBetween(html, "<button type=\"button\"", ">OK</button>") + ">OK</button>"));
     ExpectWellFormed(html);
   }
   // Quotes in an address stay inside their attribute.
@@ -119,9 +123,9 @@ TemplateLookup ShippedLookup(const std::string& style) {
 TEST(InlineFrameWidget, FramesAndAutoSize) {
   const TemplateLookup lookup = ShippedLookup("v4");
   // An outside address never auto-sizes.
-  InlineFrameOutput out = GenerateInlineFramePlugin(
-      Frame("ID=x&HEIGHT=&HAUTO=TRUE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&SCROLLING=1&<SOURCE>http://a.test/p?a=1&b=2</SOURCE>"),
-      false, lookup);
+  InlineFrameOutput out = GenerateInlineFramePlugin(Frame("ID=x&HEIGHT=&HAUTO=TRUE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&"
+                                                          "SCROLLING=1&<SOURCE>http://a.test/p?a=1&b=2</SOURCE>"),
+                                                    false, lookup);
   EXPECT_EQ(out.css, "");
   EXPECT_EQ(out.html,
             "<iframe src=\"http://a.test/p?a=1&amp;b=2\" name=\"f\" id=\"x\" class=\"ifr_ah\" "
@@ -131,7 +135,8 @@ TEST(InlineFrameWidget, FramesAndAutoSize) {
   // A page of the site, sized from it by each style's script: the address
   // only in the script, which finds the frame by the id it gets.
   for (const char* style : {"v4", "v5"}) {
-    for (const char* sizes : {"HAUTO=TRUE&WAUTO=TRUE", "HAUTO=TRUE&WAUTO=FALSE&WIDTH=90", "HAUTO=FALSE&HEIGHT=60&WAUTO=TRUE"}) {
+    for (const char* sizes :
+         {"HAUTO=TRUE&WAUTO=TRUE", "HAUTO=TRUE&WAUTO=FALSE&WIDTH=90", "HAUTO=FALSE&HEIGHT=60&WAUTO=TRUE"}) {
       SCOPED_TRACE(std::string(style) + " " + sizes);
       out = GenerateInlineFramePlugin(Frame(std::string(sizes) + "&<SOURCE>../shop \"x\".html</SOURCE>"), false,
                                       ShippedLookup(style));
@@ -143,8 +148,8 @@ TEST(InlineFrameWidget, FramesAndAutoSize) {
   // A script address runs nothing, in the script or in the element.
   out = GenerateInlineFramePlugin(Frame("HAUTO=TRUE&<SOURCE>javascript:alert(1)</SOURCE>"), false, lookup);
   EXPECT_FALSE(Contains(out.css, "javascript:")) << out.css;
-  out = GenerateInlineFramePlugin(Frame("HAUTO=FALSE&HEIGHT=5&WAUTO=FALSE&WIDTH=5&<SOURCE>javascript:alert(1)</SOURCE>"),
-                                  false, lookup);
+  out = GenerateInlineFramePlugin(
+      Frame("HAUTO=FALSE&HEIGHT=5&WAUTO=FALSE&WIDTH=5&<SOURCE>javascript:alert(1)</SOURCE>"), false, lookup);
   EXPECT_TRUE(out.html.starts_with("<iframe src=\"#\"")) << out.html;
 
   // Defaults, margins, a style among the extra attributes, percentages.
@@ -165,11 +170,13 @@ std::string Marquee(const std::string& keys) {
 // The marquee as HTML5 has it: a box whose text the page's rules move, at
 // the old element's speed, in its direction, as often as it ran.
 TEST(MarqueeWidget, BoxMotionStyleAndBackground) {
-  const std::string base = "behavior=scroll&direction=left&loop=-1&height=-100&width=-100&scamount=6&scdelay=85&"
-                           "truespeed=60&bordersize=0&usefont=FALSE&bgcolor=none&bgimage=&";
-  EXPECT_EQ(GenerateMarqueePlugin(Marquee(base)),
-            "<div class=\"vlm-marquee\" style=\"\"><span style=\"animation-name:vlm-marquee-left;animation-duration:11s;\">"
-            "Line 1<br>Line 2, more</span></div>");
+  const std::string base =
+      "behavior=scroll&direction=left&loop=-1&height=-100&width=-100&scamount=6&scdelay=85&"
+      "truespeed=60&bordersize=0&usefont=FALSE&bgcolor=none&bgimage=&";
+  EXPECT_EQ(
+      GenerateMarqueePlugin(Marquee(base)),
+      "<div class=\"vlm-marquee\" style=\"\"><span style=\"animation-name:vlm-marquee-left;animation-duration:11s;\">"
+      "Line 1<br>Line 2, more</span></div>");
   struct Case {
     const char* name;
     std::string keys, part;
@@ -189,8 +196,9 @@ TEST(MarqueeWidget, BoxMotionStyleAndBackground) {
       {"spaces", "vspace=4&hspace=8&", "margin:4px 8px;", true},
       {"border style none", "bordersize=2&borderstyle=none&bordercolor=ff0000&", "border", false},
       {"border", "bordersize=2&borderstyle=solid&bordercolor=ff0000&", "border: 2px solid #ff0000;", true},
-      {"font with quotes", "usefont=TRUE&font=%22Courier%20New%22%2C%20monospace&fontsize=9&lineheight=100&"
-                           "fontvariant=small-caps&fontbold=TRUE&fontcolor=00ff00&fontspacing=0&",
+      {"font with quotes",
+       "usefont=TRUE&font=%22Courier%20New%22%2C%20monospace&fontsize=9&lineheight=100&"
+       "fontvariant=small-caps&fontbold=TRUE&fontcolor=00ff00&fontspacing=0&",
        "font: small-caps bold 9px 'Courier New', monospace;color:#00ff00;\"", true},
       {"background colour", "bgcolor=ffeecc&", "<div style=\"background: #ffeecc\"><div class=\"vlm-marquee\"", true},
   };
@@ -208,9 +216,11 @@ TEST(MarqueeWidget, BoxMotionStyleAndBackground) {
   // old element's stop and start pause and run the text.
   const std::string events =
       "%MARQUEE&type=PLUGIN&<CODE>x</CODE><events>style%3D%22color%3Ared%22%20onmouseover%3D%22this.stop()%22"
-      "</events>&alignment=center&" + base + "%";
-  EXPECT_TRUE(GenerateMarqueePlugin(events).starts_with(
-      "<div class=\"vlm-marquee\" style=\"text-align:center; color:red\" onmouseover=\"this.classList.add('stopped')\">"))
+      "</events>&alignment=center&" +
+      base + "%";
+  EXPECT_TRUE(
+      GenerateMarqueePlugin(events).starts_with("<div class=\"vlm-marquee\" style=\"text-align:center; color:red\" "
+                                                "onmouseover=\"this.classList.add('stopped')\">"))
       << GenerateMarqueePlugin(events);
 }
 
@@ -241,10 +251,10 @@ TEST(SitemapWidget, CssOfTheTypes) {
 
   // The footer map's CSS comes from the shipped template, with both styles in it.
   for (const char* style : {"v4", "v5"}) {
-    const std::string css = SitemapCss(
-        ReadSitemapSettings(Sitemap("<smap_type>8</smap_type><smap_pagestyle>color:red</smap_pagestyle>"
-                                    "<smap_catstyle>color:blue</smap_catstyle>")),
-        ShippedLookup(style));
+    const std::string css =
+        SitemapCss(ReadSitemapSettings(Sitemap("<smap_type>8</smap_type><smap_pagestyle>color:red</smap_pagestyle>"
+                                               "<smap_catstyle>color:blue</smap_catstyle>")),
+                   ShippedLookup(style));
     EXPECT_TRUE(Contains(css, ".colsitemap_col span{display:block;margin-bottom:4px;font-weight:bold;color:blue}"))
         << style << css;
     EXPECT_TRUE(Contains(css, ".colsitemap_col a{display:block;padding:2px 0;color:red}")) << style << css;

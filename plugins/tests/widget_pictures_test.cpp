@@ -5,7 +5,6 @@
 // "missing" picture.
 #include <gtest/gtest.h>
 
-
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/web/charsets.h"
 #include "plugins/core/hub/html_code_plugin.h"

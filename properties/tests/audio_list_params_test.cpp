@@ -26,10 +26,12 @@ TEST(AudioListParams, StoredBackInPlace) {
     std::string_view expected;
   } cases[] = {
       {values.names, false, kAudioPlayerTag},
-      {{"b.mp3", "Song One.mp3"}, true,
+      {{"b.mp3", "Song One.mp3"},
+       true,
        "%FLASH&type=FLASH&src=auda.swf&width=300&height=30&params=mp3dir=mp3%26MP3LIST=b.mp3,Song+One.mp3%26"
        "&id=3&loop=TRUE&allowFullScreen=FALSE&%"},
-      {{}, false,
+      {{},
+       false,
        "%FLASH&type=FLASH&src=auda.swf&width=300&height=30&params=mp3dir=mp3%26MP3LIST=%26"
        "&id=3&loop=FALSE&allowFullScreen=FALSE&%"},
   };

@@ -11,7 +11,11 @@ namespace vlm::props {
 namespace {
 
 TEST(BorderRows, RoundTripThroughTheRecord) {
-  struct Case { const char* css; bool allOn; const char* written; };
+  struct Case {
+    const char* css;
+    bool allOn;
+    const char* written;
+  };
   for (const Case& c : {Case{"border: 1px solid #cccccc;", true, "border: 1px solid #cccccc;"},
                         Case{"border-left: 1px dotted #000000;", false, "border-left: 1px dotted #000000;"},
                         Case{"border-top: 2px dashed rgba(255,0,0,0.50); border-left: 1px solid #00ff00;", false,
@@ -42,7 +46,12 @@ TEST(BorderRows, WritesTheRowsAsTheyStand) {
 }
 
 TEST(BorderRows, TypedWidthSetsTheCheckAndAStyle) {
-  struct Case { const char* width; const char* style; bool on; const char* styleAfter; };
+  struct Case {
+    const char* width;
+    const char* style;
+    bool on;
+    const char* styleAfter;
+  };
   for (const Case& c : {Case{"0", "", false, ""}, Case{"3", "", true, "solid"}, Case{"3", "dotted", true, "dotted"},
                         Case{"3px", "", true, "solid"}, Case{"", "", false, ""}, Case{"abc", "", false, ""}}) {
     BorderRow row{!c.on, c.width, c.style, "", 100};

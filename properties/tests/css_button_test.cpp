@@ -49,8 +49,12 @@ TEST(CssButtonStyle, BlocksAndFixedWidthRoundTrip) {
 }
 
 TEST(CssButtonParams, TagAndItemName) {
-  const CssButtonValues values{.width = "140", .height = "36", .preset = "default", .css = "<button_css>a:b;</button_css>",
-                               .signClass = "fa fa-home", .signPosition = "r"};
+  const CssButtonValues values{.width = "140",
+                               .height = "36",
+                               .preset = "default",
+                               .css = "<button_css>a:b;</button_css>",
+                               .signClass = "fa fa-home",
+                               .signPosition = "r"};
   const std::string params = CssButtonParams(values);
   EXPECT_EQ(params,
             "&btn_type=css&button_width=140&button_height=36&preset=default&css=<button_css>a:b;</button_css>"
@@ -73,8 +77,10 @@ TEST(CssButtonPreview, ButtonElementShowsTheCaptionAsText) {
     const char* position;
     const char* expected;
   } rows[] = {
-      {"r", "<a href=\"javascript:void(0);\" class=\"css_button bpr_1\">a&lt;b &amp; c <i class=\"fa fa-home\"></i></a>"},
-      {"l", "<a href=\"javascript:void(0);\" class=\"css_button bpr_1\"><i class=\"fa fa-home\"></i>a&lt;b &amp; c</a>"},
+      {"r",
+       "<a href=\"javascript:void(0);\" class=\"css_button bpr_1\">a&lt;b &amp; c <i class=\"fa fa-home\"></i></a>"},
+      {"l",
+       "<a href=\"javascript:void(0);\" class=\"css_button bpr_1\"><i class=\"fa fa-home\"></i>a&lt;b &amp; c</a>"},
       {"", "<a href=\"javascript:void(0);\" class=\"css_button bpr_1\"><i class=\"fa fa-home\"></i>a&lt;b &amp; c</a>"},
   };
   for (const auto& row : rows)

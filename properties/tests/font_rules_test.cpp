@@ -7,7 +7,10 @@ namespace vlm::props {
 namespace {
 
 TEST(FontRules, LineHeightShown) {
-  struct Case { const char* loaded; const char* shown; };
+  struct Case {
+    const char* loaded;
+    const char* shown;
+  };
   for (const Case& c : {Case{"", ""}, Case{"20px", "20px"}, Case{"1.2em", "1.2em"}, Case{"150%%", "150%"},
                         Case{"1.5", "150%"}, Case{"2", "200%"}, Case{"120", "120%"}, Case{"normal", "normal%"}}) {
     EXPECT_EQ(LineHeightShown(c.loaded), c.shown) << c.loaded;

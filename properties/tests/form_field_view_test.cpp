@@ -15,7 +15,8 @@ FormFieldView Read(const std::string& kind, const std::string& params, int pageT
 }
 
 TEST(ItemPropertiesFormFields, DateAndTimeListsTakeEveryEntry) {
-  for (const char* params : {"%d&type=DATE&default=a|1;b|2;&defaultval=b&", "%d&type=DATE&default=a|1;b|2&defaultval=b&"}) {
+  for (const char* params :
+       {"%d&type=DATE&default=a|1;b|2;&defaultval=b&", "%d&type=DATE&default=a|1;b|2&defaultval=b&"}) {
     const FormFieldView view = Read("DATE", params);
     EXPECT_EQ(view.defaultEntries, (std::vector<std::string>{"a", "b"})) << params;
     EXPECT_EQ(view.defaultIndex, 1) << params;
@@ -98,9 +99,9 @@ TEST(ItemPropertiesFormFields, PredefinedListsFromRequestIni) {
   folders.Write("project/request.ini", "[STATECOMBO-CA]\n" + block +
                                            "<option value=\"AB\">Alberta\n<option value=\"ON\">Ontario\n</select>\n"
                                            "[END]\n");
-  const RequestListEntries canada = FillComboFromRequestIni(folders / "template/", folders / "app/",
-                                                            folders / "project/", "STATECOMBO", "Ontario",
-                                                            "[Select State]", "", "CA");
+  const RequestListEntries canada =
+      FillComboFromRequestIni(folders / "template/", folders / "app/", folders / "project/", "STATECOMBO", "Ontario",
+                              "[Select State]", "", "CA");
   EXPECT_EQ(canada.entries, (std::vector<std::string>{"[Select]", "Alberta", "Ontario"}));
   EXPECT_EQ(canada.selected, 2);
   EXPECT_EQ(FillComboFromRequestIni(folders / "template/", folders / "app/", folders / "project/", "STATECOMBO",
@@ -112,14 +113,13 @@ TEST(ItemPropertiesFormFields, PredefinedListsFromRequestIni) {
                                                         "STATECOMBO", "", "Texas", "", "US");
   EXPECT_EQ(us.entries, (std::vector<std::string>{"[Select]", "Texas"}));
   EXPECT_EQ(us.selected, 1);
-  EXPECT_TRUE(FillComboFromRequestIni(folders / "template/", folders / "app/", folders / "project/", "NOSUCH", "",
-                                      "", "", "")
-                  .entries.empty());
+  EXPECT_TRUE(
+      FillComboFromRequestIni(folders / "template/", folders / "app/", folders / "project/", "NOSUCH", "", "", "", "")
+          .entries.empty());
 }
 
 TEST(ItemPropertiesFormFields, ValuesGrid) {
-  EXPECT_EQ(FillValuesGrid("a;b%20c;"),
-            (std::vector<std::pair<std::string, std::string>>{{"a", "a"}, {"b c", "b c"}}));
+  EXPECT_EQ(FillValuesGrid("a;b%20c;"), (std::vector<std::pair<std::string, std::string>>{{"a", "a"}, {"b c", "b c"}}));
   EXPECT_EQ(FillValuesGrid("x|1;y|"), (std::vector<std::pair<std::string, std::string>>{{"x", "1"}, {"y", ""}}));
   EXPECT_TRUE(FillValuesGrid("").empty());
 }
@@ -132,7 +132,9 @@ namespace {
 
 TEST(ItemPropertiesImageScale, MacroReadBack) {
   const auto read = [](int pageType) {
-    return ReadImageScale("%img&type=IMAGESCALE&data=<SCALE>%25SCALE%5B%25img%25%2C120%2C90%2Curl%2Cdetail.php%5D%25</SCALE>&%", pageType);
+    return ReadImageScale(
+        "%img&type=IMAGESCALE&data=<SCALE>%25SCALE%5B%25img%25%2C120%2C90%2Curl%2Cdetail.php%5D%25</SCALE>&%",
+        pageType);
   };
   EXPECT_EQ(read(139).method, 2);
   EXPECT_EQ(read(139).sizeText, "120");

@@ -46,7 +46,8 @@ TEST(GradientRamp, ReverseAndShiftMoveTheEndColours) {
   const GradientRamp reversed = BuildGradientRamp(s, {true, 0, 0});
   EXPECT_EQ(reversed[0], clBlack);
   EXPECT_EQ(reversed[255], clWhite);
-  EXPECT_EQ(BuildGradientRamp(s, {false, 50, 0})[0], RGBToColor(127, 127, 127)) << "255 + round(-127.5), halves to even";
+  EXPECT_EQ(BuildGradientRamp(s, {false, 50, 0})[0], RGBToColor(127, 127, 127))
+      << "255 + round(-127.5), halves to even";
   EXPECT_EQ(BuildGradientRamp(s, {false, -100, 0})[255], clWhite);
   EXPECT_EQ(BuildGradientRamp(s, {false, 500, 0})[0], clBlack) << "clamped to 100";
 }
@@ -63,22 +64,27 @@ TEST(GradientRamp, RotationFoldsTheRamp) {
 TEST(GradientPattern, EachStyleHasItsSizeAndReadsTheRamp) {
   GradientRamp ramp{};
   for (int i = 0; i < 256; ++i) ramp[i] = static_cast<TColor>(i);
-  struct Row { GradientStyle style; int w, h; int x, y; int index; };
+  struct Row {
+    GradientStyle style;
+    int w, h;
+    int x, y;
+    int index;
+  };
   using S = GradientStyle;
   const Row rows[] = {
-      {S::gsLinearH, 256, 1, 77, 0, 77},        {S::gsLinearV, 1, 256, 0, 77, 77},
-      {S::gsReflectedH, 1, 512, 0, 255, 0},     {S::gsReflectedH, 1, 512, 0, 511, 255},
-      {S::gsReflectedV, 512, 1, 0, 0, 255},     {S::gsDiagonalLF, 128, 129, 127, 128, 255},
-      {S::gsDiagonalLB, 128, 129, 127, 0, 0},   {S::gsDiagonalRF, 256, 256, 0, 0, 255},
+      {S::gsLinearH, 256, 1, 77, 0, 77},         {S::gsLinearV, 1, 256, 0, 77, 77},
+      {S::gsReflectedH, 1, 512, 0, 255, 0},      {S::gsReflectedH, 1, 512, 0, 511, 255},
+      {S::gsReflectedV, 512, 1, 0, 0, 255},      {S::gsDiagonalLF, 128, 129, 127, 128, 255},
+      {S::gsDiagonalLB, 128, 129, 127, 0, 0},    {S::gsDiagonalRF, 256, 256, 0, 0, 255},
       {S::gsDiagonalRB, 256, 256, 10, 200, 190}, {S::gsArrowL, 129, 256, 128, 255, 127},
-      {S::gsArrowR, 129, 256, 0, 0, 127},       {S::gsArrowU, 256, 129, 127, 128, 0},
-      {S::gsArrowD, 256, 129, 255, 128, 255},   {S::gsDiamond, 256, 256, 0, 0, 255},
-      {S::gsButterfly, 256, 256, 0, 0, 128},    {S::gsRadialRect, 512, 512, 3, 300, 3},
-      {S::gsRadialC, 362, 362, 180, 180, 0},    {S::gsRadialC, 362, 362, 0, 0, 255},
-      {S::gsRadialC, 362, 362, 181, 181, 0},    {S::gsRadialT, 362, 181, 180, 30, 30},
-      {S::gsRadialB, 362, 181, 181, 180, 0},    {S::gsRadialL, 181, 362, 40, 180, 40},
-      {S::gsRadialR, 181, 362, 180, 181, 0},    {S::gsRadialTL, 181, 181, 3, 4, 5},
-      {S::gsRadialTR, 181, 181, 180, 0, 0},     {S::gsRadialBL, 181, 181, 0, 180, 0},
+      {S::gsArrowR, 129, 256, 0, 0, 127},        {S::gsArrowU, 256, 129, 127, 128, 0},
+      {S::gsArrowD, 256, 129, 255, 128, 255},    {S::gsDiamond, 256, 256, 0, 0, 255},
+      {S::gsButterfly, 256, 256, 0, 0, 128},     {S::gsRadialRect, 512, 512, 3, 300, 3},
+      {S::gsRadialC, 362, 362, 180, 180, 0},     {S::gsRadialC, 362, 362, 0, 0, 255},
+      {S::gsRadialC, 362, 362, 181, 181, 0},     {S::gsRadialT, 362, 181, 180, 30, 30},
+      {S::gsRadialB, 362, 181, 181, 180, 0},     {S::gsRadialL, 181, 362, 40, 180, 40},
+      {S::gsRadialR, 181, 362, 180, 181, 0},     {S::gsRadialTL, 181, 181, 3, 4, 5},
+      {S::gsRadialTR, 181, 181, 180, 0, 0},      {S::gsRadialBL, 181, 181, 0, 180, 0},
       {S::gsRadialBR, 181, 181, 0, 0, 255},
   };
   for (const Row& r : rows) {

@@ -35,7 +35,12 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST(Id3v2Tag, ReadsTextFramesInEveryEncoding) {
-  struct Row { char version; std::string data; int result; std::string text; };
+  struct Row {
+    char version;
+    std::string data;
+    int result;
+    std::string text;
+  };
   const Row rows[] = {
       {3, std::string("\0Blue Train", 11), 0, "Blue Train"},
       {3, std::string("\0Blue\0Train", 11), 0, "Blue"},
@@ -45,9 +50,9 @@ TEST(Id3v2Tag, ReadsTextFramesInEveryEncoding) {
       {4, Bytes({1, 'A', 0}), 8, ""},                                   // no byte-order mark
       {4, Bytes({2, 0, 'O', 0, 'k'}), 0, "Ok"},
       {4, Bytes({3, 'C', 'a', 'f', 0xC3, 0xA9}), 0, "Caf\xE9"},
-      {4, Bytes({3, 'C', 0xC3}), 8, ""},                // sequence cut by the data's end
+      {4, Bytes({3, 'C', 0xC3}), 8, ""},               // sequence cut by the data's end
       {4, Bytes({3, 'C', 0xE2, 0x82, 0xAC}), 4, "C"},  // beyond Latin-1
-      {3, Bytes({0, 'A', 1, 'B'}), 8, ""},              // control character
+      {3, Bytes({0, 'A', 1, 'B'}), 8, ""},             // control character
       {3, Bytes({0, 'A', '\n', 'B'}), 0, "A"},
       {3, Bytes({7, 'A'}), 5, ""},
   };
@@ -67,9 +72,12 @@ TEST(Id3v2Tag, FrameLookupFailures) {
                              Frame(3, "TXXX", std::string("\0x", 2)) + Frame(3, "TIT2", "\x01\0A", '\x40');
   ASSERT_EQ(tag.ParseTag(Tag(3, 0, frames)), 0);
   EXPECT_EQ(tag.FrameIndex.Count(), 4);
-  struct Row { std::string id; int result; };
-  for (const Row& r : {Row{"TPE1", 0}, Row{"TXXX", 3}, Row{"APIC", 3}, Row{"TPE", 3}, Row{"TCOM", 1},
-                       Row{"TALB", 2}, Row{"TIT2", 9}}) {
+  struct Row {
+    std::string id;
+    int result;
+  };
+  for (const Row& r : {Row{"TPE1", 0}, Row{"TXXX", 3}, Row{"APIC", 3}, Row{"TPE", 3}, Row{"TCOM", 1}, Row{"TALB", 2},
+                       Row{"TIT2", 9}}) {
     std::string text;
     EXPECT_EQ(tag.GetFrameText(r.id, text), r.result) << r.id;
   }
@@ -102,8 +110,13 @@ TEST(Id3v2Tag, InflatesCompressedFrames) {
   std::string packed(size, '\0');
   compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()), plain.size());
   packed.resize(size);
-  struct Row { std::uint32_t stated; std::string packed; int result; };
-  for (const Row& r : {Row{17, packed, 0}, Row{16, packed, 4}, Row{17, "not zlib", 4}, Row{17, packed.substr(0, 6), 4}}) {
+  struct Row {
+    std::uint32_t stated;
+    std::string packed;
+    int result;
+  };
+  for (const Row& r :
+       {Row{17, packed, 0}, Row{16, packed, 4}, Row{17, "not zlib", 4}, Row{17, packed.substr(0, 6), 4}}) {
     Tid3v2tag tag;
     ASSERT_EQ(tag.ParseTag(Tag(3, 0, Frame(3, "TIT2", BigEndian(r.stated) + r.packed, static_cast<char>(0x80)))), 0);
     EXPECT_EQ(tag.FrameIndex.Frame(1).HeaderLength, 14);
@@ -134,7 +147,10 @@ TEST(Id3v2Tag, ReadsExtendedHeaders) {
 
 TEST(Id3v2Tag, DamagedTagsFailWithTheirStatus) {
   const std::string good = Frame(4, "TIT2", std::string("\0A", 2));
-  struct Row { std::string bytes; std::uint16_t status; };
+  struct Row {
+    std::string bytes;
+    std::uint16_t status;
+  };
   const Row rows[] = {
       {"RIFF" + std::string(20, 'x'), id3status::kNoTag},
       {"ID3\x04\0", id3status::kNoTag},
@@ -154,8 +170,9 @@ TEST(Id3v2Tag, DamagedTagsFailWithTheirStatus) {
     EXPECT_EQ(tag.LastStatus, r.status);
   }
   // Every truncation of a full tag fails or reads less, never past its bytes.
-  const std::string full = Tag(3, 0x40, BigEndian(6) + Bytes({0, 0}) + BigEndian(0) + good +
-                                        Frame(3, "TALB", BigEndian(9) + "zz", static_cast<char>(0xE0)));
+  const std::string full = Tag(3, 0x40,
+                               BigEndian(6) + Bytes({0, 0}) + BigEndian(0) + good +
+                                   Frame(3, "TALB", BigEndian(9) + "zz", static_cast<char>(0xE0)));
   for (std::size_t n = 0; n < full.size(); ++n) {
     Tid3v2tag tag;
     EXPECT_GT(tag.ParseTag(full.substr(0, n)), 254) << n;
@@ -164,7 +181,8 @@ TEST(Id3v2Tag, DamagedTagsFailWithTheirStatus) {
 
 TEST(Id3v2Tag, LoadsFromAFileAtAnOffset) {
   testing::TempFolder folder;
-  const std::string file = folder.Write("song.mp3", "xyz" + Tag(3, 0, Frame(3, "TALB", std::string("\0Album", 6))) + "audio");
+  const std::string file =
+      folder.Write("song.mp3", "xyz" + Tag(3, 0, Frame(3, "TALB", std::string("\0Album", 6))) + "audio");
   Tid3v2tag tag;
   EXPECT_EQ(tag.LoadFromFile(file, 0), id3status::kNoTag);
   EXPECT_EQ(tag.LoadFromFile(file, 3), 0);
@@ -210,8 +228,8 @@ TEST(Id3v2Tag, RemoveTagTakesOutExactlyTheTagBytes) {
 
   // A 2.4 tag's footer goes with it.
   const std::string body = Frame(4, "TALB", std::string("\0Album", 6));
-  const std::string withFooter = Tag(4, 0x10, body) + "3DI" + Bytes({4, 0, 0x10}) +
-                                 Syncsafe(static_cast<std::uint32_t>(body.size()));
+  const std::string withFooter =
+      Tag(4, 0x10, body) + "3DI" + Bytes({4, 0, 0x10}) + Syncsafe(static_cast<std::uint32_t>(body.size()));
   const std::string footed = folder.Write("footed.mp3", withFooter + audio);
   ASSERT_LT(reader.LoadFromFile(footed, 0), 255);
   EXPECT_EQ(reader.RemoveTag(), 0);

@@ -42,8 +42,13 @@ TEST(ItemPropertiesCss, FloatAndVerticalAlignment) {
     int alignCode, vAlignIndex, floatCode;
   };
   const Row rows[] = {
-      {"", 0, 0, 0},          {"", 1, 0, 1},           {"", 2, 0, 2},  {"", 3, 1, 0},
-      {"", 10, 8, 0},         {"", -1, -1, 0},         {"&FLOAT=Right&", 1, 0, 2},
+      {"", 0, 0, 0},
+      {"", 1, 0, 1},
+      {"", 2, 0, 2},
+      {"", 3, 1, 0},
+      {"", 10, 8, 0},
+      {"", -1, -1, 0},
+      {"&FLOAT=Right&", 1, 0, 2},
       {"&float=none&", 2, 0, 0},
   };
   for (const Row& row : rows) {
@@ -128,8 +133,7 @@ TEST(ItemPropertiesEffects, ClearingLeavesNoEffect) {
 }
 
 TEST(ItemPropertiesEffects, AlertTextIsEscapedForScriptAndAttribute) {
-  EXPECT_EQ(AlertEffectEvents("it's \"x\" & y"),
-            "onmousedown=\"alert('it\\'s \\&quot;x\\&quot; &amp; y');\"");
+  EXPECT_EQ(AlertEffectEvents("it's \"x\" & y"), "onmousedown=\"alert('it\\'s \\&quot;x\\&quot; &amp; y');\"");
 }
 
 TEST(ItemPropertiesFlash, WindowModeFromOlderTags) {

@@ -102,7 +102,8 @@ TEST_F(LinkPicker, HiddenLayerNamesAreScriptStrings) {
   AddHiddenDivNodes(tree, 26, layers + layers);  // each name once
   const PageTreeNode* contact = tree.FindNodeById(26);
   ASSERT_EQ(contact->children.size(), 2u);
-  EXPECT_EQ(Pick(contact->children[0].get(), 26, "en/"), "javascript:show_Hdiv('x\\');alert(1);//',1000,null,1,1,1,0);");
+  EXPECT_EQ(Pick(contact->children[0].get(), 26, "en/"),
+            "javascript:show_Hdiv('x\\');alert(1);//',1000,null,1,1,1,0);");
   EXPECT_EQ(contact->children[1]->text, "hdp_5");
   EXPECT_EQ(HiddenLayerLink("a\\b\"c"), "javascript:show_Hdiv('a\\\\b%22c',1000,null,1,1,1,0);");
 }

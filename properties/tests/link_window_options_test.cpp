@@ -13,9 +13,10 @@ namespace {
 TEST(LinkParams, TooltipCallRoundTrips) {
   TooltipFields fields{.text = "a'b\nsecond \"line\"", .title = "x:y", .image = "tip.png", .width = 300, .style = "s1"};
   const std::string call = BuildTooltipCall(fields, 0);
-  EXPECT_EQ(call,
-            "onmouseover=\"return overlib('a%5C%27b%5C%3Cbr%5C%3Esecond%20%26%2334%3Bline%26%2334%3B',CAPTION,'x%5C%3Ay',"
-            "FGBACKGROUND,'tip.png',WIDTH,'300',HEIGHT,'-1',STYLE,'s1');\"");
+  EXPECT_EQ(
+      call,
+      "onmouseover=\"return overlib('a%5C%27b%5C%3Cbr%5C%3Esecond%20%26%2334%3Bline%26%2334%3B',CAPTION,'x%5C%3Ay',"
+      "FGBACKGROUND,'tip.png',WIDTH,'300',HEIGHT,'-1',STYLE,'s1');\"");
   const TooltipFields read = ReadTooltipCall(call, 0);
   EXPECT_EQ(read.text, fields.text);
   EXPECT_EQ(read.title, "x:y");

@@ -20,7 +20,8 @@ TEST(PanelRules, FoldAfterLoading) {
 }
 
 TEST(PanelRules, ColourTextsAndLengthKeys) {
-  for (const char* complete : {"ff0000", "NONE", "none", "#FFCC88"}) EXPECT_TRUE(IsCompleteColourText(complete)) << complete;
+  for (const char* complete : {"ff0000", "NONE", "none", "#FFCC88"})
+    EXPECT_TRUE(IsCompleteColourText(complete)) << complete;
   for (const char* partial : {"ff00", "ff00000", "", "non", "zzzzzz", "FFCC8", "#FFCC8"})
     EXPECT_FALSE(IsCompleteColourText(partial)) << partial;
   EXPECT_TRUE(IsCompleteColourText("", true));
@@ -82,7 +83,8 @@ TEST(GradientMarkers, PositionsAndPercents) {
   EXPECT_EQ(MarkerLeft(4, 196, 255), 196);
   EXPECT_EQ(MarkerPosition(196, 196), 255);
   EXPECT_EQ(MarkerPosition(-10, 196), 0) << "left of the bar is its start";
-  for (const char* same : {"#FF0000", "ff0000", " \"#ff0000\" "}) EXPECT_EQ(StopColor(same), RGBToColor(255, 0, 0)) << same;
+  for (const char* same : {"#FF0000", "ff0000", " \"#ff0000\" "})
+    EXPECT_EQ(StopColor(same), RGBToColor(255, 0, 0)) << same;
   for (const char* none : {"", " ", "None"}) EXPECT_EQ(StopColor(none), clNone) << none;
 }
 

@@ -26,8 +26,9 @@ TEST(PlayerSettingsFile, WrittenAndReadBackKeepingNumbersAndTexts) {
   EXPECT_EQ(back.skinData, settings.skinData);
 
   // Quotes of older lists, a cut line and a file without blocks.
-  const PlayerSettings old = ReadPlayerSettingsText("[ENTRIES]\r\n4|It%5C39s|%5C34Q%5C34|||x.mp3|\r\n"
-                                                    "5|A|B|C|d.mp3|||\r\n[END]\r\n");
+  const PlayerSettings old = ReadPlayerSettingsText(
+      "[ENTRIES]\r\n4|It%5C39s|%5C34Q%5C34|||x.mp3|\r\n"
+      "5|A|B|C|d.mp3|||\r\n[END]\r\n");
   ASSERT_EQ(old.tracks.size(), 1u);
   EXPECT_EQ(old.tracks[0].title, "A");
   EXPECT_EQ(ReadPlayerSettingsText("[ENTRIES]\r\n2|It%5C39s|%5C34Q%5C34|x|y.mp3|||\r\n[END]\r\n").tracks[0].artist,
@@ -67,8 +68,9 @@ TEST(PlayerSettingsFile, TrackListsExportedAndImportedAsXml) {
 
 TEST(PlayerSkins, ListedWithTheirBlocksOnly) {
   testing::TempFolder program;
-  program.Write("plugins/advplayer/skins.ini",
-                "<html5_list.css>400|300|TRUE|80|60|FALSE|||list.js|</html5_list.css>\r\n<dark.swf>1|2|</dark.swf>\r\n");
+  program.Write(
+      "plugins/advplayer/skins.ini",
+      "<html5_list.css>400|300|TRUE|80|60|FALSE|||list.js|</html5_list.css>\r\n<dark.swf>1|2|</dark.swf>\r\n");
   program.Write("plugins/advplayer/skins/html5_list.css", "");
   program.Write("plugins/advplayer/skins/dark.swf", "");
   program.Write("plugins/advplayer/skins/mine.css", "");
@@ -78,8 +80,8 @@ TEST(PlayerSkins, ListedWithTheirBlocksOnly) {
             (std::vector<std::string>{"dark.swf", "html5_list.css", "jwplayer_", "jwplayer_glow"}));
   EXPECT_TRUE(std::filesystem::exists(program.path() + "plugins/advplayer/skins/mine.css")) << "never deleted";
 
-  const PlayerSkinSize size = ReadPlayerSkinSize(PlayerSkinData(
-      "<html5_list.css>400|300|TRUE|80|60|FALSE|||list.js|</html5_list.css>", "html5_list.css"));
+  const PlayerSkinSize size = ReadPlayerSkinSize(
+      PlayerSkinData("<html5_list.css>400|300|TRUE|80|60|FALSE|||list.js|</html5_list.css>", "html5_list.css"));
   EXPECT_EQ(size.width, 400);
   EXPECT_EQ(size.height, 300);
   EXPECT_TRUE(size.cover);

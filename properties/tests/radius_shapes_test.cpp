@@ -7,7 +7,10 @@ namespace vlm::props {
 namespace {
 
 TEST(RadiusShapes, MarksTheShapeTheValuesMake) {
-  struct Row { RadiusTexts texts; RadiusShape shape; };
+  struct Row {
+    RadiusTexts texts;
+    RadiusShape shape;
+  };
   const Row rows[] = {
       {{}, kNoRadius},
       {{"0px", "0", "", "", ""}, kNoRadius},

@@ -24,7 +24,10 @@ TEST(RolloverParams, EveryKindWithItsHoverAndClass) {
       {4, 4, "background: rgba(255,0,0,0.50)", " rel=\"background: rgba(255,0,0,0.50)\" class=\"rover ab ap\""},
   };
   for (const auto& row : rows) {
-    RolloverLink link{.kind = row.kind, .effect = row.effect, .url = "shop.php?a=1&b=2", .hover = row.hover,
+    RolloverLink link{.kind = row.kind,
+                      .effect = row.effect,
+                      .url = "shop.php?a=1&b=2",
+                      .hover = row.hover,
                       .name = RolloverName("", "2top.png")};
     const std::string params = RolloverParams(link);
     EXPECT_TRUE(params.starts_with("shop.php?a=1%26b=2&target=\"main\"&linktype=0&EVENTS=")) << params;
@@ -46,7 +49,8 @@ TEST(RolloverParams, EveryKindWithItsHoverAndClass) {
 }
 
 TEST(RolloverChoices, PostedChoicesAndTheGreyFade) {
-  const RolloverChoices posted = ReadRolloverChoices("file:///t/apply.html?action=apply&clr=image_color&eff=ab&main=Browse");
+  const RolloverChoices posted =
+      ReadRolloverChoices("file:///t/apply.html?action=apply&clr=image_color&eff=ab&main=Browse");
   EXPECT_EQ(posted.kind, kRolloverToColour);
   EXPECT_EQ(posted.effect, 4);
   EXPECT_TRUE(posted.chooseMain);

@@ -53,9 +53,9 @@ TEST(BlockParams, ScrollerTextsReadWithDefaultsAndRebuild) {
     int initialSlide, initialDelay;
     bool slideNumbers;
   };
-  for (const Case& c : {Case{"%type=scr&showsl=-1&tab_dur=6000&&", -1, 6000, true},
-                        Case{"%type=scr&showsl=4&delay=2000&nb_numbers=0&", 4, 2000, false},
-                        Case{"%type=sc", 0, 4000, true}}) {
+  for (const Case& c :
+       {Case{"%type=scr&showsl=-1&tab_dur=6000&&", -1, 6000, true},
+        Case{"%type=scr&showsl=4&delay=2000&nb_numbers=0&", 4, 2000, false}, Case{"%type=sc", 0, 4000, true}}) {
     const ScrollerBlockParams p = ScrollerBlockParams::Read(c.text);
     EXPECT_EQ(p.initialSlide, c.initialSlide) << c.text;
     EXPECT_EQ(p.initialDelay, c.initialDelay) << c.text;

@@ -43,7 +43,7 @@ TEST(SlideList, SetParamValueReplacesInsertsOrAppends) {
     const char* params;
     const char* expected;
   } cases[] = {
-      {"&a=1&effect=fade", "&a=1&effect=wipe&"},            // the last pair gets its "&"
+      {"&a=1&effect=fade", "&a=1&effect=wipe&"},           // the last pair gets its "&"
       {"&a=1&EFFECT=fade&b=2&", "&a=1&effect=wipe&b=2&"},  // any case, first one
       {"&a=1&b=2", "&a=1&b=2&effect=wipe"},                // appended, no "&"
       {"&a=1&&b=2&&", "&a=1&effect=wipe&&b=2&&"},          // in front of the first "&&"

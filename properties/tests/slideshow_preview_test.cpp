@@ -19,10 +19,11 @@ namespace {
 constexpr const char* kSkeleton = "<html><head>%SLIDESCRIPT%<style>%CSS%</style></head><body>%SLIDESHOW%</body></html>";
 
 std::string ViewportParams(const std::string& settings) {
-  const std::string slides = SlideListText({"\"../extimages/one.png\",60,40,\"First~\"",
-                                            "\"../extimages/two.png\",60,40,\"Second~\",\"http://x.org/\""});
+  const std::string slides = SlideListText(
+      {"\"../extimages/one.png\",60,40,\"First~\"", "\"../extimages/two.png\",60,40,\"Second~\",\"http://x.org/\""});
   return "javascript:void(0)&TARGET=_blank&name=mainview1&EVENTS=onclick%3D%22mootools(1)%22&SLIDESHOW=TRUE"
-         "&SLIDEIMAGES=" + slides + "&autorun=TRUE&usecaption=TRUE&" + settings + "fresh=1&";
+         "&SLIDEIMAGES=" +
+         slides + "&autorun=TRUE&usecaption=TRUE&" + settings + "fresh=1&";
 }
 
 class SlideshowPreview : public ::testing::Test {
@@ -47,14 +48,20 @@ TEST_F(SlideshowPreview, EachKindBuildsItsSliderWithItsScripts) {
     std::vector<std::string> holds;
     std::vector<std::string> lacks;
   } cases[] = {
-      {"viewport slider", "effect=fade&efdur=500&", 3,
+      {"viewport slider",
+       "effect=fade&efdur=500&",
+       3,
        {").nivoSlider({effect:'fade',animSpeed:500", "vlm_slider.js\"></script>", "vlm_slider.css\">",
         "jquery.js\"></script>", "#sshow_1{", "First"},
        {"%SLIDESHOW%", "%CSS%", "%SLIDESCRIPT%", "vlm_gallery"}},
-      {"3D slider", "3D=TRUE&", 3,
+      {"3D slider",
+       "3D=TRUE&",
+       3,
        {"sb-slider", "href=\"../slicebox.css\"", "src=\"../jquery.slicebox.js\"", "jquery.js\"></script>"},
        {"nivoSlider", "vlm_slider"}},
-      {"gallery strip", "", 12,
+      {"gallery strip",
+       "",
+       12,
        {"class=\"fotorama\"", "vlm_gallery.js\"></script>", "jquery.js\"></script>"},
        {"nivoSlider", "sb-slider"}},
   };
@@ -84,7 +91,8 @@ TEST_F(SlideshowPreview, AddressesResolveFromThePreviewFileInTheRootAndInAFolder
     for (std::sregex_iterator it(page.begin(), page.end(), address), end; it != end; ++it) {
       const std::string target = (*it)[1];
       if (target.starts_with("http:")) continue;  // a slide's link
-      const std::string path = target.starts_with("file://") ? target.substr(7) : (at / target).lexically_normal().string();
+      const std::string path =
+          target.starts_with("file://") ? target.substr(7) : (at / target).lexically_normal().string();
       EXPECT_TRUE(std::filesystem::exists(path)) << "'" << folder << "': " << target;
       ++local;
     }

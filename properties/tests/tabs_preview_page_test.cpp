@@ -57,8 +57,9 @@ TEST(TabsPreviewPage, HorizontalSectionsReachTheirPlaceholders) {
   EXPECT_TRUE(Contains(page, "M[margin:2px;].tb .n{}")) << "the skeleton's class is the block's";
   EXPECT_TRUE(Contains(page, "D[block]X[.hdiv.ct_act{display:block;}")) << "not animated: the classes switch the pages";
   EXPECT_TRUE(Contains(page, "<script src=\"file:///program/jquery_utils.js\"></script>"));
-  EXPECT_TRUE(Contains(page, "$(\"#tb\").x_tabs({dir:\"h\",slideInt:3000,transDur:1000,updAct:\"click\",anim:false,"
-                        "autoplay:false})"))
+  EXPECT_TRUE(Contains(page,
+                       "$(\"#tb\").x_tabs({dir:\"h\",slideInt:3000,transDur:1000,updAct:\"click\",anim:false,"
+                       "autoplay:false})"))
       << page;
   EXPECT_TRUE(Contains(page, "C[iso-8859-1]B[background:#ffffff;]"));
   EXPECT_TRUE(Contains(page, "TITLES\t</div><!--section_end-->\n\t<div class=\"d\">")) << "tabs on top come first";
@@ -135,8 +136,7 @@ TEST(TabsPreviewPage, VerticalSectionsAndWidths) {
 }
 
 TEST(TabsPreviewPage, ShippedSkeletonsLeaveNoPlaceholder) {
-  const std::string chrome =
-      LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
+  const std::string chrome = LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
   for (const auto& [block, values] : {std::pair{"tabbed.ini", HorizontalValues()}, {"vtabbed.ini", VerticalValues()}}) {
     const std::string skeleton = GetTextSection(chrome, block, false);
     ASSERT_TRUE(Contains(skeleton, "%TABS%")) << block;

@@ -43,20 +43,20 @@ TEST(UlPreviewPage, AccordionAndFirstRow) {
       BuildUlPreviewPage(Skeleton(), {.params = kStriped, .accordion = true, .scriptsUrl = "file:///p/"});
   EXPECT_TRUE(Contains(page, "<div id=\"accordeon\">"));
   EXPECT_TRUE(Contains(page, "<script src=\"file:///p/jquery_utils.js\"></script>"));
-  EXPECT_TRUE(Contains(page, "$(\"#accordeon\").x_accordion({collapsible:true,autoHeight:false,active:0,"
-                        "header:\".li_x_1\",tab:\".li_x_2\"})"))
+  EXPECT_TRUE(Contains(page,
+                       "$(\"#accordeon\").x_accordion({collapsible:true,autoHeight:false,active:0,"
+                       "header:\".li_x_1\",tab:\".li_x_2\"})"))
       << "odd rows open the even ones: " << page;
 
-  const std::string first = BuildUlPreviewPage(
-      Skeleton(), {.params = "type=ul&[1]&backgroundcss=background-color:#0000ff;&applyto=2&[/1]"});
+  const std::string first =
+      BuildUlPreviewPage(Skeleton(), {.params = "type=ul&[1]&backgroundcss=background-color:#0000ff;&applyto=2&[/1]"});
   EXPECT_TRUE(Contains(first, "<div class=\"li_x_1\"></div>\n<div><p>header1</p></div>"))
       << "an empty first row takes the first-row style: " << first;
   EXPECT_FALSE(Contains(first, "%LI%")) << first;
 }
 
 TEST(UlPreviewPage, ShippedSkeletonLeavesNoPlaceholder) {
-  const std::string chrome =
-      LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
+  const std::string chrome = LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
   const std::string skeleton = GetTextSection(chrome, "csslist.ini", false);
   ASSERT_TRUE(Contains(skeleton, "%LIST_STYLES%"));
   for (bool accordion : {false, true}) {

@@ -52,7 +52,8 @@ class RecordingUploadView final : public UploadView {
 class PublishSite {
  public:
   PublishSite() {
-    std::filesystem::copy(FixturePath(VLM_PUBLISHING_FIXTURES, "site"), Folder(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(FixturePath(VLM_PUBLISHING_FIXTURES, "site"), Folder(),
+                          std::filesystem::copy_options::recursive);
     opened = OpenProject(box.Projects(), "Site", false, false);
     if (WebIni()) {
       WebIni()->UPLOADTODIR = true;

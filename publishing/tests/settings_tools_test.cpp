@@ -54,8 +54,8 @@ TEST(SettingsToolsTest, RemoveMirrorKeepsNamesThatContainIt) {
 TEST(SettingsToolsTest, HistoryResets) {
   SettingsSandbox box;
   const std::string project = box.Project();
-  for (const char* name : {"onserver.txt", "webupload.txt", "m1onserver.txt", "m1webupload.txt",
-                           "onserver_dir.txt", "webupload_dir.txt"})
+  for (const char* name :
+       {"onserver.txt", "webupload.txt", "m1onserver.txt", "m1webupload.txt", "onserver_dir.txt", "webupload_dir.txt"})
     box.root.Write(std::string("app/data/Site/") + name, "index.html|1|\r\nvlm_data/page.VLM.php|2|\r\n");
   DropDataUploadHistory(project, false);
   EXPECT_EQ(box.root.Read("app/data/Site/webupload.txt"), "index.html|1|\r\n");
@@ -82,7 +82,7 @@ TEST(SettingsToolsTest, ScriptBlockNames) {
     const char* tab;
     bool mobile;
     const char* block;
-  } cases[] = {{"META", false, "META"},         {"META", true, "MOBILE_META"},
+  } cases[] = {{"META", false, "META"},          {"META", true, "MOBILE_META"},
                {"<HEAD>...", false, "HEAD_TOP"}, {"</HEAD>", true, "MOBILE_HEAD_BOTTOM"},
                {"...</BODY>", false, "/BODY"},   {"<BODY>...", true, "MOBILE_BODY\\"},
                {"DOC_TOP", false, "DOC_TOP"},    {"GLOBAL SCRIPTS", false, "GLOBAL_JS"},

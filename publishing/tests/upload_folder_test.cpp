@@ -35,14 +35,18 @@ TEST(UploadToFolderTest, CopiesTheListAndRecordsIt) {
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
   site.WriteWeb("a b.html", "spaces");
-  site.WriteWeb("\xC3\x9C" "ber uns.html", "umlaut");
+  site.WriteWeb(
+      "\xC3\x9C"
+      "ber uns.html",
+      "umlaut");
   site.WriteWeb("img/x.png", std::string("\x89PNG\0\x01", 6));
   RecordingUploadView view;
   UploadSession session(view);
   EXPECT_EQ(Upload(session), 8);
-  EXPECT_EQ(FilesBelow(site.TargetDir()),
-            (std::vector<std::string>{"a b.html", "a.html", "b.html", "css/y.css", "img/x.png", "index.html",
-                                      "vlm_data/1.vlm.php", "\xC3\x9C" "ber uns.html"}));
+  EXPECT_EQ(FilesBelow(site.TargetDir()), (std::vector<std::string>{"a b.html", "a.html", "b.html", "css/y.css",
+                                                                    "img/x.png", "index.html", "vlm_data/1.vlm.php",
+                                                                    "\xC3\x9C"
+                                                                    "ber uns.html"}));
   for (const std::string& file : FilesBelow(site.TargetDir()))
     EXPECT_EQ(ReadFileBytes(site.TargetDir() + file), ReadFileBytes(site.Web() + file)) << file;
   const std::string history = site.Read("webupload_dir.txt");
@@ -185,7 +189,7 @@ TEST(UploadToFolderTest, FailuresAreReportedAndLoseNothing) {
   EXPECT_EQ(site.target.Read("site/css"), "a file named like a folder");
   EXPECT_EQ(site.target.Read("site/a.html"), "");  // replaced whole by the site's (empty) page
   EXPECT_EQ(FilesBelow(site.TargetDir()), (std::vector<std::string>{"a.html", "b.html/keep.txt", "css", "img/x.png",
-                                                                     "index.html", "vlm_data/1.vlm.php"}));
+                                                                    "index.html", "vlm_data/1.vlm.php"}));
   const std::string history = site.Read("webupload_dir.txt");
   EXPECT_EQ(history.find("b.html|"), std::string::npos);
   EXPECT_EQ(history.find("css/y.css|"), std::string::npos);

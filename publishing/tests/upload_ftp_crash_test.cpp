@@ -69,7 +69,10 @@ TEST(UploadFtpCrashTest, AFileSentBeforeTheCrashIsPutInPlaceAndRecordedNotSentAg
       // Last: they need root.
       {"vsftpd, by the file's time", {.vsftpd = true}, false, kAfterRename, "MDTM big.bin"},
       {"vsftpd, not renamed, by the file's time", {.vsftpd = true}, false, kBeforeRename, "MDTM big.bin.vlm-part"},
-      {"vsftpd, not renamed, an older copy of that size", {.vsftpd = true}, false, kBeforeRenameCopyReplaced,
+      {"vsftpd, not renamed, an older copy of that size",
+       {.vsftpd = true},
+       false,
+       kBeforeRenameCopyReplaced,
        "MDTM big.bin.vlm-part"},
   };
   for (const Case& c : cases) {

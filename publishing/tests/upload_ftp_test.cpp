@@ -29,15 +29,15 @@ namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FtpServer;
-using testing::FtpServerOptions;
 using testing::AimAt;
 using testing::Count;
 using testing::FilesBelow;
+using testing::FtpServer;
+using testing::FtpServerOptions;
 using testing::PublishSite;
-using testing::Stored;
 using testing::ReadFileBytes;
 using testing::RecordingUploadView;
+using testing::Stored;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -58,8 +58,8 @@ TEST(UploadFtpTest, SendsTheSiteWholeOverPlainAndTls) {
     const char* name;
     int sslType;
     bool asciiAsSent;
-  } cases[] = {{"plain", 0, false}, {"explicit TLS", 1, false}, {"implicit TLS", 3, false},
-               {"text stored as sent", 0, true}};
+  } cases[] = {
+      {"plain", 0, false}, {"explicit TLS", 1, false}, {"implicit TLS", 3, false}, {"text stored as sent", 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FtpServerOptions options{c.sslType == 3, ""};
@@ -69,7 +69,10 @@ TEST(UploadFtpTest, SendsTheSiteWholeOverPlainAndTls) {
     ASSERT_EQ(site.opened, kOpenOk);
     AimAt(*server, c.sslType);
     site.WriteWeb("a b.html", "spaces\r\nand CRLF\r\nand LF\nand CR\r");
-    site.WriteWeb("\xC3\x9C" "ber uns.html", "umlaut");
+    site.WriteWeb(
+        "\xC3\x9C"
+        "ber uns.html",
+        "umlaut");
     RecordingUploadView view;
     UploadSession session(view);
     EXPECT_EQ(Publish(session), 8);
@@ -77,7 +80,9 @@ TEST(UploadFtpTest, SendsTheSiteWholeOverPlainAndTls) {
     const std::string www = server->Root() + "site/www/";
     const std::vector<std::string> sent = FilesBelow(www);
     EXPECT_EQ(sent, (std::vector<std::string>{"a b.html", "a.html", "b.html", "css/y.css", "img/x.png", "index.html",
-                                              "vlm_data/1.vlm.php", "\xC3\x9C" "ber uns.html"}));
+                                              "vlm_data/1.vlm.php",
+                                              "\xC3\x9C"
+                                              "ber uns.html"}));
     // Pages and style sheets go as text: the server keeps them with its own line ends.
     for (const std::string& file : sent) {
       const std::string local = ReadFileBytes(site.Web() + file);
@@ -298,16 +303,24 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
       {"server gone", {}, true, "the connection to the server was lost"},
       // Last: a machine that cannot mount the small disk skips the rest.
       {"proftpd, full disk", {.diskBytes = 48 * 1024}, false, "452 Transfer aborted. No space left on device"},
-      {"proftpd as shipped, full disk", {.shippedConfig = true, .diskBytes = 48 * 1024}, false,
+      {"proftpd as shipped, full disk",
+       {.shippedConfig = true, .diskBytes = 48 * 1024},
+       false,
        "452 Transfer aborted. No space left on device"},
       // The server closes the data connection before its reply can be read,
       // and the stock proftpd refuses the retry's resume: sent whole, it
       // stops where the first try stopped.
-      {"proftpd as shipped, full disk, a large file", {.shippedConfig = true, .diskBytes = 48 * 1024}, false,
-       " bytes of pages/p0.bin: its disk or quota may be full", 24 << 20},
+      {"proftpd as shipped, full disk, a large file",
+       {.shippedConfig = true, .diskBytes = 48 * 1024},
+       false,
+       " bytes of pages/p0.bin: its disk or quota may be full",
+       24 << 20},
       {"vsftpd, full disk", {.vsftpd = true, .diskBytes = 48 * 1024}, false, "451 Failure writing to local file."},
-      {"vsftpd, full disk, a large file", {.vsftpd = true, .diskBytes = 48 * 1024}, false,
-       " bytes of pages/p0.bin: its disk or quota may be full", 24 << 20},
+      {"vsftpd, full disk, a large file",
+       {.vsftpd = true, .diskBytes = 48 * 1024},
+       false,
+       " bytes of pages/p0.bin: its disk or quota may be full",
+       24 << 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,15 +332,17 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
       site.WriteWeb("pages/p" + std::to_string(i) + ".bin", std::string(i == 0 ? c.firstPageBytes : 10000, 'p'));
     const std::string www = server->Root() + "site/www/";
     RecordingUploadView view;
-    if (c.serverDies) view.onUploaded = [&](int sent) {
-      if (sent == 6) server.reset();
-    };
+    if (c.serverDies)
+      view.onUploaded = [&](int sent) {
+        if (sent == 6) server.reset();
+      };
     UploadSession session(view);
     const int listed = Publish(session);
     const std::string log = Joined(session.log());
     EXPECT_EQ(session.counters().filesSent + session.counters().filesFailed, listed) << log;
     EXPECT_GT(session.counters().filesFailed, 2) << log;
-    EXPECT_EQ(view.panels[kPanelFailed], "Failed:" + std::string(4, ' ') + std::to_string(session.counters().filesFailed));
+    EXPECT_EQ(view.panels[kPanelFailed],
+              "Failed:" + std::string(4, ' ') + std::to_string(session.counters().filesFailed));
     EXPECT_TRUE(site.box.messages.Contains(c.said)) << log;
     EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
     if (c.serverDies) continue;
@@ -395,8 +410,9 @@ TEST(UploadFtpTest, TheAccountTestTellsWhatIsWrong) {
 }
 
 TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {
-  VLM_START_FTP_SERVER(server, FtpServerOptions{false, "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
-                                               "<Limit WRITE>\nDenyAll\n</Limit>\n</Directory>"});
+  VLM_START_FTP_SERVER(server, FtpServerOptions{false,
+                                                "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
+                                                "<Limit WRITE>\nDenyAll\n</Limit>\n</Directory>"});
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
   AimAt(*server, 0);
@@ -437,10 +453,10 @@ TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
   site.WriteWeb("sitemap.xml", sitemap);
   site.WriteWeb("editor/assets/p.png", "picture");
   const auto sitemapTime = fs::last_write_time(site.Web() + "sitemap.xml");
-  const std::string mirrors = "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPHOST=127.0.0.1:" + std::to_string(mirror->port()) +
-                              "\r\nFTPHOSTSUBDIR=m\r\nFTPPASSIVE=TRUE\r\nFTPUSERID=" + mirror->user() +
-                              "\r\nFTPUSERPWD=" + Stored(mirror->password()) +
-                              "\r\nFTPINCLUDE=TRUE\r\nSITEURL=http://m1.test\r\n[END]\r\n";
+  const std::string mirrors =
+      "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPHOST=127.0.0.1:" + std::to_string(mirror->port()) +
+      "\r\nFTPHOSTSUBDIR=m\r\nFTPPASSIVE=TRUE\r\nFTPUSERID=" + mirror->user() +
+      "\r\nFTPUSERPWD=" + Stored(mirror->password()) + "\r\nFTPINCLUDE=TRUE\r\nSITEURL=http://m1.test\r\n[END]\r\n";
   {
     RecordingUploadView view;
     UploadSession session(view);

@@ -128,7 +128,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   installed_->boxServicesSlot.emplace(setOutsideServices, *installed_->boxServices);
   installed_->pureHtml.emplace(pageViewServices());
   installed_->pureHtmlSlot.emplace(setPageViewServices, *installed_->pureHtml);
-  installed_->plugins.emplace();  // it passes the questions it does not answer to those before
+  installed_->plugins.emplace();                     // it passes the questions it does not answer to those before
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   AddFormsGenerator(installed_->plugins->Generators());
   installed_->plugins->Editors().Add("forms", EditFormsPlugin);
@@ -177,9 +177,7 @@ class ProgramRibbonServices : public TemplateEditingRibbonServices {
   }
   bool SaveSpecialPageSettings() override { return specialSettings_.Save(); }
   void CloseSpecialPageSettings() override { specialSettings_.Close(); }
-  std::string EditLabelSet(const LabelSetRequest& request) override {
-    return EditLabelSetInUtf8(request, &window_);
-  }
+  std::string EditLabelSet(const LabelSetRequest& request) override { return EditLabelSetInUtf8(request, &window_); }
 
  private:
   MainWindow& window_;

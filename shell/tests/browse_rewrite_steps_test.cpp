@@ -101,7 +101,8 @@ TEST(BrowseRewriteSteps, OutsideServicesBecomePlaceholders) {
 }
 
 TEST(BrowseRewriteSteps, TranslationLeftAloneWithoutItsElement) {
-  const std::string out = RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), RewriteOptions());
+  const std::string out =
+      RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), RewriteOptions());
   EXPECT_NE(out.find("new TranslateElement()"), std::string::npos);
 }
 

@@ -156,9 +156,15 @@ TEST(ShellCommands, HelpEntryByRibbonPageThenPageType) {
     long long entry;
   };
   const Case cases[] = {
-      {"Page Settings", 137, 1362138733}, {"Editing Tools", 137, 1362138701}, {"", 137, 1362139233},
-      {"", 118, 1362139518},              {"", 185, 1362139579},              {"", 191, 1362139673},
-      {"", 1, 0},                         {"", -1, 0},                        {"Project Settings", 0, 1362493980},
+      {"Page Settings", 137, 1362138733},
+      {"Editing Tools", 137, 1362138701},
+      {"", 137, 1362139233},
+      {"", 118, 1362139518},
+      {"", 185, 1362139579},
+      {"", 191, 1362139673},
+      {"", 1, 0},
+      {"", -1, 0},
+      {"Project Settings", 0, 1362493980},
   };
   for (const Case& c : cases) EXPECT_EQ(HelpEntryFor(c.ribbon, c.pageType), c.entry) << c.ribbon << c.pageType;
 }
@@ -196,9 +202,10 @@ TEST(ShellCommands, PageWordStatisticsWrapTheTextAndCountIt) {
   const std::string longWord(90, 'x');
   WritePageWordStatistics(project.path(), paragraph + "\n" + longWord + " tail");
   const std::string text = project.Read("temp/page.txt");
-  EXPECT_EQ(text, "word word word word word word word word word word word word word word word word\r\n"
-                  "word word word word word word word word word word word word word word\r\n" +
-                      longWord + "\r\ntail\r\n");
+  EXPECT_EQ(text,
+            "word word word word word word word word word word word word word word word word\r\n"
+            "word word word word word word word word word word word word word word\r\n" +
+                longWord + "\r\ntail\r\n");
   EXPECT_EQ(project.Read("temp/page_parser.txt"), "001|tail\r\n001|" + longWord + "\r\n030|word\r\n");
 }
 

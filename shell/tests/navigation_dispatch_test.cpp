@@ -140,7 +140,8 @@ TEST_F(NavigationDispatch, SavePureAcceptsOnlyThePagesOwnGeneratedFile) {
       {"unknown page", Web() + "documents/page12.html", "99", false},
   };
   for (const Case& c : cases) {
-    const std::string post = "action=save_pure&p_id=" + c.id + "&p_path=" + c.path + "&html=%3Cp%3Ea%26b%3C%2Fp%3E&dummy=1";
+    const std::string post =
+        "action=save_pure&p_id=" + c.id + "&p_path=" + c.path + "&html=%3Cp%3Ea%26b%3C%2Fp%3E&dummy=1";
     NavigationDecision decision = Go("file://" + Web() + "edit_interface.php", post);
     EXPECT_FALSE(decision.allow) << c.name;
     EXPECT_EQ(decision.action, c.saved ? NavigationAction::kSavePureHtml : NavigationAction::kShowMessage) << c.name;

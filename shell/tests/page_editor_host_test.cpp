@@ -50,8 +50,10 @@ class PageEditorHost : public ::testing::Test {
   ~PageEditorHost() override { SetAppState(kNoProjectBound); }
 
   void OpenTable(bool withPageCss) {
-    std::vector<FieldDef> columns = {{"W_ID", FieldType::Integer}, {"W_PAGETYPE", FieldType::Integer},
-                                     {"W_MENUIMAGE", FieldType::String, 100}, {"W_CHANGED", FieldType::Boolean},
+    std::vector<FieldDef> columns = {{"W_ID", FieldType::Integer},
+                                     {"W_PAGETYPE", FieldType::Integer},
+                                     {"W_MENUIMAGE", FieldType::String, 100},
+                                     {"W_CHANGED", FieldType::Boolean},
                                      {"W_PAGE", FieldType::Blob}};
     if (withPageCss) columns.push_back({"W_PAGECSS", FieldType::Memo});
     pages.CreateDataSet(columns);
@@ -220,7 +222,8 @@ TEST_F(PageEditorHost, HintsNameTheObjectUnderTheMouse) {
       {"text link", {HintItemKind::kText, "http://a.example/x_-_y&", "", 5}, "http://a.example/x y"},
       {"plain text", {HintItemKind::kText, "", "", 8}, ""},
       {"form field", {HintItemKind::kPicture, "%email&type=EDIT&", "edit.gif"}, "[FORM] edit\nname: email"},
-      {"youtube", {HintItemKind::kPicture, "&type=FLASH&src=v/abc&youtube=true&", "f.gif"},
+      {"youtube",
+       {HintItemKind::kPicture, "&type=FLASH&src=v/abc&youtube=true&", "f.gif"},
        "[WIDGET] YouTube\nsrc: v/abc"},
   };
   for (const Case& c : cases) EXPECT_EQ(ItemHintText(c.item, options), c.hint) << c.name;
@@ -250,16 +253,15 @@ TEST_F(PageEditorHost, ContextMenuAndDoubleClickFollowTheBlockAtTheCaret) {
       {"no table", std::nullopt, DoubleClickAction::kNothing, false, false, false, false},
   };
   for (const Case& c : cases) {
-    EditorMenuSubject subject{.object = CaretObject::kText, .tableTag = c.tableTag, .blockWidth = 300,
-                              .firstColumnCellOnly = true};
+    EditorMenuSubject subject{
+        .object = CaretObject::kText, .tableTag = c.tableTag, .blockWidth = 300, .firstColumnCellOnly = true};
     const EditorMenuState menu = ComputeEditorMenuState(subject);
     EXPECT_EQ(menu.divProperties, c.div) << c.name;
     EXPECT_EQ(menu.divSeparator, c.div) << c.name;
     EXPECT_EQ(menu.tabsProperties, c.tabs) << c.name;
     EXPECT_EQ(menu.table, c.table) << c.name;
     EXPECT_EQ(menu.cellProperties, c.cellProperties) << c.name;
-    EXPECT_EQ(DecideDoubleClick({.clicked = ClickedObject::kNoItem, .tableTag = c.tableTag}), c.doubleClick)
-        << c.name;
+    EXPECT_EQ(DecideDoubleClick({.clicked = ClickedObject::kNoItem, .tableTag = c.tableTag}), c.doubleClick) << c.name;
   }
   EXPECT_EQ(ComputeEditorMenuState({.object = CaretObject::kText, .tableTag = "&x&"}).clearWidthsCaption,
             "Clear All Cells Widths");

@@ -65,8 +65,14 @@ TEST_F(PageLoadingHooks, MissingPicturesShowThePlaceholderOfTheirKind) {
   struct Case {
     const char* name;
     int placeholderWidth;
-  } cases[] = {{"a.jpeg", 11}, {"b.png", 12}, {"c.gif", 13}, {"d", 13}, {"forms.gif", 14}, {"e.bmp", 12},
-               {"btn_x.gif|missing image|BUTTONIMAGE", 13}, {"f.gif||BUTTONIMAGE", 13}};
+  } cases[] = {{"a.jpeg", 11},
+               {"b.png", 12},
+               {"c.gif", 13},
+               {"d", 13},
+               {"forms.gif", 14},
+               {"e.bmp", 12},
+               {"btn_x.gif|missing image|BUTTONIMAGE", 13},
+               {"f.gif||BUTTONIMAGE", 13}};
   for (const Case& c : cases) {
     PagePictureLoader loader = Loader();
     const richdoc::PictureAnswer answer = loader.Resolve(c.name, "");
@@ -106,9 +112,12 @@ TEST_F(PageLoadingHooks, GeneratedPicturesAreMadeAgain) {
 TEST_F(PageLoadingHooks, HtmlButtonsTakeTheCaptionWidthAndTheTemplateButtonHeight) {
   root.Write("template/images/button.gif", PictureBytes("GIF", 90, 33));
   for (const auto& [picture, height] : {std::pair{"button.gif", 33}, std::pair{"none.gif", 24}}) {
-    PagePictureContext context{.projectFolder = project, .programFolder = root.path() + "program/",
-                               .pageWebFolder = project + "web/documents/", .templateFolder = root.path() + "template/",
-                               .htmlButtons = true, .htmlButtonHeight = 24};
+    PagePictureContext context{.projectFolder = project,
+                               .programFolder = root.path() + "program/",
+                               .pageWebFolder = project + "web/documents/",
+                               .templateFolder = root.path() + "template/",
+                               .htmlButtons = true,
+                               .htmlButtonHeight = 24};
     PagePictureHooks hooks;
     hooks.buttonSection = [picture] { return "BACKIMAGEPATH " + std::string(picture); };
     hooks.captionWidth = [](const std::string& caption) { return static_cast<int>(caption.size()) * 10; };

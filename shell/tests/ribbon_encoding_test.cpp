@@ -16,9 +16,9 @@
 namespace vlm {
 namespace {
 
-const std::string kRussian = "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9";      // Русский
-const std::string kHello = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";                // Привет
-const std::string kGreek = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";  // Ελληνικά
+const std::string kRussian = "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9";          // Русский
+const std::string kHello = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";                    // Привет
+const std::string kGreek = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";    // Ελληνικά
 const std::string kMorning = "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1";  // Καλημέρα
 
 std::string UrlDecodeField(const std::string& list, int n) { return UrlDecode(GetField(list, n)); }
@@ -51,8 +51,8 @@ class EncodingConversion : public testing::RibbonProjectTest {
     s.SITELANGUAGES = "English|" + EscapeNonWordChars(In(1251, kRussian), "%") + "|" +
                       EscapeNonWordChars(In(1253, kGreek), "%") + "|";
     s.LANG_CHARSETS = "0|204|161|";
-    s.LANG_SITENAMES = "Demo|" + EscapeNonWordChars(In(1251, kHello), "%") + "|" +
-                       EscapeNonWordChars(In(1253, kMorning), "%") + "|";
+    s.LANG_SITENAMES =
+        "Demo|" + EscapeNonWordChars(In(1251, kHello), "%") + "|" + EscapeNonWordChars(In(1253, kMorning), "%") + "|";
     // Posts leave W_CHANGED alone, so the conversion's own mark shows.
     dm().KeepChangedFlags = true;
     BusyMarkScope quiet(Pages());

@@ -119,7 +119,8 @@ TEST_F(LanguageRibbon, FloatingEditorLeavesAPictureHeadlineAloneWithoutItsPictur
   testing::ScriptedPrompter questions({}, mrOk);
   Settings().TEMPLATETEXTSITENAME = false;
   Settings().WEBTEMPLATE_ART = false;
-  box.root.Write(folder.substr(box.root.path().size()) + "template_user/user.ini", "[COMPANYTITLEIMAGE]\r\nfont=mine\r\n[END]\r\n");
+  box.root.Write(folder.substr(box.root.path().size()) + "template_user/user.ini",
+                 "[COMPANYTITLEIMAGE]\r\nfont=mine\r\n[END]\r\n");
   FloatingSiteNameEdit edit;
   edit.fontFamily = "Georgia";
   EXPECT_EQ(StoreFloatingSiteNameStyle(edit, Settings()), edit.elementCss);

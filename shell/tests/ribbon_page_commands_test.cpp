@@ -67,9 +67,9 @@ TEST_F(PageSettingsCommands, PageTypesDecideTheBoxes) {
     bool fileName, folder, metaBoxes, adminMode;
   };
   const Case cases[] = {
-      {0, true, true, true, false},      {110, true, false, true, false},   {145, false, false, false, false},
-      {148, false, false, true, true},   {183, false, false, true, false},  {137, true, true, true, true},
-      {190, true, true, true, true},     {191, false, false, true, false},
+      {0, true, true, true, false},    {110, true, false, true, false},  {145, false, false, false, false},
+      {148, false, false, true, true}, {183, false, false, true, false}, {137, true, true, true, true},
+      {190, true, true, true, true},   {191, false, false, true, false},
   };
   for (const Case& c : cases) {
     const PageSettingsBoxes boxes = BoxesForPageType(c.type);

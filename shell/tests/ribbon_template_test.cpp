@@ -39,10 +39,10 @@ using TemplateRibbon = testing::RibbonProjectTest;
 TEST_F(TemplateRibbon, ActionsOpenTheEditorWhereTheyBelong) {
   RecordingTemplateEditor editor;
   const std::pair<const char*, const char*> cases[] = {
-      {"action_template_css", "0/0/0"},        {"action_template_html", "1/0/0"},
-      {"action_templatestyles", "2/0/0"},      {"act_tp_templatebg", "2/2/0"},
-      {"action_template_pagebg", "2/3/0"},     {"action_template_button", "2/4/0"},
-      {"action_template_pageheaders", "2/4/1"}, {"action_template_editfont", "2/4/2"},
+      {"action_template_css", "0/0/0"},          {"action_template_html", "1/0/0"},
+      {"action_templatestyles", "2/0/0"},        {"act_tp_templatebg", "2/2/0"},
+      {"action_template_pagebg", "2/3/0"},       {"action_template_button", "2/4/0"},
+      {"action_template_pageheaders", "2/4/1"},  {"action_template_editfont", "2/4/2"},
       {"action_template_pagemenufont", "2/4/3"},
   };
   for (const auto& [name, place] : cases) {

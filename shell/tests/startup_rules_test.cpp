@@ -64,7 +64,7 @@ TEST(ShellStartRules, SplashTextsBandAndFrame) {
 
   const std::vector<SplashFramePart> parts = SplashFrameParts(kSplashWidth, kSplashHeight);
   ASSERT_EQ(parts.size(), 8u);
-  EXPECT_EQ(parts[1].target, (SplashRect{10, 0, 519, 48}));   // top edge over the corner's right part
+  EXPECT_EQ(parts[1].target, (SplashRect{10, 0, 519, 48}));  // top edge over the corner's right part
   EXPECT_EQ(parts[5].target, (SplashRect{17, 441, 519, 454}));
   EXPECT_EQ(parts[7].source, (SplashRect{27, 48, 42, 58}));
 }
@@ -88,10 +88,18 @@ TEST(ShellStartRules, UpdateMessagesActByTheirFirstTag) {
   };
   const Case cases[] = {
       {"<caption>Checking for updates", false, {}, {"Checking for updates"}, 0, ""},
-      {"<caption>Downloading after restart should be: 4.1.0.99", false, {},
-       {"Downloading after restart should be: 4.1.0.99"}, 0, "4.1.0.99"},
-      {"<alert>New <a href='https://x.test/'>version</a><caption>c", false,
-       {"<alert>New <a href='https://x.test/'>version</a><caption>c"}, {}, 0, ""},
+      {"<caption>Downloading after restart should be: 4.1.0.99",
+       false,
+       {},
+       {"Downloading after restart should be: 4.1.0.99"},
+       0,
+       "4.1.0.99"},
+      {"<alert>New <a href='https://x.test/'>version</a><caption>c",
+       false,
+       {"<alert>New <a href='https://x.test/'>version</a><caption>c"},
+       {},
+       0,
+       ""},
       {"<caption_alert>Up to date", true, {}, {"Up to date"}, 1, ""},
       {"<caption_alert>Up to date", false, {}, {"Up to date"}, 0, ""},
       {"no tag at all", true, {}, {}, 0, ""},

@@ -257,7 +257,6 @@ TEST(ShellWindowRules, AFailedSettingsSaveIsReportedAndTheExitGoesOn) {
   EXPECT_TRUE(box.messages.Contains("The program settings could not be saved"));
 }
 
-
 TEST(ShellWindowRules, RecentProjectOpensAnotherProjectAndFallsBackWhenItFails) {
   ProjectSandbox box;
   box.MakeProject("A");

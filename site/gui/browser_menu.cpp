@@ -16,8 +16,9 @@ void FillBrowserMenu(QMenu& menu, const std::vector<BrowserEntry>& browsers, QAc
     item->setCheckable(true);
     item->setProperty("imageIndex", browser.imageIndex);
     group->addAction(item);
-    QObject::connect(item, &QAction::triggered, &menu,
-                     [onChosen, path = browser.programPath] { if (onChosen) onChosen(path); });
+    QObject::connect(item, &QAction::triggered, &menu, [onChosen, path = browser.programPath] {
+      if (onChosen) onChosen(path);
+    });
   }
   menu.addSeparator();
   if (onlinePreview) menu.addAction(onlinePreview);

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-
 namespace vlm {
 
 BuildProgressHost::BuildProgressHost(QWidget* pageArea, QWidget* owner) : pageArea_(pageArea), owner_(owner) {}

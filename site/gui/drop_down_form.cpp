@@ -12,9 +12,9 @@ void PositionDropDownForm(const QWidget& control, QWidget& form) {
   const QPoint topLeft = control.mapToGlobal(QPoint(0, 0));
   const QScreen* screen = control.screen() != nullptr ? control.screen() : QApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-  const ScreenPoint at = DropDownFormPosition({topLeft.x(), topLeft.y(), control.width(), control.height()},
-                                              form.width(), form.height(),
-                                              {area.left(), area.top(), area.width(), area.height()});
+  const ScreenPoint at =
+      DropDownFormPosition({topLeft.x(), topLeft.y(), control.width(), control.height()}, form.width(), form.height(),
+                           {area.left(), area.top(), area.width(), area.height()});
   form.move(at.left, at.top);
 }
 

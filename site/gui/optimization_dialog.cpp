@@ -78,8 +78,7 @@ void OptimizationDialog::ClickCell(int row, int column) {
 }
 
 bool OptimizationDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
     ToggleMark(grid_->currentRow());
     return true;
   }

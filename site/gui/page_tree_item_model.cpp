@@ -65,7 +65,11 @@ bool PageTreeItemModel::setData(const QModelIndex& index, const QVariant& value,
   // The rename rebuilds the model, which must not happen while the view is
   // still committing the editor's text.
   QMetaObject::invokeMethod(
-      this, [this, node, text] { if (tree_.AbsoluteIndex(node) >= 0) onRename(node, text); }, Qt::QueuedConnection);
+      this,
+      [this, node, text] {
+        if (tree_.AbsoluteIndex(node) >= 0) onRename(node, text);
+      },
+      Qt::QueuedConnection);
   return true;
 }
 

@@ -68,8 +68,10 @@ void PageTreeView::PickNode(const QModelIndex& current) {
   // read (a table file another program wrote into) is told here, the edits
   // in memory kept, instead of ending the program.
   try {
-    if (!pickFilter) tree_.Select(node);
-    else if (!pickFilter(node)) ShowSelection();
+    if (!pickFilter)
+      tree_.Select(node);
+    else if (!pickFilter(node))
+      ShowSelection();
   } catch (const std::exception& e) {
     ShowMessage(std::string("The page could not be opened: ") + e.what(), kIconError);
   }

@@ -68,14 +68,18 @@ void PageTreeView::startDrag(Qt::DropActions) {
 }
 
 void PageTreeView::dragEnterEvent(QDragEnterEvent* event) {
-  if (controller_ && dragged_ && event->mimeData()->hasFormat(kDragFormat)) event->acceptProposedAction();
-  else event->ignore();
+  if (controller_ && dragged_ && event->mimeData()->hasFormat(kDragFormat))
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 void PageTreeView::ScrollNearEdge(const QPoint& position) {
   QScrollBar* bar = verticalScrollBar();
-  if (position.y() < kScrollMargin) bar->setValue(bar->value() - bar->singleStep());
-  else if (position.y() > viewport()->height() - kScrollMargin) bar->setValue(bar->value() + bar->singleStep());
+  if (position.y() < kScrollMargin)
+    bar->setValue(bar->value() - bar->singleStep());
+  else if (position.y() > viewport()->height() - kScrollMargin)
+    bar->setValue(bar->value() + bar->singleStep());
 }
 
 void PageTreeView::Hover(PageTreeNode* node) {
@@ -99,8 +103,10 @@ void PageTreeView::dragMoveEvent(QDragMoveEvent* event) {
   ScrollNearEdge(position);
   PageTreeNode* target = NodeAt(position);
   Hover(target);
-  if (controller_->canDrop(dragged_, target, IsKeyDown(VK_CONTROL))) event->acceptProposedAction();
-  else event->ignore();
+  if (controller_->canDrop(dragged_, target, IsKeyDown(VK_CONTROL)))
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 void PageTreeView::dragLeaveEvent(QDragLeaveEvent* event) {

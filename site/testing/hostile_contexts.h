@@ -33,17 +33,37 @@ struct HostileContext {
   const char* escaped;
 };
 inline constexpr HostileContext kHostileContexts[] = {
-    {"maphref", "&lt;?php"},         {"mapalt", "&lt;?php"},           {"mapname", "&lt;?php"},
-    {"formaction", "&lt;?php"},      {"formmethod", "&lt;?php"},       {"formenctype", "&lt;?php"},
-    {"formname", "__php"},           {"formid", "__php"},              {"buttonhref", "&lt;?php"},
-    {"buttoncaption", "&lt;?php"},   {"buttonlink", "&lt;?php"},       {"buttoncss", "\\3C ?php"},
+    {"maphref", "&lt;?php"},
+    {"mapalt", "&lt;?php"},
+    {"mapname", "&lt;?php"},
+    {"formaction", "&lt;?php"},
+    {"formmethod", "&lt;?php"},
+    {"formenctype", "&lt;?php"},
+    {"formname", "__php"},
+    {"formid", "__php"},
+    {"buttonhref", "&lt;?php"},
+    {"buttoncaption", "&lt;?php"},
+    {"buttonlink", "&lt;?php"},
+    {"buttoncss", "\\3C ?php"},
     {"target", "\""},
-    {"rollover", "&lt;?php"},        {"lightbox", "&lt;?php"},         {"lightboxgroup", "&lt;?php"},
-    {"lightboxcaption", "&lt;?php"}, {"lightboxmore", "&lt;?php"},     {"slideurl", "\\x3C?php"},
-    {"slidecaption", "&lt;?php"},    {"picturelink", "&lt;?php"},      {"picturealt", "&lt;?php"},
-    {"textcss", "&lt;?php"},         {"textcssline", "&lt;?php"},      {"linkevents", "&lt;?php"},
-    {"linkclass", "__php"},          {"pictureevents", "&lt;?php"},    {"formevents", "&lt;?php"},
-    {"hoverhtml", "&lt;?php"},       {"slidelist", "\\x3C?php"},      {"slidelistcaption", "\\x3C?php"},
+    {"rollover", "&lt;?php"},
+    {"lightbox", "&lt;?php"},
+    {"lightboxgroup", "&lt;?php"},
+    {"lightboxcaption", "&lt;?php"},
+    {"lightboxmore", "&lt;?php"},
+    {"slideurl", "\\x3C?php"},
+    {"slidecaption", "&lt;?php"},
+    {"picturelink", "&lt;?php"},
+    {"picturealt", "&lt;?php"},
+    {"textcss", "&lt;?php"},
+    {"textcssline", "&lt;?php"},
+    {"linkevents", "&lt;?php"},
+    {"linkclass", "__php"},
+    {"pictureevents", "&lt;?php"},
+    {"formevents", "&lt;?php"},
+    {"hoverhtml", "&lt;?php"},
+    {"slidelist", "\\x3C?php"},
+    {"slidelistcaption", "\\x3C?php"},
     {"buttonactions", "&lt;?php"},
 };
 
@@ -65,7 +85,8 @@ inline std::string HostileImageMap() {
     return "zq" + place + kContextPhp + "&quot; onmouseover=&quot;alert(7)";
   };
   return "<map name=\"" + attribute("mapname") + "\"><area shape=\"rect\" coords=\"0,0,9,9\" href=\"x.html?" +
-         attribute("maphref") + "\" alt=\"" + attribute("mapalt") + "\" target=\"_blank&quot; onmouseover=&quot;alert(8)\">"
+         attribute("maphref") + "\" alt=\"" + attribute("mapalt") +
+         "\" target=\"_blank&quot; onmouseover=&quot;alert(8)\">"
          "<area shape=\"rect\" coords=\"9,9,19,19\" href=\"javascript:alert(3)\" alt=\"\"><script>alert(1)</script>"
          "<p>text</p></map>";
 }
@@ -75,8 +96,10 @@ inline std::string HostileImageMap() {
 inline std::string HostileFormSettings() {
   return "mode=-3\r\nID=9\r\nloginid=" + HostileValue("formaction") + "\r\nMETHOD=" + HostileValue("formmethod") +
          "\r\nENCTYPE=" + HostileValue("formenctype") + "\r\nFORMID=" + HostileValue("formid") +
-         "\r\nFORMNAME=" + HostileValue("formname") + "\r\nFORMTARGET=_blank\" onmouseover=\"alert(9)\r\n"
-         "FORMEVENTS=onsubmit=\"zqformevents" + kContextPhp + "\"\r\n";
+         "\r\nFORMNAME=" + HostileValue("formname") +
+         "\r\nFORMTARGET=_blank\" onmouseover=\"alert(9)\r\n"
+         "FORMEVENTS=onsubmit=\"zqformevents" +
+         kContextPhp + "\"\r\n";
 }
 
 }  // namespace hostile_detail
@@ -89,22 +112,23 @@ inline std::string HostileContextItems() {
   items += Picture("&alt=map&map=" + Encoded(HostileImageMap()) + "&", "htmlcode.gif", false);
   items += Picture("%FORMS&type=PLUGIN&ImageName=forms.gif&settings=" + Encoded(HostileFormSettings()) + "&%",
                    "htmlcode.gif", false);
-  items += Picture("x.html?" + value("buttonhref") + "&type=BUTTON&", "htmlcode.gif|" +
-                   Encoded(value("buttoncaption")) + "|CSS_BUTTON", true);
+  items += Picture("x.html?" + value("buttonhref") + "&type=BUTTON&",
+                   "htmlcode.gif|" + Encoded(value("buttoncaption")) + "|CSS_BUTTON", true);
   // A CSS button's own style goes into the page's style element.
-  items += Picture("x.html&type=BUTTON&css=<button_css>color:red;}</style>zqbuttoncss" + std::string(kContextPhp) +
-                       "</button_css>&",
-                   "htmlcode.gif|css|CSS_BUTTON", true);
+  items += Picture(
+      "x.html&type=BUTTON&css=<button_css>color:red;}</style>zqbuttoncss" + std::string(kContextPhp) + "</button_css>&",
+      "htmlcode.gif|css|CSS_BUTTON", true);
   items += Picture("javascript:alert(3)&type=BUTTON&", "htmlcode.gif|button|CSS_BUTTON", true);
   items += Picture("x.html?" + value("buttonlink") + "&type=BUTTON&", "htmlcode.gif", true);
   items += TextLink("x.html&TARGET=\"zqtarget\"&linktype=0&");
   // The pictures of a rollover are named inside the author's own script.
   items += TextLink("x.html&TARGET=\"\"&EVENTS=" +
                     Encoded("onmouseover=\"changeimages('pic','zqrollover" + std::string(kContextPhp) +
-                            "')\" onmouseout=\"changeimages('pic','a.png')\"") + "&");
+                            "')\" onmouseout=\"changeimages('pic','a.png')\"") +
+                    "&");
   items += TextLink("x.png&TARGET=\"multibox\"&POPPARAMS=gid=" + value("lightbox") + ",width=300&linktype=0&");
-  items += TextLink("x.png&TARGET=\"\"&CUSTOMLIB=1&LID=" + value("lightboxgroup") + "&caption=" +
-                    Encoded(value("lightboxcaption")) + "&");
+  items += TextLink("x.png&TARGET=\"\"&CUSTOMLIB=1&LID=" + value("lightboxgroup") +
+                    "&caption=" + Encoded(value("lightboxcaption")) + "&");
   items += Picture("a.png&TARGET=\"multibox\"&more_thumbs=" +
                        Encoded("b.png?" + value("lightboxmore") + "&TARGET=\"multibox\"&") + "&",
                    "htmlcode.gif", true);
@@ -115,18 +139,20 @@ inline std::string HostileContextItems() {
   items += "<text para=\"1\" style=\"48\" stylename=\"hostile\">styled</text>\n";
   // The author's own code: events, a class and a hover block stay the
   // author's, escaped for where they stand.
-  items += TextLink("x.html&TARGET=\"\"&EVENTS=" +
-                    Encoded("class=\"zqlinkclass" + std::string(kContextPhp) + "\" onclick=\"zqlinkevents" + kContextPhp +
-                            "\"") + "&HTML=" + Encoded("<b>zqhoverhtml" + std::string(kContextPhp) + "</b>") + "&");
+  items += TextLink(
+      "x.html&TARGET=\"\"&EVENTS=" +
+      Encoded("class=\"zqlinkclass" + std::string(kContextPhp) + "\" onclick=\"zqlinkevents" + kContextPhp + "\"") +
+      "&HTML=" + Encoded("<b>zqhoverhtml" + std::string(kContextPhp) + "</b>") + "&");
   const std::string buttonScript = "onclick=\"zqbuttonactions" + std::string(kContextPhp) + "\"";
   items += Picture("x.html&type=BUTTON&actions=" + Encoded(buttonScript) + "&", "htmlcode.gif|b|FIELDBUTTON#FORMBUTTON",
                    true);
   items += Picture("&alt=&IMAEVE=" + Encoded("onmouseover=\"zqpictureevents" + std::string(kContextPhp) + "\"") + "&",
                    "htmlcode.gif", false);
   // A slide list as typed, neither encoded nor cut at its "?>".
-  items += TextLink("x.html&TARGET=\"\"&EVENTS=onclick=\"openContainer(slides3,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="
-                    "\"zqslidelist" + std::string(kContextPhp) + "a.jpg\",10,10,\"zqslidelistcaption" + kContextPhp +
-                    "\",\"\"|&&");
+  items += TextLink(
+      "x.html&TARGET=\"\"&EVENTS=onclick=\"openContainer(slides3,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="
+      "\"zqslidelist" +
+      std::string(kContextPhp) + "a.jpg\",10,10,\"zqslidelistcaption" + kContextPhp + "\",\"\"|&&");
   return items;
 }
 
@@ -134,7 +160,8 @@ inline std::string HostileContextItems() {
 // project's "cfonts.ini".
 inline std::string HostileTextStyleSection(int pageId) {
   return "[" + std::to_string(pageId) + "]\r\nFontStyleName48=hostile\r\nFontFontName48=" + HostileValue("textcss") +
-         "\r\nFontMFontStyle48=line-height:" + HostileValue("textcssline") + ";\r\nFontSize48=12\r\nFontHeight48=16\r\n"
+         "\r\nFontMFontStyle48=line-height:" + HostileValue("textcssline") +
+         ";\r\nFontSize48=12\r\nFontHeight48=16\r\n"
          "FontStandard48=0\r\n";
 }
 

@@ -29,9 +29,9 @@ inline constexpr const char* kHostilePayload =
 // What the payload must never become in a generated page: markup, an event
 // handler, PHP code or the payload as a script address (the shipped engines
 // have back links of their own that are not page data).
-inline constexpr const char* kHostileMarkup[] = {"<script>alert", "<img src=x onerror", "<?php echo \"PHP\"", "<?php echo 'PH'",
-                                                 "href=\"javascript:alert", "src=\"javascript:alert", " onmouseover=\"alert",
-                                                 "target=\"_blank\" onmouseover"};
+inline constexpr const char* kHostileMarkup[] = {
+    "<script>alert",           "<img src=x onerror",     "<?php echo \"PHP\"",   "<?php echo 'PH'",
+    "href=\"javascript:alert", "src=\"javascript:alert", " onmouseover=\"alert", "target=\"_blank\" onmouseover"};
 
 // PHP in the forms a link address may hold; run, each would print "PHPRAN".
 inline constexpr const char* kPhpPayloads[] = {"<?php echo 'PH'.'PRAN'; ?>", "<?= 'PH'.'PRAN' ?>"};
@@ -59,14 +59,19 @@ inline bool HoldsCodeOrStructure(const std::string& column) {
 inline std::string HostileDocument() {
   const std::string text = HtmlEncode("Body <b>bold</b> <script>alert(1)</script> <?php echo \"PHP\".\"RAN\"; ?>");
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
-         "<text para=\"1\" style=\"0\">" + text + "</text>\n"
-         "<text para=\"1\" tag=\"javascript:alert(3)&amp;TARGET=&quot;_blank&quot; onmouseover=&quot;alert(4)&quot;&amp;\" "
+         "<text para=\"1\" style=\"0\">" +
+         text +
+         "</text>\n"
+         "<text para=\"1\" tag=\"javascript:alert(3)&amp;TARGET=&quot;_blank&quot; "
+         "onmouseover=&quot;alert(4)&quot;&amp;\" "
          "style=\"4\">hostile link</text>\n"
          "<text para=\"1\" tag=\"about.html&amp;TARGET=&quot;&gt;&amp;\" style=\"4\">open target</text>\n"
-         "<text cont=\"1\" tag=\"contact.html&amp;TARGET=&amp;linktype=1&amp;linkid=29&amp;\" style=\"4\">contact</text>\n"
+         "<text cont=\"1\" tag=\"contact.html&amp;TARGET=&amp;linktype=1&amp;linkid=29&amp;\" "
+         "style=\"4\">contact</text>\n"
          "<picture para=\"1\" hot=\"1\" tag=\"%HTMLCODE&amp;type=PLUGIN&amp;&lt;CODE&gt;%3Cem%3Ewidget%3C%2Fem%3E"
          "&lt;/CODE&gt;&lt;CHRSET&gt;-1&lt;/CHRSET&gt;&amp;%\" name=\"htmlcode.gif\"/>\n"
-         "<picture para=\"1\" tag=\"&amp;alt=" + HtmlEncode("%22%3E%3Cscript%3Ealert(1)%3C%2Fscript%3E") +
+         "<picture para=\"1\" tag=\"&amp;alt=" +
+         HtmlEncode("%22%3E%3Cscript%3Ealert(1)%3C%2Fscript%3E") +
          "&amp;\" name=\"../../../outside.png\"/>\n"
          "</vdoc>\n";
 }
@@ -77,14 +82,15 @@ inline std::string HostileDocument() {
 // form, all with PHP in their addresses (a frame loads its page by itself, so
 // it frames a page the site has); then the items of every hostile context.
 inline std::string PhpLinksDocument() {
-  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
-                         "<text para=\"1\" style=\"0\">Links</text>\n";
+  std::string document =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
+      "<text para=\"1\" style=\"0\">Links</text>\n";
   const auto link = [&](const std::string& tag) {
     document += "<text para=\"1\" tag=\"" + HtmlEncode(tag) + "\" style=\"4\">link</text>\n";
   };
   for (const std::string php : kPhpPayloads) {
-    for (const std::string& address : {"x.html?a=" + php, "#" + php, "https://example.com/" + php,
-                                       "mailto:a@example.com?subject=" + php}) {
+    for (const std::string& address :
+         {"x.html?a=" + php, "#" + php, "https://example.com/" + php, "mailto:a@example.com?subject=" + php}) {
       link(address);
       link(address + "&TARGET=\"_blank\"&linktype=0&");
       link(address + "&TARGET=\"_pop\"&CAPTION=" + php + "&");
@@ -96,8 +102,8 @@ inline std::string PhpLinksDocument() {
                 "\" name=\"htmlcode.gif\"/>\n";
     for (const char* size : {"HEIGHT=80&WIDTH=80", "HAUTO=TRUE&WAUTO=TRUE"})
       document += "<picture para=\"1\" tag=\"" +
-                  HtmlEncode(std::string("%INLINEFRAME&type=PLUGIN&NAME=f&") + size + "&CSS=" + php + "&<SOURCE>contact.html?a=" +
-                             php + "</SOURCE>&%") +
+                  HtmlEncode(std::string("%INLINEFRAME&type=PLUGIN&NAME=f&") + size + "&CSS=" + php +
+                             "&<SOURCE>contact.html?a=" + php + "</SOURCE>&%") +
                   "\" name=\"htmlcode.gif\"/>\n";
   }
   return document + HostileContextItems() + "</vdoc>\n";
@@ -122,10 +128,14 @@ inline void MakeSamplePagesHostile(const std::string& tableFile) {
   using namespace hostile_detail;
   TableContents contents = ReadDataSetFile(tableFile);
   ChangeRow(contents, kHostilePage, [](const std::string& column, Value& value) {
-    if (column == "W_PAGE") value = Value(HostileDocument());
-    else if (column == "W_METADESCRIPTION") value = Value(std::string(kHostilePayload) + std::string(5000, 'd'));
-    else if (!HoldsCodeOrStructure(column) && value.AsTextPtr()) value = Value(kHostilePayload);
-    else if (column == "W_CHANGED") value = Value(true);
+    if (column == "W_PAGE")
+      value = Value(HostileDocument());
+    else if (column == "W_METADESCRIPTION")
+      value = Value(std::string(kHostilePayload) + std::string(5000, 'd'));
+    else if (!HoldsCodeOrStructure(column) && value.AsTextPtr())
+      value = Value(kHostilePayload);
+    else if (column == "W_CHANGED")
+      value = Value(true);
   });
   ChangeRow(contents, kProtectedPage, [](const std::string& column, Value& value) {
     if (column == "W_NAME" || column == "W_METADESCRIPTION" || column == "W_MENUTITLE") value = Value(kHostilePayload);

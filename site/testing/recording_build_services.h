@@ -27,7 +27,9 @@ class RecordingBuildServices final : public BuildServices {
   void RenderMobilePages() override { ++mobilePages; }
   void WriteXmlSitemaps(const std::string&) override { ++sitemaps; }
   void WriteMobileIndex(const std::string& colours) override { mobileIndexColours.push_back(colours); }
-  std::string GetTemplateSection(const std::string& name) override { return name == "COMPANYTITLEIMAGE" ? titleSection : ""; }
+  std::string GetTemplateSection(const std::string& name) override {
+    return name == "COMPANYTITLEIMAGE" ? titleSection : "";
+  }
   void CopyLoginImages() override { ++loginImages; }
   void RenderCurrentPage() override { ++currentPageRenders; }
   void WriteAdminScripts() override { ++adminScripts; }
@@ -50,8 +52,8 @@ class RecordingBuildServices final : public BuildServices {
   std::function<void(Dataset&)> onStageTwo;
   std::function<void()> onApplyTemplate;
   bool showsPanel = false;  // a panel shows the progress attached, as the window's does
-  int stageOne = 0, stageTwo = 0, snapshotRows = -1, mobilePages = 0, sitemaps = 0, loginImages = 0,
-      adminScripts = 0, currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0, browseReloads = 0,
+  int stageOne = 0, stageTwo = 0, snapshotRows = -1, mobilePages = 0, sitemaps = 0, loginImages = 0, adminScripts = 0,
+      currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0, browseReloads = 0,
       templateStyleLoads = 0;
   std::vector<bool> uploads, templatesApplied;
   std::vector<std::string> mobileIndexColours, status;

@@ -15,9 +15,13 @@ using testing::ProjectSandbox;
 
 TEST(AppOptionsTest, ProjectsFolderIsStoredSlashEndedAndTheDataFolderAsEmpty) {
   ProjectSandbox box;
-  const std::pair<std::string, std::string> rows[] = {
-      {"", ""}, {"  ", ""}, {"/srv/sites", "/srv/sites/"}, {"/srv/sites/", "/srv/sites/"},
-      {box.App() + "data", ""}, {box.App() + "data/", ""}, {"C:\\Sites", "C:/Sites/"}};
+  const std::pair<std::string, std::string> rows[] = {{"", ""},
+                                                      {"  ", ""},
+                                                      {"/srv/sites", "/srv/sites/"},
+                                                      {"/srv/sites/", "/srv/sites/"},
+                                                      {box.App() + "data", ""},
+                                                      {box.App() + "data/", ""},
+                                                      {"C:\\Sites", "C:/Sites/"}};
   for (const auto& [typed, stored] : rows) EXPECT_EQ(NormaliseProjectsPath(typed), stored) << typed;
 
   AppOptionsModel model;

@@ -92,8 +92,8 @@ TEST_F(BackupRunTest, FastBackupOfTheRunsProjects) {
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
   EditCategory(24, "Last edit");
   CloseProject();
-  box.root.Write("app/backup/backup.txt", "OK\r\nOld|" + box.Projects() + "|1234.5\r\n" +
-                                              LoadTextFile(BackupRunListFile(box.App())));
+  box.root.Write("app/backup/backup.txt",
+                 "OK\r\nOld|" + box.Projects() + "|1234.5\r\n" + LoadTextFile(BackupRunListFile(box.App())));
 
   EXPECT_TRUE(TBackup::BackupProject(box.App(), "Shop", ""));
   const std::string backups = box.App() + "backup/Shop/";

@@ -18,10 +18,8 @@ TEST(BackupTest, FullBackupDue) {
     bool due;
     int lastAfter;
   } cases[] = {
-      {10, true, 45341, true, 45352},
-      {10, true, 45342, false, 45342},
-      {10, false, 45000, false, 45000},
-      {10, true, 45400, true, 45352},  // a date in the future makes it due at once
+      {10, true, 45341, true, 45352},   {10, true, 45342, false, 45342},
+      {10, false, 45000, false, 45000}, {10, true, 45400, true, 45352},  // a date in the future makes it due at once
       {10, false, 45400, false, 45340},
   };
   for (const auto& c : cases) {
@@ -59,10 +57,8 @@ TEST(BackupTest, BackupFolderNames) {
   const struct {
     std::string entry, expected;
   } cases[] = {
-      {"Shop|" + box.App() + "data/|", "Shop"},
-      {"Shop||", "Shop"},
-      {"Shop|/srv/sites/|", "_srv_sites_Shop"},
-      {"Shop|D:\\Sites\\|", "D__Sites_Shop"},
+      {"Shop|" + box.App() + "data/|", "Shop"},       {"Shop||", "Shop"},
+      {"Shop|/srv/sites/|", "_srv_sites_Shop"},       {"Shop|D:\\Sites\\|", "D__Sites_Shop"},
       {"Shop|/srv/sites/|1234.5", "_srv_sites_Shop"},
   };
   for (const auto& c : cases) EXPECT_EQ(TBackup::GetBackupFolderName(c.entry), c.expected) << c.entry;

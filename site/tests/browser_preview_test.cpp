@@ -44,7 +44,7 @@ TEST(ListBrowsers, OffersProgramsFoundInPathOnce) {
 }
 
 TEST(ListBrowsers, ImageIndexByCaption) {
-  const std::pair<const char*, int> cases[] = {{"Internet Explorer", 26}, {"Opera", 30}, {"Google Chrome", 28},
+  const std::pair<const char*, int> cases[] = {{"Internet Explorer", 26}, {"Opera", 30},  {"Google Chrome", 28},
                                                {"Mozilla Firefox", 27},   {"Safari", 29}, {"Lynx", -1}};
   for (const auto& [caption, index] : cases) EXPECT_EQ(BrowserImageIndex(caption), index) << caption;
 }
@@ -78,12 +78,12 @@ TEST(PreviewTargetFor, PageFileIndexPageAndLocalServer) {
       {110, "", true, "", "start.html", "file:///p/web/start.html"},
   };
   for (const auto& c : cases) {
-    const auto target = PreviewTargetFor("/p/", c.type, c.folder, "page.html", c.indexDisabled, "start.html", c.localhost);
+    const auto target =
+        PreviewTargetFor("/p/", c.type, c.folder, "page.html", c.indexDisabled, "start.html", c.localhost);
     EXPECT_EQ(target.relativePath, c.relative);
     EXPECT_EQ(target.address, c.address);
   }
 }
-
 
 class PreviewProject : public ::testing::Test {
  protected:

@@ -86,9 +86,10 @@ Item Block(int width, std::vector<int> cellWidths, std::string tag, const richdo
 TEST(FitLayoutBlocks, WideBlocksShrinkToTheEditorAndTheirFirstRowGivesUpTheDifference) {
   Document doc;
   doc.Append(Block(1000, {400, 300, 300}, "%type=div&x=1&", doc.styles()));  // 1000 → 770: 230 = 76 + 76 + 78
-  doc.Append(Block(1000, {500, 500}, "%type=table&", doc.styles()));        // no layout block
-  doc.Append(Block(760, {380, 380}, "%type=div&", doc.styles()));           // fits already
-  doc.Append(Block(900, {0, -50, 100}, "%TYPE=DIV&", doc.styles()));        // auto and percent widths stay: 130 = 43 + 43 + 44
+  doc.Append(Block(1000, {500, 500}, "%type=table&", doc.styles()));         // no layout block
+  doc.Append(Block(760, {380, 380}, "%type=div&", doc.styles()));            // fits already
+  doc.Append(
+      Block(900, {0, -50, 100}, "%TYPE=DIV&", doc.styles()));  // auto and percent widths stay: 130 = 43 + 43 + 44
 
   EXPECT_TRUE(FitLayoutBlocksToEditor(doc, 800));
 

@@ -35,7 +35,8 @@ TEST(DuplicateLanguage, CopiesGetFreshIdsAtTheirOldDistancesAndTheirFormsFreshId
   // Page 24 holds a visual form whose HTML lives in forms/5.html.
   richdoc::Document document;
   richdoc::Item form = richdoc::PictureItem("forms.gif");
-  form.tag = "%VISUALFORMS&type=PLUGIN&ImageName=forms.gif&settings=" + EscapeNonWordChars("mode=-1\r\nID=5\r\n", "%") + "&%";
+  form.tag =
+      "%VISUALFORMS&type=PLUGIN&ImageName=forms.gif&settings=" + EscapeNonWordChars("mode=-1\r\nID=5\r\n", "%") + "&%";
   document.Append(form);
   site.Go(24);
   site.pages().Edit();

@@ -41,9 +41,9 @@ class NewPageModelTest : public ::testing::Test {
   NewPageModelTest() : app(site.sandbox.App() + "data/vlm.ini") {
     previousApp = SetVlmIni(&app);
     app.wizardPageTypes = "About|Links|News|";
-    for (const char* file : {"blank.r00", "blank_wide.r00", "ContentBuilder.r00", "mine.r00", "stock.r00",
-                             "about.r01", "default.r01", "contact.r18", "form.r18", "contact.r181", "old.r180",
-                             "news.r202", "posts.r148", "blog.r137", "blog.r148"})
+    for (const char* file :
+         {"blank.r00", "blank_wide.r00", "ContentBuilder.r00", "mine.r00", "stock.r00", "about.r01", "default.r01",
+          "contact.r18", "form.r18", "contact.r181", "old.r180", "news.r202", "posts.r148", "blog.r137", "blog.r148"})
       site.sandbox.root.Write(std::string("app/install/wizard/") + file, "<vdoc version=\"1\"/>");
     site.sandbox.root.Write("app/wizard/media/icons/stock.jpg", "jpg");
     site.sandbox.root.Write("app/wizard/prefs.xml", kPrefs);
@@ -58,7 +58,8 @@ class NewPageModelTest : public ::testing::Test {
   }
   int ItemOf(const NewPageModel& model, const std::string& caption) {
     const auto& kinds = model.Kinds();
-    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const PageKindItem& k) { return k.caption == caption; });
+    const auto it =
+        std::find_if(kinds.begin(), kinds.end(), [&](const PageKindItem& k) { return k.caption == caption; });
     return it == kinds.end() ? -1 : static_cast<int>(it - kinds.begin());
   }
 
@@ -110,8 +111,8 @@ TEST_F(NewPageModelTest, LayoutListsByKind) {
   model->StepLayout(false);
   EXPECT_EQ(model->Layout(), "contact.r18") << "wraps around";
   model->SelectKind(static_cast<int>(model->Kinds().size()) - 2);
-  EXPECT_EQ(model->Layouts(), (std::vector<std::string>{"about.r01", "blank.r00", "blank_wide.r00",
-                                                        "ContentBuilder.r00", "mine.r00"}));
+  EXPECT_EQ(model->Layouts(),
+            (std::vector<std::string>{"about.r01", "blank.r00", "blank_wide.r00", "ContentBuilder.r00", "mine.r00"}));
   EXPECT_EQ(model->pageName, "newpage");
 }
 

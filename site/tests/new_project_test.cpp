@@ -23,9 +23,9 @@ TEST(NewProjectTest, FolderNames) {
   const struct {
     const char* typed;
     const char* folder;
-  } cases[] = {{"a:b|c", "a_b_c"},   {"it's", "it_s"},   {" Shop ", "Shop"}, {"Ünïcode Laden", "Ünïcode Laden"},
-               {"..", ""},           {".", ""},          {"", ""},           {"a/../b", "a_.._b"},
-               {"\\x*y?", "_x_y?"},  {"<>\"", "___"}};
+  } cases[] = {{"a:b|c", "a_b_c"},  {"it's", "it_s"}, {" Shop ", "Shop"}, {"Ünïcode Laden", "Ünïcode Laden"},
+               {"..", ""},          {".", ""},        {"", ""},           {"a/../b", "a_.._b"},
+               {"\\x*y?", "_x_y?"}, {"<>\"", "___"}};
   for (const auto& c : cases) EXPECT_EQ(ProjectFolderNameOf(c.typed), c.folder) << c.typed;
   EXPECT_EQ(CleanProjectFolderName("a:b|c"), "a_b_c");
 }
@@ -69,8 +69,7 @@ TEST(NewProjectTest, CreatesOpensAndAddsPages) {
   EXPECT_EQ(table.FieldByName("W_SPECIALPAGEID").AsString(), "index");
   EXPECT_EQ(table.FieldByName("W_PAGETYPE").AsInteger(), 1);
   bool about = false;
-  for (table.First(); !table.Eof(); table.Next())
-    about |= table.FieldByName("W_SPECIALPAGEID").AsString() == "about";
+  for (table.First(); !table.Eof(); table.Next()) about |= table.FieldByName("W_SPECIALPAGEID").AsString() == "about";
   EXPECT_TRUE(about);
   EXPECT_FALSE(outcome.hasLivePages);
   EXPECT_EQ(ProjectStage(), kStageNormal);

@@ -61,9 +61,9 @@ TEST(OpenProjectTest, OpensBindsAndRemembers) {
     ASSERT_NE(Project(), nullptr);
     EXPECT_EQ(AppState(), kProjectBound);
     EXPECT_EQ(box.data.tabWeb.RecordCount(), 5);
-    for (const char* sub : {"web/", "images/", "web/images/", "web/documents/", "web/extimages/", "temp/",
-                            "web/extdocs/", "tempimages/", "tempdoc/", "randomizer/", "tempmenus/", "template_user/",
-                            "template_user/images/", "template_user/presets/"})
+    for (const char* sub :
+         {"web/", "images/", "web/images/", "web/documents/", "web/extimages/", "temp/", "web/extdocs/", "tempimages/",
+          "tempdoc/", "randomizer/", "tempmenus/", "template_user/", "template_user/images/", "template_user/presets/"})
       EXPECT_TRUE(IsFolder(folder + sub)) << sub;
     EXPECT_EQ(box.app.LASTUSED, "b|c|d|e|f|g|h|i|j|k|Shop|");
     EXPECT_EQ(box.app.DEFADMIN, "Shop");
@@ -112,7 +112,8 @@ TEST(OpenProjectTest, TheTableCopyMadeAtOpenOutlivesAWriteIntoTheTable) {
   FinishTableCopy();
   const std::string opened = testing::ReadFileBytes(table);
   ASSERT_EQ(testing::ReadFileBytes(copy), opened);
-  struct stat tableFile {}, copyFile {};
+  struct stat tableFile {
+  }, copyFile{};
   ASSERT_EQ(::stat(table.c_str(), &tableFile), 0);
   ASSERT_EQ(::stat(copy.c_str(), &copyFile), 0);
   EXPECT_NE(copyFile.st_ino, tableFile.st_ino);
@@ -123,9 +124,7 @@ TEST(OpenProjectTest, TheTableCopyMadeAtOpenOutlivesAWriteIntoTheTable) {
 }
 
 TEST(OpenProjectTest, NewPagesTakeTheIdAfterTheLargerOfTheSettingsAndTheTable) {
-  const struct {
-    int storedId, boundId;
-  } cases[] = {{3, 26}, {26, 26}, {900, 900}};  // the table's highest W_ID is 26
+  const struct { int storedId, boundId; } cases[] = {{3, 26}, {26, 26}, {900, 900}};  // the table's highest W_ID is 26
   for (const auto& c : cases) {
     ProjectSandbox box;
     box.MakeProject("Shop");

@@ -49,7 +49,8 @@ TEST(FindPageIdByFileName, MatchesNameAndFolderExactly) {
       {"about.html", "x' OR '1'='1", 0},
       {"home.html", "--root--", 14},
   };
-  for (const Case& c : cases) EXPECT_EQ(FindPageIdByFileName(table, c.file, c.folder), c.id) << c.file << " " << c.folder;
+  for (const Case& c : cases)
+    EXPECT_EQ(FindPageIdByFileName(table, c.file, c.folder), c.id) << c.file << " " << c.folder;
   EXPECT_FALSE(table.Filtered());
   EXPECT_EQ(table.RecordCount(), 5);
 }

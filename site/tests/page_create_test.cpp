@@ -34,8 +34,8 @@ TEST_F(CreatePage, AShopWithAGivenIdGetsItsCompanionsOnTheNextIds) {
   const struct {
     int id, type;
     const char* name;
-  } expected[] = {{500, 181, "Market"},   {501, 187, "error"},          {502, 186, "return"},   {503, 185, "checkout"},
-                  {504, 184, "cart"},     {505, 183, "product detail"}, {506, 182, "categories"}};
+  } expected[] = {{500, 181, "Market"}, {501, 187, "error"},          {502, 186, "return"},    {503, 185, "checkout"},
+                  {504, 184, "cart"},   {505, 183, "product detail"}, {506, 182, "categories"}};
   for (const auto& e : expected) {
     EXPECT_EQ(site.Text(e.id, "W_PAGETYPE"), std::to_string(e.type)) << e.id;
     EXPECT_EQ(site.Text(e.id, "W_MENUNAME"), e.name) << e.id;

@@ -75,10 +75,11 @@ TEST_F(DeletePages, APageGoesWithItsSubRecordsFilesAndSettings) {
 
   for (int gone = 103; gone <= 109; ++gone) EXPECT_FALSE(site.Exists(gone)) << gone;
   EXPECT_EQ(site.tree->FindNodeById(103), nullptr);
-  EXPECT_EQ(site.tree->FindLanguageNode("English")->children.size(), 3u);  // footer, Main, Contact: the empty Shop menu went
-  for (const char* gone : {"web/shop/store.php", "web/shop/103_orders.dat", "web/shop/103-1.jpg",
-                           "web/shop/H_2_103.txt", "tempdoc/shop/103.html", "images/103/a.jpg", "images/103_x.gif",
-                           "web/extimages/103_1_FW.png"})
+  EXPECT_EQ(site.tree->FindLanguageNode("English")->children.size(),
+            3u);  // footer, Main, Contact: the empty Shop menu went
+  for (const char* gone :
+       {"web/shop/store.php", "web/shop/103_orders.dat", "web/shop/103-1.jpg", "web/shop/H_2_103.txt",
+        "tempdoc/shop/103.html", "images/103/a.jpg", "images/103_x.gif", "web/extimages/103_1_FW.png"})
     EXPECT_FALSE(Exists(gone)) << gone;
   EXPECT_TRUE(Exists("web/shop/1030.html"));
   EXPECT_EQ(copies, site.sandbox.App() + "backup/Site/");

@@ -19,7 +19,9 @@ class PageFiles : public ::testing::Test {
   void SetUp() override { SetAppState(kProjectBound); }
   void TearDown() override { SetAppState(kNoProjectBound); }
   std::string Web(const std::string& relative) { return "app/data/Site/web/" + relative; }
-  void WriteWeb(const std::string& relative, const std::string& text = "x") { site.sandbox.root.Write(Web(relative), text); }
+  void WriteWeb(const std::string& relative, const std::string& text = "x") {
+    site.sandbox.root.Write(Web(relative), text);
+  }
   bool InWeb(const std::string& relative) { return site.sandbox.root.Exists(Web(relative)); }
 
   testing::ShopSite site{"", "pages"};
@@ -32,9 +34,9 @@ TEST_F(PageFiles, SafeNames) {
     const char* extension;
     const char* name;
   } cases[] = {
-      {"My Page", ".php", "my_page.php"},  // no own extension: the default
-      {"Old.htm", ".html", "old.htm"},     // its own extension stays
-      {"  ", ".html", "24.html"},          // blank: the page's id
+      {"My Page", ".php", "my_page.php"},        // no own extension: the default
+      {"Old.htm", ".html", "old.htm"},           // its own extension stays
+      {"  ", ".html", "24.html"},                // blank: the page's id
       {"../../etc/passwd", ".html", "24.html"},  // no name before the extension
       {"a.b/../../x", ".html", "24.html"},
   };
@@ -162,8 +164,8 @@ TEST_F(PageFiles, AMovedPageTakesItsFilesAlongAndItsDatabasePathsFollow) {
   setPlaylistReader(nullptr);
 
   EXPECT_EQ(site.Page(24).FieldByName("W_MENUIMAGE").AsString(), "docs");
-  for (const char* moved : {"about.html", "imdb24.xml", "apdb24.xml", "song.mp3", "24_poll.dat", "24-1.jpg",
-                            "H_3_24.txt"}) {
+  for (const char* moved :
+       {"about.html", "imdb24.xml", "apdb24.xml", "song.mp3", "24_poll.dat", "24-1.jpg", "H_3_24.txt"}) {
     EXPECT_TRUE(InWeb(std::string("docs/") + moved)) << moved;
     EXPECT_FALSE(InWeb(moved)) << moved;
   }
@@ -178,8 +180,7 @@ TEST_F(PageFiles, AMovedPageTakesItsFilesAlongAndItsDatabasePathsFollow) {
 }
 
 TEST_F(PageFiles, NamesFromThePageNeverReachOutsideTheWebFolder) {
-  WriteWeb("about.html",
-           "<embed src=\"subdir=flash/../../../x/\"><param value=\"database=imdb/../../../secret.xml\">");
+  WriteWeb("about.html", "<embed src=\"subdir=flash/../../../x/\"><param value=\"database=imdb/../../../secret.xml\">");
   site.sandbox.root.Write("app/data/secret.xml", "path=\"images/");
   site.sandbox.root.Write("app/x/keep.txt", "keep");
   testing::RecordingSink messages;

@@ -69,8 +69,8 @@ TEST_F(PageFromTemplate, AMissingOrDamagedTemplateGivesAnEmptyPageAndADamagedOne
 TEST_F(PageFromTemplate, RequestPagesGetAnAddressSetting) {
   PageTreeNode* parent = site.tree->FindNodeById(23);
   int idCounter = 900;
-  CreatePageFromTemplate(*site.tree, parent, "request", idCounter, "en", "docs", "Main", "English",
-                         page_type::kRequest, 2, "");
+  CreatePageFromTemplate(*site.tree, parent, "request", idCounter, "en", "docs", "Main", "English", page_type::kRequest,
+                         2, "");
   EXPECT_NE(site.pageSettings.GetPageSettings(901).find("E-MAIL="), std::string::npos);
 }
 

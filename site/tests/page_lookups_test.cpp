@@ -86,8 +86,7 @@ TEST_F(PageLookups, MainPageOfSubRecords) {
 }
 
 TEST_F(PageLookups, ListPagesMatchesGolden) {
-  const std::string golden =
-      testing::ReadFileBytes(std::string(VLM_FIXTURES_DIR) + "shop/pages.golden");
+  const std::string golden = testing::ReadFileBytes(std::string(VLM_FIXTURES_DIR) + "shop/pages.golden");
   EXPECT_EQ(ListPages(site.module), golden);
   EXPECT_EQ(ListPagesByLoginId(site.module, 2),
             "121|Members/Members [../club/members.php]\r\n"

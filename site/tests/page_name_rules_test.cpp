@@ -36,9 +36,13 @@ TEST(PageNameRules, SanitizeFileName) {
       {"My Page", false, ".html", "my_page.html"},
       {"Page.htm", false, ".php", "page.htm"},         // an own ending wins
       {"a-b_c (1)!", false, ".html", "a-b_c_1.html"},  // only web-safe characters stay
-      {"\xC3\x9C" "ber", false, ".html", "ber.html"},
-      {"\xC3\x9C" "ber", true, ".html", "C39Cber.html"},
-      {"\x80x", true, "", "x"},                        // 128 itself is dropped
+      {"\xC3\x9C"
+       "ber",
+       false, ".html", "ber.html"},
+      {"\xC3\x9C"
+       "ber",
+       true, ".html", "C39Cber.html"},
+      {"\x80x", true, "", "x"},                      // 128 itself is dropped
       {"a\"b\".\"c\"; ?>\r\n", false, ".html", ""},  // no extension of quotes and line breaks
   };
   for (const auto& c : cases) EXPECT_EQ(SanitizeFileName(c.name, c.hex, c.ext), c.expected) << c.name;
@@ -74,8 +78,7 @@ TEST(PageNameRules, NamesFromPageDataStayOneFileName) {
   }
   EXPECT_EQ(PageBaseFileName(Page(57, kBlog, "../../x.php"), "_blog.php", strict), "57_blog.php");
   EXPECT_EQ(PageBaseFileName(Page(57, kBlog, "a/x.php"), "_blog.php", strict), "ax.php");
-  EXPECT_EQ(PageBaseFileName(Page(57, kBlog, "/.."), "_blog.php", strict),
-            "57_blog.php");
+  EXPECT_EQ(PageBaseFileName(Page(57, kBlog, "/.."), "_blog.php", strict), "57_blog.php");
 }
 
 TEST(PageNameRules, EditableAndProtectedPagesBecomePhp) {
@@ -205,10 +208,12 @@ TEST(PageTypes, SharedGroupsHoldExactlyTheirCodes) {
       {"IsShopOrCatalogPart", IsShopOrCatalogPart, {182, 183, 184, 185, 186, 187, 191, 192}},
       {"IsWholeFormPageType", IsWholeFormPageType, {18, 19, 133, 185}},
       {"IsAdminControlledPageType", IsAdminControlledPageType, {20, 133, 136, 137, 138, 143, 144, 147, 181, 190}},
-      {"IsFileNameFixedType", IsFileNameFixedType,
+      {"IsFileNameFixedType",
+       IsFileNameFixedType,
        {117, 118, 134, 135, 139, 145, 148, 182, 183, 184, 185, 186, 187, 191, 192}},
       {"IsPageTemplateType", IsPageTemplateType, templates},
-      {"TitleChangeRefreshesMenus", TitleChangeRefreshesMenus,
+      {"TitleChangeRefreshesMenus",
+       TitleChangeRefreshesMenus,
        {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
       {"IsDuplicablePageType", IsDuplicablePageType, duplicable},
   };

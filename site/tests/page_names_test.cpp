@@ -18,7 +18,10 @@ std::vector<PageRow> SiteRows() {
       PageRow(22, kFooter),
       PageRow(1, kNormal).File("My Page").Folder("documents"),
       PageRow(2, kNormal).File("My Page").Folder("documents").Protected(),
-      PageRow(3, kNormal).File("\xC3\x9C" "ber Uns.htm").Folder("documents"),
+      PageRow(3, kNormal)
+          .File("\xC3\x9C"
+                "ber Uns.htm")
+          .Folder("documents"),
       PageRow(4, kNormal).File("a.b.html").Folder("documents"),
       PageRow(5, kNormal).Folder("--root--"),
       PageRow(57, kBlog).Folder("documents").Menu("Blog"),
@@ -99,7 +102,8 @@ TEST_F(PageNames, FoldersOfPagesAndScripts) {
     const char* folder;
     const char* scriptFolder;
   } cases[] = {
-      {80, "documents/", "vlm_calendar/"}, {90, "", ""}, {5, "", ""}, {60, "shop/", "shop/"}, {1, "documents/", "documents/"},
+      {80, "documents/", "vlm_calendar/"}, {90, "", ""}, {5, "", ""}, {60, "shop/", "shop/"},
+      {1, "documents/", "documents/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

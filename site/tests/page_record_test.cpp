@@ -89,7 +89,7 @@ TEST(PageRecord, LanguageKeys) {
 TEST(PageRecord, PageTextCoding) {
   testing::ShopSite site;
   const std::string cyrillic = "\xD0\x9C\xD0\xB8\xD1\x80";  // "Мир" in UTF-8
-  EXPECT_EQ(EncodePageText(cyrillic, 204), cyrillic);     // a UTF-8 project keeps UTF-8
+  EXPECT_EQ(EncodePageText(cyrillic, 204), cyrillic);       // a UTF-8 project keeps UTF-8
   EXPECT_EQ(GetCharsetName(204), "UTF-8");
 
   site.settings->UNICODE2 = false;

@@ -20,12 +20,30 @@ struct PageRow {
   std::optional<int> icon;
 
   PageRow(int id, int type) : id(id), type(type) {}
-  PageRow& File(std::string value) { fileName = std::move(value); return *this; }
-  PageRow& Folder(std::string value) { folder = std::move(value); return *this; }
-  PageRow& Protected() { isProtected = true; return *this; }
-  PageRow& Menu(std::string value) { menuName = std::move(value); return *this; }
-  PageRow& Language(std::string value) { language = std::move(value); return *this; }
-  PageRow& Icon(int value) { icon = value; return *this; }
+  PageRow& File(std::string value) {
+    fileName = std::move(value);
+    return *this;
+  }
+  PageRow& Folder(std::string value) {
+    folder = std::move(value);
+    return *this;
+  }
+  PageRow& Protected() {
+    isProtected = true;
+    return *this;
+  }
+  PageRow& Menu(std::string value) {
+    menuName = std::move(value);
+    return *this;
+  }
+  PageRow& Language(std::string value) {
+    language = std::move(value);
+    return *this;
+  }
+  PageRow& Icon(int value) {
+    icon = value;
+    return *this;
+  }
 };
 
 // Opens Table over the rows with W_INDEX in row order; the columns are the

@@ -42,8 +42,8 @@ TEST(PageTreeEvents, FooterPostMarksItsLanguageThroughTheLookupCursor) {
   EXPECT_EQ(site.CurrentId(), 20);
   EXPECT_FALSE(site.module.tabWeb_clone.Filtered());
   for (int id : {1, 2, 3, 4, 6, 7, 12}) EXPECT_EQ(site.Text(id, "W_CHANGED"), "True") << id;  // "english" too
-  EXPECT_EQ(site.Text(13, "W_CHANGED"), "False");                                       // Deutsch
-  EXPECT_EQ(site.Text(32, "W_CHANGED"), "False");                                       // O'Brien
+  EXPECT_EQ(site.Text(13, "W_CHANGED"), "False");                                             // Deutsch
+  EXPECT_EQ(site.Text(32, "W_CHANGED"), "False");                                             // O'Brien
   EXPECT_EQ(site.Text(33, "W_CHANGED"), "False");
 
   site.settings->FOOTERS = "20|21|";
@@ -61,8 +61,8 @@ TEST(PageTreeEvents, SubRecordPostsListTheirMainPage) {
   PageTreeSite site(VLM_FIXTURES_DIR);
   Dataset& pages = site.pages();
   site.module.BatchInsert = true;
-  const std::vector<std::tuple<int, int, std::string>> cases{
-      {185, 107, "104|"}, {186, 108, ""}, {182, 110, "104|"}, {139, 120, "119|"}, {117, 121, ""}, {0, 122, ""}};
+  const std::vector<std::tuple<int, int, std::string>> cases{{185, 107, "104|"}, {186, 108, ""}, {182, 110, "104|"},
+                                                             {139, 120, "119|"}, {117, 121, ""}, {0, 122, ""}};
   for (const auto& [type, id, listed] : cases) {
     ChangedSubPageIds().clear();
     pages.Append();
@@ -99,9 +99,12 @@ TEST(PageTreeEvents, NewRecordTakesTheNextIdTodayAndSavesTheSettings) {
 TEST(PageTreeEvents, PostingNormalisesTheFolderExceptForMenuSplitters) {
   PageTreeSite site(VLM_FIXTURES_DIR);
   Dataset& pages = site.pages();
-  const std::vector<std::tuple<int, std::string, std::string>> cases{
-      {0, "MENU_DEFAULT.GIF", "documents"}, {0, "", "documents"}, {0, "menu_default.gif?x", "documents"},
-      {0, "shop", "shop"}, {145, "", ""}, {145, "MENU_DEFAULT.GIF", "MENU_DEFAULT.GIF"}};
+  const std::vector<std::tuple<int, std::string, std::string>> cases{{0, "MENU_DEFAULT.GIF", "documents"},
+                                                                     {0, "", "documents"},
+                                                                     {0, "menu_default.gif?x", "documents"},
+                                                                     {0, "shop", "shop"},
+                                                                     {145, "", ""},
+                                                                     {145, "MENU_DEFAULT.GIF", "MENU_DEFAULT.GIF"}};
   site.Go(12);
   for (const auto& [type, folder, stored] : cases) {
     pages.Edit();
@@ -222,8 +225,7 @@ TEST(PageTreeSelection, SelectingNodesMovesThePrimaryCursor) {
   site.window.calls.clear();
   site.view.Select(site.tree->FindLanguageNode("Deutsch"));
   EXPECT_EQ(site.CurrentId(), 13);
-  EXPECT_EQ(site.window.calls,
-            (std::vector<std::string>{"mode 1", "browse 13.html", "language 2", "language tab"}));
+  EXPECT_EQ(site.window.calls, (std::vector<std::string>{"mode 1", "browse 13.html", "language 2", "language tab"}));
 
   site.view.Select(site.view.Roots().front().get());
   EXPECT_EQ(site.Text(site.CurrentId(), "W_PAGETYPE"), "110");

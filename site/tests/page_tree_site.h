@@ -35,7 +35,9 @@ class RecordingWindow final : public MainWindowPort {
   void SetPageEditedCaption(const std::string& marker) override { calls.push_back("caption " + marker); }
   void ShowLanguageSettings(int index) override { calls.push_back("language " + std::to_string(index)); }
   void SetEditingMode(int mode, bool) override { calls.push_back("mode " + std::to_string(mode)); }
-  void BrowseLoadPage(const std::string&, const std::string& fileName) override { calls.push_back("browse " + fileName); }
+  void BrowseLoadPage(const std::string&, const std::string& fileName) override {
+    calls.push_back("browse " + fileName);
+  }
   void ActivateLanguageSettings() override { calls.push_back("language tab"); }
   void ShowPageFlagStates(bool hidden, bool templateHidden, bool archived) override {
     calls.push_back(std::string("flags ") + (hidden ? "hidden" : "shown") + (templateHidden ? " nt" : "") +

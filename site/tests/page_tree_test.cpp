@@ -118,12 +118,16 @@ TEST(PageTreeLoad, EachPageNodeShowsItsRecordsFlags) {
     std::vector<Shown> shown;
   } cases[] = {
       {"as stored", {}, false, {{1, 0, true, false, false}, {3, 0, false, false, false}, {6, 0, true, true, false}}},
-      {"archived", {{1, "W_ARCHIVE", Value(true)}, {2, "W_ARCHIVE", Value(false)}}, false,
+      {"archived",
+       {{1, "W_ARCHIVE", Value(true)}, {2, "W_ARCHIVE", Value(false)}},
+       false,
        {{1, 0, true, false, true}, {2, 0, true, false, false}, {4, 0, true, false, false}}},
       {"protected shop", {{7, "W_PROTECT", Value(true)}}, false, {{7, 181, true, true, false}}},
       {"shop protected at checkout", {{7, "W_PROTECT", Value(true)}}, true, {{7, 181, true, false, false}}},
       {"hidden and protected", {{3, "W_PROTECT", Value(true)}}, false, {{3, 0, false, true, false}}},
-      {"nulls", {{3, "W_NOTINMENU", Value()}, {6, "W_PROTECT", Value()}}, false,
+      {"nulls",
+       {{3, "W_NOTINMENU", Value()}, {6, "W_PROTECT", Value()}},
+       false,
        {{3, 0, true, false, false}, {6, 0, true, false, false}}},
   };
   for (const auto& c : cases) {
@@ -230,8 +234,8 @@ TEST(PageTreeRestore, ShopGetsSixSubRecordsFromTheTemplates) {
     PageTreeNode* shop = site.tree->FindNodeById(7);
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->children.size(), 6u);
-    const std::vector<std::pair<int, std::string>> expected{{187, "error"},  {186, "return"},
-                                                            {185, "checkout"}, {184, "cart"},
+    const std::vector<std::pair<int, std::string>> expected{{187, "error"},          {186, "return"},
+                                                            {185, "checkout"},       {184, "cart"},
                                                             {183, "product detail"}, {182, "categories"}};
     const int first = shop->children[0]->tag;
     for (std::size_t i = 0; i < expected.size(); ++i) {

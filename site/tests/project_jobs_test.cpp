@@ -38,8 +38,8 @@ TEST(ProjectJobsTest, DeleteRefusesWhatIsNoProject) {
   const std::string shop = box.MakeProject("Shop");
   box.root.Write("app/data/Plain/readme.txt", "mine");
   fs::create_directory_symlink(ExcludeTrailingSlash(shop), box.Projects() + "Link");
-  for (const std::string& reference : std::vector<std::string>{"Plain", "Link", ExcludeTrailingSlash(box.Projects()), std::string("/"),
-                                      std::string("Missing")})
+  for (const std::string& reference : std::vector<std::string>{"Plain", "Link", ExcludeTrailingSlash(box.Projects()),
+                                                               std::string("/"), std::string("Missing")})
     EXPECT_FALSE(DeleteProject(reference).empty()) << reference;
   EXPECT_TRUE(PathExists(box.Projects() + "Plain/readme.txt"));
   EXPECT_TRUE(PathExists(shop + "Web.xml"));
@@ -140,11 +140,12 @@ TEST(ProjectJobsTest, InfoAndSaveAsTarget) {
   std::string target;
   const struct {
     std::string folder, name, message;
-  } cases[] = {{"", "New", "Can not create project in this directory!"},
-               {box.root.path() + "out", "", "Project name is empty!"},
-               {box.root.path() + "out", "..", "Project name is empty!"},
-               {ExcludeTrailingSlash(shop), "New", "Can not save project in another project!"},
-               {ExcludeTrailingSlash(box.Projects()), "Shop", "Project with same name already exists in this directory!"}};
+  } cases[] = {
+      {"", "New", "Can not create project in this directory!"},
+      {box.root.path() + "out", "", "Project name is empty!"},
+      {box.root.path() + "out", "..", "Project name is empty!"},
+      {ExcludeTrailingSlash(shop), "New", "Can not save project in another project!"},
+      {ExcludeTrailingSlash(box.Projects()), "Shop", "Project with same name already exists in this directory!"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CheckSaveAsTarget(c.folder, c.name, target), c.message) << c.folder << "|" << c.name;
     EXPECT_EQ(target, "");

@@ -21,9 +21,8 @@ TEST(ProjectListTest, AddAndRemoveIgnoreLetterCase) {
   AddToProjectList(shop);
   AddToProjectList(box.root.path() + "SITES/Shop/");
   AddToProjectList(box.root.path() + "old/sites/shop");  // only a tail in common: a line of its own
-  AddToProjectList(box.Projects() + "Inside");            // stored by its bare name
-  EXPECT_EQ(LoadTextFile(ProjectListFile()),
-            shop + "\r\n" + box.root.path() + "old/sites/shop\r\nInside\r\n");
+  AddToProjectList(box.Projects() + "Inside");           // stored by its bare name
+  EXPECT_EQ(LoadTextFile(ProjectListFile()), shop + "\r\n" + box.root.path() + "old/sites/shop\r\nInside\r\n");
   RemoveFromProjectList(box.root.path() + "Sites/Shop");
   EXPECT_EQ(LoadTextFile(ProjectListFile()), box.root.path() + "old/sites/shop\r\nInside\r\n");
 }
@@ -60,11 +59,16 @@ TEST(ProjectListTest, OpenErrorTexts) {
   const struct {
     int code;
     const char* text;
-  } cases[] = {{1, "Project not found or not accessible"}, {3, "Project database error. Cannot open database"},
-               {7, "Active database error"},               {8, "Misssing screen lay-out in project"},
-               {9, "Missing Database File in project"},    {12, "Project Directory is Read Only"},
-               {5, "Unknown error [5]"},                   {-1, "Unknown error [-1]"},
-               {10, ""},                                   {127, ""}};
+  } cases[] = {{1, "Project not found or not accessible"},
+               {3, "Project database error. Cannot open database"},
+               {7, "Active database error"},
+               {8, "Misssing screen lay-out in project"},
+               {9, "Missing Database File in project"},
+               {12, "Project Directory is Read Only"},
+               {5, "Unknown error [5]"},
+               {-1, "Unknown error [-1]"},
+               {10, ""},
+               {127, ""}};
   testing::RecordingSink sink;
   for (const auto& c : cases) {
     EXPECT_EQ(OpenErrorText(c.code), c.text);
@@ -78,8 +82,7 @@ TEST(ProjectHistoryTest, LinesAppendAndNeverCreateTheFolder) {
   const std::string folder = box.MakeProject("Shop");
   box.root.Write("app/data/Shop/history.txt", "older line");  // no line break at the end
   LogProjectHistory(folder, "template", "tpl/style");
-  EXPECT_EQ(LoadTextFile(folder + "history.txt"),
-            "older line\r\n2024-03-01|template|tpl/style|45352.4270833333|\r\n");
+  EXPECT_EQ(LoadTextFile(folder + "history.txt"), "older line\r\n2024-03-01|template|tpl/style|45352.4270833333|\r\n");
   LogProjectHistory(box.Projects() + "Gone/", "start", "");
   EXPECT_FALSE(IsFolder(box.Projects() + "Gone/"));
 }

@@ -29,10 +29,10 @@ TEST(FileReferencePattern, FindsNamesBetweenTheDelimiters) {
       {R"(background:url(back.gif);)", {"back.gif"}},
       {R"(x.swf?file=a/b.mp3&autostart=1)", {"a/b.mp3"}},
       {R"(|one.png|two.jpeg|)", {"one.png", "two.jpeg"}},
-      {R"(<img src="Big.JPG">)", {}},           // upper-case extensions are not matched
-      {R"(<img src="a.toolong">)", {}},         // more than four characters
-      {R"(src="c:x.gif")", {}},                 // ":" is not a name character
-      {R"(<img src=plain.gif>)", {}},           // nothing that may end a name follows
+      {R"(<img src="Big.JPG">)", {}},    // upper-case extensions are not matched
+      {R"(<img src="a.toolong">)", {}},  // more than four characters
+      {R"(src="c:x.gif")", {}},          // ":" is not a name character
+      {R"(<img src=plain.gif>)", {}},    // nothing that may end a name follows
       {R"(="a.gif" ="b.gif")", {"a.gif", "b.gif"}},
   };
   for (const auto& c : cases) EXPECT_EQ(FindFileReferences(c.text), c.expected) << c.text;

@@ -15,7 +15,8 @@ namespace {
 using testing::SettingsSandbox;
 
 const ActionState* Find(const ActionStates& states, const std::string& name) {
-  const auto it = std::find_if(states.begin(), states.end(), [&](const ActionState& s) { return s.objectName == name; });
+  const auto it =
+      std::find_if(states.begin(), states.end(), [&](const ActionState& s) { return s.objectName == name; });
   return it == states.end() ? nullptr : &*it;
 }
 

@@ -19,9 +19,12 @@
 namespace vlm {
 namespace {
 
-constexpr std::array<std::string_view, 12> kSettingsPieces = {
-    "=", "\r\n", "|", "%", "%2", "\\", "../", "SITELANGUAGES=", "FOOTERS=", "BACKUPDIR=../../x/", "-1",
-    std::string_view("\0", 1)};
+constexpr std::array<std::string_view, 12> kSettingsPieces = {"=",        "\r\n",
+                                                              "|",        "%",
+                                                              "%2",       "\\",
+                                                              "../",      "SITELANGUAGES=",
+                                                              "FOOTERS=", "BACKUPDIR=../../x/",
+                                                              "-1",       std::string_view("\0", 1)};
 constexpr std::array<std::string_view, 12> kTablePieces = {
     "<", ">", "\"", "=", "/>", "<ROW ", "</ROW>", " W_ID=\"", "2147483648", "-", " W_INDEX=\"", "\xC3"};
 
@@ -48,7 +51,8 @@ TEST(ProjectOpenFuzzSmoke, MutatedTablesOpenOrAreRepairedWithoutLoss) {
   std::mt19937 random(56);
   for (int i = 0; i < 150; ++i) {
     const std::string input = testing::Mutate(table, random, kTablePieces);
-    ASSERT_EQ(ExerciseProjectOpen(input, tmp / "scratch/", VLM_FIXTURES_DIR "../../../samples/demo/"), "") << "mutant " << i;
+    ASSERT_EQ(ExerciseProjectOpen(input, tmp / "scratch/", VLM_FIXTURES_DIR "../../../samples/demo/"), "")
+        << "mutant " << i;
   }
 }
 

@@ -40,7 +40,8 @@ TEST(SharedPageRoutines, BackgroundsOfPagesAndEditor) {
 
 TEST(SharedPageRoutines, DialogPagesTakeTheCharsetAndEditorBackgroundOfTheSite) {
   testing::ShopSite site;
-  site.sandbox.root.Write("app/webtemplates/___shared/dialogs_chrome.ini", "[PAGE]\r\n%CHARSET% {%PAGEBG%}\r\n[END]\r\n");
+  site.sandbox.root.Write("app/webtemplates/___shared/dialogs_chrome.ini",
+                          "[PAGE]\r\n%CHARSET% {%PAGEBG%}\r\n[END]\r\n");
   site.settings->UNICODE2 = false;
   InstallDialogPageLookups([] { return std::string("C0C0C0"); });
   EXPECT_EQ(BuildDialogPage(204, "PAGE", "", "", "", "", "", ""), "\r\nWindows-1251 {background: #C0C0C0;}\r\n");
@@ -52,7 +53,9 @@ TEST(SharedPageRoutines, DialogPagesTakeTheCharsetAndEditorBackgroundOfTheSite) 
 
 TEST(SharedPageRoutines, MenuFoldersAndTemplateFiles) {
   testing::ShopSite site;
-  EXPECT_EQ(GetMenuFolderName("\xC3\x9C" "ber uns"), "C39Cber_uns");
+  EXPECT_EQ(GetMenuFolderName("\xC3\x9C"
+                              "ber uns"),
+            "C39Cber_uns");
   EXPECT_EQ(GetMenuTempFolder("Main Menu"), site.sandbox.Project() + "tempmenus/Main_Menu/");
 
   const std::string project = site.sandbox.Project();
@@ -132,8 +135,8 @@ TEST(SharedPageRoutines, PageCssClasses) {
   testing::ShopSite site;
   Dataset& page = site.Page(30);
   page.Edit();
-  page.FieldByName("W_PAGECSS").SetString(
-      "<css>.note {color:red}\n.Alpha{}\n.a .b {}\n.x#y {}\n #id {}\np.c {}\n</css>");
+  page.FieldByName("W_PAGECSS")
+      .SetString("<css>.note {color:red}\n.Alpha{}\n.a .b {}\n.x#y {}\n #id {}\np.c {}\n</css>");
   page.Post();
   const PageCssClasses classes = FillPageCssClasses(page);
   EXPECT_EQ(classes.classNames, (std::vector<std::string>{"Alpha", "note"}));
@@ -146,9 +149,9 @@ TEST(SharedPageRoutines, DropDownPlacementAndAddressPrefix) {
     ScreenRect control;
     ScreenPoint expected;
   } cases[] = {
-      {{100, 100, 80, 20}, {99, 121}},    // below, one pixel to the left
-      {{900, 770, 80, 20}, {679, 570}},   // bottom-right corner: above and right-aligned
-      {{100, 700, 80, 20}, {99, 500}},    // would pass the bottom only
+      {{100, 100, 80, 20}, {99, 121}},   // below, one pixel to the left
+      {{900, 770, 80, 20}, {679, 570}},  // bottom-right corner: above and right-aligned
+      {{100, 700, 80, 20}, {99, 500}},   // would pass the bottom only
   };
   for (const auto& c : cases) EXPECT_EQ(DropDownFormPosition(c.control, 300, 200, screen), c.expected);
 

@@ -231,7 +231,8 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   EXPECT_NE(title.find("IMAGEWIDTH=300"), std::string::npos) << title;
   CloseProject();
   const std::string ini = LoadTextFile(folder + "web.ini");
-  for (const char* line : {"V4CLEANUP=TRUE", "NEWSLETTER_MACROS=NEWS1@0\r\n", "REQUEST_MACROS=\r\n", "JQUERY_CHECK=TRUE"})
+  for (const char* line :
+       {"V4CLEANUP=TRUE", "NEWSLETTER_MACROS=NEWS1@0\r\n", "REQUEST_MACROS=\r\n", "JQUERY_CHECK=TRUE"})
     EXPECT_NE(ini.find(line), std::string::npos) << line;
 }
 
@@ -259,21 +260,33 @@ TEST_F(BuildSiteTest, PagesThatBelongToAProtectedPageAreBuiltProtectedByItsLogin
   const std::string byLogin = "W_PROTECT=\"TRUE\" ICON=\"15\"";
   const std::string byHand = "W_PROTECT=\"TRUE\" ICON=\"16\"";
   std::string rows;
-  for (const Row& r : std::initializer_list<Row>{
-           {40, 181, byLogin}, {50, 18, byLogin}, {51, 117}, {60, 190}, {61, 192}, {62, 191, byLogin},
-           // A blog's entries follow it in W_INDEX order; 79 was added last.
-           {70, 137, byLogin}, {71, 148, "", 2}, {72, 148, byHand, 2}, {79, 148, "", 2, 73}, {74, 0},
-           {75, 148, "", 2},  // an entry of no blog
-           {80, 138, byLogin}, {81, 139, "", 2}, {82, 150, "", 2},
-           {85, 143}, {86, 148, byHand, 2}, {87, 148, "", 2}})
+  for (const Row& r : std::initializer_list<Row>{{40, 181, byLogin},
+                                                 {50, 18, byLogin},
+                                                 {51, 117},
+                                                 {60, 190},
+                                                 {61, 192},
+                                                 {62, 191, byLogin},
+                                                 // A blog's entries follow it in W_INDEX order; 79 was added last.
+                                                 {70, 137, byLogin},
+                                                 {71, 148, "", 2},
+                                                 {72, 148, byHand, 2},
+                                                 {79, 148, "", 2, 73},
+                                                 {74, 0},
+                                                 {75, 148, "", 2},  // an entry of no blog
+                                                 {80, 138, byLogin},
+                                                 {81, 139, "", 2},
+                                                 {82, 150, "", 2},
+                                                 {85, 143},
+                                                 {86, 148, byHand, 2},
+                                                 {87, 148, "", 2}})
     rows += row(r);
   for (int id = 41; id <= 46; ++id) rows += row({id, 187 - (id - 41), "W_PROTECT=\"FALSE\""});
   std::string table = testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "build/Web.xml"));
   table.insert(table.find("</ROWDATA>"), rows);
   Write("Web.xml", table);
-  for (const char* file : {"web/documents/41.html", "web/documents/46.html", "web/documents/51.html",
-                           "web/documents/61.html", "web/documents/71.html", "web/documents/82.html",
-                           "web/documents/87.html"})
+  for (const char* file :
+       {"web/documents/41.html", "web/documents/46.html", "web/documents/51.html", "web/documents/61.html",
+        "web/documents/71.html", "web/documents/82.html", "web/documents/87.html"})
     Write(file, "public");
   Open();
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));

@@ -14,8 +14,8 @@ namespace {
 std::string SitemapPageLine(const std::string& name, const std::string& link, const std::string& menu, int level,
                             int type, int id, const std::string& language, const std::string& charset = "utf-8") {
   return "      #" + name + "|" + link + "|#" + menu + "|" + std::to_string(level) + "|" + std::to_string(type) +
-         "|TRUE|FALSE|0||page|<id>" + std::to_string(id) + "|23|0||</id>|1|" + language +
-         "|" + charset + "||FALSE|TRUE|FALSE|English|FALSE|0||0|FALSE|FALSE|\r\n";
+         "|TRUE|FALSE|0||page|<id>" + std::to_string(id) + "|23|0||</id>|1|" + language + "|" + charset +
+         "||FALSE|TRUE|FALSE|English|FALSE|0||0|FALSE|FALSE|\r\n";
 }
 
 // The line of a page protected by the login page LoginId.
@@ -54,18 +54,15 @@ TEST(SitemapRestore, PageLinesBecomePagesAndUnsafeNamesAreSkipped) {
   EXPECT_EQ(blog.language, "Deutsch");
   EXPECT_EQ(blog.pageType, 137);
   EXPECT_EQ(blog.contentTemplate, "");
-
 }
 
 TEST(SitemapRestore, TheRestoredPagesStandInThePageTableAndTree) {
   testing::PageOperationsSite site;
-  const std::string text = "<?php echo \"hi\"; exit; /*\r\n" +
-                           SitemapPageLine("Start", "index.html", "Main", 0, 0, 900, "English") +
-                           ProtectedBy(SitemapPageLine("Team", "../about/team.html", "Main", 1, 0, 901, "English"), 905) +
-                           "*/ ?>";
-  EXPECT_EQ(RestoreSitemapPages(ReadSitemapPages(text),
-                                [&](const NewPageRequest& r) { return site.web->CreatePage(r); }),
-            2);
+  const std::string text =
+      "<?php echo \"hi\"; exit; /*\r\n" + SitemapPageLine("Start", "index.html", "Main", 0, 0, 900, "English") +
+      ProtectedBy(SitemapPageLine("Team", "../about/team.html", "Main", 1, 0, 901, "English"), 905) + "*/ ?>";
+  EXPECT_EQ(
+      RestoreSitemapPages(ReadSitemapPages(text), [&](const NewPageRequest& r) { return site.web->CreatePage(r); }), 2);
   EXPECT_EQ(site.Text(900, "W_MENUNAME"), "Start");
   EXPECT_EQ(site.Text(901, "W_MENUIMAGE"), "about");
   EXPECT_EQ(site.Text(901, "W_SPECIALPAGEID"), "team");

@@ -13,11 +13,8 @@ TEST(StartChoiceTest, RecentLabels) {
   const struct {
     const char* lastUsed;
     std::vector<std::string> labels;
-  } cases[] = {{"", {}},
-               {"Shop|", {}},
-               {"a|b|c|", {"b", "a"}},
-               {"a|b|c|d|e|", {"d", "c", "b"}},
-               {"/x/Ext|Shop|", {"/x/Ext"}}};
+  } cases[] = {
+      {"", {}}, {"Shop|", {}}, {"a|b|c|", {"b", "a"}}, {"a|b|c|d|e|", {"d", "c", "b"}}, {"/x/Ext|Shop|", {"/x/Ext"}}};
   for (const auto& c : cases) EXPECT_EQ(RecentProjectLabels(c.lastUsed), c.labels) << c.lastUsed;
 }
 

@@ -293,8 +293,7 @@ TEST_F(PageTableStoreTdm, TheCompactCopyOpensInsteadOfTheTableItMatches) {
   dm().ClosePageTable();
   const TableContents xml = ReadDataSetFile(table), copy = ReadDataSetFile(compact);
   ASSERT_EQ(xml.rows.size(), copy.rows.size());
-  for (std::size_t r = 0; r < xml.rows.size(); ++r)
-    EXPECT_TRUE(*xml.rows[r] == *copy.rows[r]) << "row " << r + 1;
+  for (std::size_t r = 0; r < xml.rows.size(); ++r) EXPECT_TRUE(*xml.rows[r] == *copy.rows[r]) << "row " << r + 1;
   dm().OpenPageTable(table);
   EXPECT_TRUE(pageIsInTheCopy());
   ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 3));
@@ -378,20 +377,26 @@ TEST(PageTableStoreTemplate, NewProjectTableHasEveryColumnAndTheFooter) {
   LoadDataSetFile(pages, path);
   EXPECT_EQ(pages.Fields(0).FieldName(), "W_ID");
   const std::vector<std::pair<std::string, FieldType>> columns = {
-      {"W_INDEX", FieldType::Integer},      {"W_PAGETYPE", FieldType::Integer},  {"W_LANGUAGE", FieldType::String},
-      {"W_CATEGORY", FieldType::String},    {"W_MENULEVEL", FieldType::Integer}, {"W_MENUNAME", FieldType::String},
-      {"W_NAME", FieldType::String},        {"W_WAPPAGE", FieldType::String},    {"W_MENUTITLE", FieldType::String},
-      {"W_METADESCRIPTION", FieldType::Memo}, {"W_METAKEYWORDS", FieldType::Memo}, {"W_MENUIMAGE", FieldType::String},
-      {"W_SPECIALPAGEID", FieldType::String}, {"W_EXTERNLINK", FieldType::String}, {"W_FRAME", FieldType::String},
-      {"W_PAGE", FieldType::Blob},          {"W_PAGEBODYTAG", FieldType::Memo},  {"W_PAGESCRIPTS", FieldType::Memo},
-      {"W_PAGECSS", FieldType::Memo},       {"W_MENUHTML", FieldType::Memo},     {"W_CHANGED", FieldType::Boolean},
-      {"W_DATE", FieldType::Date},          {"W_NOTINMENU", FieldType::Boolean}, {"W_SHOWMENU", FieldType::Boolean},
-      {"W_PROTECT", FieldType::Boolean},    {"ICON", FieldType::Integer},        {"W_ARCHIVE", FieldType::Boolean},
-      {"W_CHARSET", FieldType::Integer},    {"W_BIDI", FieldType::Boolean},      {"W_FLOATOFF", FieldType::Boolean},
+      {"W_INDEX", FieldType::Integer},        {"W_PAGETYPE", FieldType::Integer},
+      {"W_LANGUAGE", FieldType::String},      {"W_CATEGORY", FieldType::String},
+      {"W_MENULEVEL", FieldType::Integer},    {"W_MENUNAME", FieldType::String},
+      {"W_NAME", FieldType::String},          {"W_WAPPAGE", FieldType::String},
+      {"W_MENUTITLE", FieldType::String},     {"W_METADESCRIPTION", FieldType::Memo},
+      {"W_METAKEYWORDS", FieldType::Memo},    {"W_MENUIMAGE", FieldType::String},
+      {"W_SPECIALPAGEID", FieldType::String}, {"W_EXTERNLINK", FieldType::String},
+      {"W_FRAME", FieldType::String},         {"W_PAGE", FieldType::Blob},
+      {"W_PAGEBODYTAG", FieldType::Memo},     {"W_PAGESCRIPTS", FieldType::Memo},
+      {"W_PAGECSS", FieldType::Memo},         {"W_MENUHTML", FieldType::Memo},
+      {"W_CHANGED", FieldType::Boolean},      {"W_DATE", FieldType::Date},
+      {"W_NOTINMENU", FieldType::Boolean},    {"W_SHOWMENU", FieldType::Boolean},
+      {"W_PROTECT", FieldType::Boolean},      {"ICON", FieldType::Integer},
+      {"W_ARCHIVE", FieldType::Boolean},      {"W_CHARSET", FieldType::Integer},
+      {"W_BIDI", FieldType::Boolean},         {"W_FLOATOFF", FieldType::Boolean},
       {"W_HIDEINSEARCH", FieldType::Boolean}, {"W_HIDEINSITEMAP", FieldType::Boolean},
-      {"W_PAGELEVEL", FieldType::Integer},  {"W_ROBOTSMETA", FieldType::String}, {"W_BANNERLINK", FieldType::String},
-      {"W_MOBILEON", FieldType::Boolean},   {"W_MOBILETITLE", FieldType::String}, {"W_MOBILEDESC", FieldType::Memo},
-      {"W_MOBILECSS", FieldType::Memo},     {"W_MOBILEPAGE", FieldType::Blob},
+      {"W_PAGELEVEL", FieldType::Integer},    {"W_ROBOTSMETA", FieldType::String},
+      {"W_BANNERLINK", FieldType::String},    {"W_MOBILEON", FieldType::Boolean},
+      {"W_MOBILETITLE", FieldType::String},   {"W_MOBILEDESC", FieldType::Memo},
+      {"W_MOBILECSS", FieldType::Memo},       {"W_MOBILEPAGE", FieldType::Blob},
   };
   for (const auto& [name, type] : columns) {
     ASSERT_TRUE(pages.HasField(name)) << name;

@@ -100,13 +100,14 @@ TEST(TPage, PhpKeyValueArray) {
   testing::ShopSite site;
   RecordingSpecialPages services;
   site.sandbox.root.Write("app/webtemplates/___shared/shop.def",
-                         "[keys]\r\na|b||c|\r\n[END]\r\n[values]\r\nx%20y|d\"q|e|f$g|\r\n[END]\r\n");
+                          "[keys]\r\na|b||c|\r\n[END]\r\n[values]\r\nx%20y|d\"q|e|f$g|\r\n[END]\r\n");
   const struct {
     const char* settings;
     const char* expected;
   } cases[] = {
       // The stored value wins over the default; the empty key keeps its comma.
-      {"LISTER=\"a\"=>\"a%22b$c\",\"c\"=>\"\\\\x\",\r\n", "\"a\"=>\"a\\\"b\\$c\",\"b\"=>\"d\\\"q\",,\"c\"=>\"\\\\\\\\x\""},
+      {"LISTER=\"a\"=>\"a%22b$c\",\"c\"=>\"\\\\x\",\r\n",
+       "\"a\"=>\"a\\\"b\\$c\",\"b\"=>\"d\\\"q\",,\"c\"=>\"\\\\\\\\x\""},
       {"", "\"a\"=>\"from list\",\"b\"=>\"d\\\"q\",,\"c\"=>\"f\\$g\""},
   };
   for (const auto& c : cases) EXPECT_EQ(BuildPhpKeyValueArray("shop.def", c.settings, "LISTER"), c.expected);
@@ -116,7 +117,8 @@ TEST(TPage, PhpKeyValueArray) {
 
 TEST(TPage, PhpKeyValueArrayStaysTextInPhp) {
   testing::ShopSite site;
-  site.sandbox.root.Write("app/webtemplates/___shared/plain.def", "[keys]\r\nk|\r\n[END]\r\n[values]\r\nv|\r\n[END]\r\n");
+  site.sandbox.root.Write("app/webtemplates/___shared/plain.def",
+                          "[keys]\r\nk|\r\n[END]\r\n[values]\r\nv|\r\n[END]\r\n");
   const std::string body =
       BuildPhpKeyValueArray("plain.def", "S=\"k\"=>\"%24%7Bphpversion()%7D %24x %22q \\\\\",\r\n", "S");
   const std::string script =

@@ -21,7 +21,8 @@ class PageTableStoreUpdate : public ::testing::Test {
   void SetUp() override {
     setenv("VELLOMAR_HOME", (tmp / "program").c_str(), 1);
     ResetProgramFolder();
-    tmp.Write("program/update.ini", testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "update/update.ini")));
+    tmp.Write("program/update.ini",
+              testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "update/update.ini")));
     tmp.Write("program/data/vlm.ini", "AUTOUPDATEX 1\r\nAUTOUPDATE TRUE\r\n");
     table = tmp.Write("project/Web.xml", testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "Web.xml")));
     tmp.Write("project/web.ini", "WebID=22\r\n");
@@ -79,7 +80,7 @@ TEST_F(PageTableStoreUpdate, ColumnsThatCannotBeAddedLeaveTheUpdateUnrecorded) {
   EXPECT_NE(sink.messages[0].text.find(table), std::string::npos);
   EXPECT_FALSE(tmp.Exists("project/updates.ini"));
   EXPECT_EQ(tmp.Read("project/web.ini"), "WebID=22\r\nKEY=a=b\r\n");  // settings are written anyway
-  EXPECT_TRUE(CheckProjectUpdate(tmp / "project/", "site"));           // and tried again next time
+  EXPECT_TRUE(CheckProjectUpdate(tmp / "project/", "site"));          // and tried again next time
 }
 
 TEST_F(PageTableStoreUpdate, WithoutAnUpdateIdTheEmptyIdIsRecorded) {

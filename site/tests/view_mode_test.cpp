@@ -76,9 +76,12 @@ TEST_F(ViewModes, AnUploadedPageIsFoundByItsWholeFileName) {
     const char* list;
     bool uploaded;
   } cases[] = {
-      {"about.php\r\n", true},          {"documents/About.PHP\r\n", true},
-      {"docs\\about.php\r\n", true},    {"myabout.php\r\n", false},
-      {"about.php.bak\r\n", false},     {"about.php/x.html\r\n", false},
+      {"about.php\r\n", true},
+      {"documents/About.PHP\r\n", true},
+      {"docs\\about.php\r\n", true},
+      {"myabout.php\r\n", false},
+      {"about.php.bak\r\n", false},
+      {"about.php/x.html\r\n", false},
       {"", false},
   };
   SetType(24, 137);

@@ -12,7 +12,8 @@ using testing::SettingsSandbox;
 
 TEST(VlmIniTest, ValueIsEverythingAfterTheFirstBlank) {
   SettingsSandbox box;
-  std::string path = box.root.Write("app/data/vlm.ini", "DEFADMIN Site one\r\nCLEANEXT \r\nPROJECTS_PATH \\srv\\Sites\r\n");
+  std::string path =
+      box.root.Write("app/data/vlm.ini", "DEFADMIN Site one\r\nCLEANEXT \r\nPROJECTS_PATH \\srv\\Sites\r\n");
   TVLMIni ini(path);
   EXPECT_EQ(ini.DEFADMIN, "Site one");
   EXPECT_EQ(ini.DEFADMINDIR, "");
@@ -58,7 +59,8 @@ TEST(VlmIniTest, DownloadPasswordIsSavedProtected) {
 
 TEST(VlmIniTest, BoxStylePresetsSplitAtTheMarker) {
   SettingsSandbox box;
-  box.root.Write("app/presets/boxstyles.ini", "[TEMPLATES]\r\nplain\r\nshadow\r\n[END]\r\n[plain]\r\nb=1\r\n[END]\r\n[shadow]\r\ns=2\r\n[END]\r\n");
+  box.root.Write("app/presets/boxstyles.ini",
+                 "[TEMPLATES]\r\nplain\r\nshadow\r\n[END]\r\n[plain]\r\nb=1\r\n[END]\r\n[shadow]\r\ns=2\r\n[END]\r\n");
   TVLMIni ini(box.App() + "data/vlm.ini");
   ini.LoadBoxStylePresets();
   EXPECT_EQ(ini.boxStyleNames, "plain|shadow|");

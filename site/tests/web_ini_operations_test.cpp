@@ -12,14 +12,11 @@ TEST(WebIniOperationsTest, EmailCheck) {
     const char* address;
     bool valid;
   } cases[] = {
-      {"a@b.cd", false},       // domain part of four characters
-      {"a@bc.de", true},       // five characters, its only "." third
-      {"a@bcde.", false},      // the only "." last
-      {"a@bcd.e", false},      // the only "." second to last
-      {"a b@site.com", false},
-      {"@site.com", false},
-      {"a@b@site.com", false},
-      {"first.last-1_x@mail.example.org", true},
+      {"a@b.cd", false},   // domain part of four characters
+      {"a@bc.de", true},   // five characters, its only "." third
+      {"a@bcde.", false},  // the only "." last
+      {"a@bcd.e", false},  // the only "." second to last
+      {"a b@site.com", false}, {"@site.com", false}, {"a@b@site.com", false}, {"first.last-1_x@mail.example.org", true},
       {"nobody", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidEmail(c.address), c.valid) << c.address;

@@ -42,7 +42,7 @@ TEST(WebIniPasswordTest, ShiftedPasswordIsSavedProtectedAndReadsBack) {
 
   auto ini = box.Open();
   EXPECT_EQ(RevealWebIniPassword(ini->FTPUSERPWD), kClear);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat((box.root.path() + "config/vellomar/key").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 

@@ -152,7 +152,10 @@ TEST(WebIniValuesTest, BackgroundFallsBackToTheBodyRule) {
 // The template's background is read and written again in the program's own
 // order: colour, picture, repeat, attachment, position.
 TEST(WebIniValuesTest, TemplateBackgroundIsRewrittenInTheProgramsForm) {
-  struct Row { const char* mainArea; const char* expected; };
+  struct Row {
+    const char* mainArea;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"#xm1{background: url(images/bg.png) no-repeat top left fixed;}",
                "background: url(images/bg.png) no-repeat fixed top left;"},

@@ -30,8 +30,9 @@ TEST(AdminListsTest, ListsOfFormsPollsAndCharsets) {
 }
 
 TEST(AdminListsTest, PollArrayFromThePollsOfTheLastBuild) {
-  const std::string polls = "[1]\r\n<title>A</title><rev>2</rev><data>x\r\ny</data><lang>en</lang>"
-                            "<css>.p1{}</css>[END]\r\n[3]\r\n<title>C</title>[END]\r\n";
+  const std::string polls =
+      "[1]\r\n<title>A</title><rev>2</rev><data>x\r\ny</data><lang>en</lang>"
+      "<css>.p1{}</css>[END]\r\n[3]\r\n<title>C</title>[END]\r\n";
   const struct {
     const char *ids, *array;
   } cases[] = {
@@ -54,8 +55,8 @@ TEST(AdminPackagesTest, MailerHelpersFollowTheMailerSize) {
   for (const size_t size : {size_t{100000}, size_t{100001}}) {
     testing::TempFolder program;
     program.Write("webtemplates/___shared/class.phpmailer.php", std::string(size, 'x'));
-    for (const char* helper : {"class-pop3.php", "class-smtp.php", "class.pop3.php", "class.smtp.php",
-                               "class.html2text.php", "mail5.php"})
+    for (const char* helper :
+         {"class-pop3.php", "class-smtp.php", "class.pop3.php", "class.smtp.php", "class.html2text.php", "mail5.php"})
       program.Write(std::string("webtemplates/___shared/") + helper, helper);
     AdminSite site("");
     InstallMailer(*site.ini, AdminFolders::Of(*site.ini, program.path()));
@@ -109,11 +110,12 @@ TEST(AdminPackagesTest, MySqlSitesGetTheirScriptsAndTheStoresConnection) {
   program.Write(shared + "mysql.php", "<?php $this->debug_active=false;\n");
   program.Write(shared + "data.php", "<?php\n");
   program.Write(shared + "request.ini", "[x]\n");
-  AdminSite site("MYSQL_ENABLED=TRUE\r\nDEBUG_ON=TRUE\r\nCA_USERNAME=boss\r\nCA_PASSWORD=" +
-                     testing::StoredPassword("pw") + "\r\nLOGIN_FORMS=1@0|\r\nMYSQLHOST=db.example:3307\r\n"
-                     "MYSQLDBNAME=shop\r\nMYSQLUSERNAME=web\r\nMYSQLPWD=" + testing::StoredPassword("it's \\ secret") +
-                     "\r\nMYSQLPROJECTID=v1_\r\n",
-                 program.path());
+  AdminSite site(
+      "MYSQL_ENABLED=TRUE\r\nDEBUG_ON=TRUE\r\nCA_USERNAME=boss\r\nCA_PASSWORD=" + testing::StoredPassword("pw") +
+          "\r\nLOGIN_FORMS=1@0|\r\nMYSQLHOST=db.example:3307\r\n"
+          "MYSQLDBNAME=shop\r\nMYSQLUSERNAME=web\r\nMYSQLPWD=" +
+          testing::StoredPassword("it's \\ secret") + "\r\nMYSQLPROJECTID=v1_\r\n",
+      program.path());
   site.Install();
   const std::string admin = site.Read("documents/centraladmin.php");
   EXPECT_NE(admin.find("$u='boss'"), std::string::npos);

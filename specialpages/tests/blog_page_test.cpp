@@ -9,7 +9,6 @@
 namespace vlm {
 namespace {
 
-
 TEST(BlogPage, KindsTakeTheirTemplatesFeedsAndNames) {
   testing::SpecialSite site;
   site.WriteShared("blog/blog.php", "blog %PAGETYPE% %ORDERBY% [%RSSSETTINGS%]");

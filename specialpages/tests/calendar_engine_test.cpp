@@ -78,10 +78,11 @@ TEST(CalendarEngine, HintsFollowTheTooltipSwitches) {
 }
 
 TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
-  testing::EngineSite calendar(
-      40, "RESERVATIONS_ENABLED=TRUE\r\nRESERVATIONS_CAPTCHA=TRUE\r\nEM_SHOW_ATTENDEES=TRUE\r\n"
-          "EM_OWNER_EMAIL=owner%40example.com\r\nNOTIFICATION_SUBJECT=New%20%25TYPE%25\r\n");
-  calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => '', 'places' => 1, 'approved' => true]");
+  testing::EngineSite calendar(40,
+                               "RESERVATIONS_ENABLED=TRUE\r\nRESERVATIONS_CAPTCHA=TRUE\r\nEM_SHOW_ATTENDEES=TRUE\r\n"
+                               "EM_OWNER_EMAIL=owner%40example.com\r\nNOTIFICATION_SUBJECT=New%20%25TYPE%25\r\n");
+  calendar.Add(kEvents,
+               "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => '', 'places' => 1, 'approved' => true]");
   const std::string event = std::string(kCalendarPage) + "?event=1";
   const std::string reserve = std::string(kCalendarPage) + "?action=reserve&event=1";
   const testing::SiteBrowser ann = calendar.Visitor("ann");
@@ -89,14 +90,20 @@ TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
   EXPECT_TRUE(Contains(page, "Places left: <span>1</span> / 1")) << page;
 
   // A wrong answer to the question reserves nothing.
-  page = ann.Post(reserve, {{"name", "Robot"}, {"email", "r@example.com"}, {"question", "99"},
-                            {"csrf", testing::CsrfTokenIn(page)}}).body;
+  page =
+      ann.Post(
+             reserve,
+             {{"name", "Robot"}, {"email", "r@example.com"}, {"question", "99"}, {"csrf", testing::CsrfTokenIn(page)}})
+          .body;
   EXPECT_TRUE(Contains(page, "The answer to the question is wrong.")) << page;
   EXPECT_FALSE(Contains(calendar.Records("40_cal_registered"), "Robot"));
 
   page = ann.Get(event).body;
-  page = ann.Post(reserve, {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"question", QuestionAnswer(page)},
-                            {"csrf", testing::CsrfTokenIn(page)}}).body;
+  page = ann.Post(reserve, {{"name", "Ann Rider"},
+                            {"email", "ann@example.com"},
+                            {"question", QuestionAnswer(page)},
+                            {"csrf", testing::CsrfTokenIn(page)}})
+             .body;
   EXPECT_TRUE(Contains(page, "Your place is reserved.")) << page;
   EXPECT_TRUE(Contains(page, "Places left: <span>0</span> / 1"));
   EXPECT_TRUE(Contains(page, "<ul class=\"cal_attendees\"><li>Ann Rider</li></ul>"));
@@ -124,9 +131,12 @@ TEST(CalendarEngine, VisitorsSuggestEventsOnlyThroughTheEventsManager) {
     const testing::SiteBrowser visitor = calendar.Visitor();
     const std::string page = visitor.Get(std::string(kCalendarPage) + "?month=2030-05").body;
     EXPECT_EQ(Contains(page, "Suggest an event"), manager);
-    visitor.Post(std::string(kCalendarPage) + "?action=suggest",
-                 {{"date", "2030-05-12"}, {"title", "Picnic"}, {"text", ""}, {"name", "Cy"}, {"email", "cy@example.com"},
-                  {"csrf", testing::CsrfTokenIn(page)}});
+    visitor.Post(std::string(kCalendarPage) + "?action=suggest", {{"date", "2030-05-12"},
+                                                                  {"title", "Picnic"},
+                                                                  {"text", ""},
+                                                                  {"name", "Cy"},
+                                                                  {"email", "cy@example.com"},
+                                                                  {"csrf", testing::CsrfTokenIn(page)}});
     EXPECT_EQ(Contains(calendar.Records(kEvents), "'approved' => false"), manager);
     EXPECT_FALSE(Contains(visitor.Get(std::string(kCalendarPage) + "?month=2030-05").body, "Picnic"))
         << "a suggestion waits for the administrator";

@@ -8,14 +8,14 @@
 namespace vlm {
 namespace {
 
-
 TEST(CalendarPage, FlatFileCalendarWithTheShippedTemplates) {
   testing::SpecialSite site;
   site.UseShippedTemplates();
-  site.store.PutPageSettings(40,
-                             "NOEVENTS_MSG=Nothing%20%22planned%22%20%24x\r\n"
-                             "CAL_COLORS=<main_cal_body></main_cal_body><day1>color:red;</day1><td_spacing>2</td_spacing>\r\n"
-                             "NOTIFICATION_SUBJECT=%27%29%3B%20system%28%27ls%27%29%3B%20%2F%2F\r\n");
+  site.store.PutPageSettings(
+      40,
+      "NOEVENTS_MSG=Nothing%20%22planned%22%20%24x\r\n"
+      "CAL_COLORS=<main_cal_body></main_cal_body><day1>color:red;</day1><td_spacing>2</td_spacing>\r\n"
+      "NOTIFICATION_SUBJECT=%27%29%3B%20system%28%27ls%27%29%3B%20%2F%2F\r\n");
   site.Generate(40);
 
   const std::string script = site.ReadWeb("vlm_calendar/40_calendar.php");

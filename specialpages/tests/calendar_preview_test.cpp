@@ -27,8 +27,10 @@ TEST(CalendarPreview, PartLinksShowOnlyWhileTheLayoutIsEdited) {
 
   input.editing = true;
   const std::string edited = BuildCalendarPreview(input, style);
-  EXPECT_TRUE(Contains(edited, "<a id=\"day1s\" onmousedown=\"dobl('day1s')\" "
-                               "href=\"http://vellomar.invalid/this.html?action=day1\"")) << edited;
+  EXPECT_TRUE(Contains(edited,
+                       "<a id=\"day1s\" onmousedown=\"dobl('day1s')\" "
+                       "href=\"http://vellomar.invalid/this.html?action=day1\""))
+      << edited;
   EXPECT_TRUE(Contains(edited, "href=\"http://vellomar.invalid/this.html?action=week_st1&amp;undo\"")) << edited;
 }
 

@@ -45,9 +45,9 @@ TEST(CentralAdminTest, InstallsABackEndThatPhpAcceptsAndThatHoldsNoPassword) {
   site.WriteProjectFile("polls.ini", "[7]\r\n<title>Best \"bike\"?</title><data>Red\r\nBlue $x</data>[END]\r\n");
   site.Install();
 
-  for (const char* script : {"documents/centraladmin.php", "documents/search.php", "documents/counter.php",
-                             "documents/utils.php", "vlm_data/functions.php", "vlm_data/poll.php",
-                             "vlm_data/mail5.php", "vlm_data/menu.php"}) {
+  for (const char* script :
+       {"documents/centraladmin.php", "documents/search.php", "documents/counter.php", "documents/utils.php",
+        "vlm_data/functions.php", "vlm_data/poll.php", "vlm_data/mail5.php", "vlm_data/menu.php"}) {
     ASSERT_TRUE(site.Has(script)) << script;
     EXPECT_EQ(testing::PhpLintErrors(site.Web(script)), "") << script;
   }
@@ -55,17 +55,17 @@ TEST(CentralAdminTest, InstallsABackEndThatPhpAcceptsAndThatHoldsNoPassword) {
   EXPECT_EQ(admin.find("s3cret"), std::string::npos);
   EXPECT_EQ(admin.find(MD5Hex("s3cret pass")), std::string::npos);
   EXPECT_TRUE(AdminPasswordMatches("s3cret pass", HashIn(admin)));
-  const std::string verify = "php -r 'echo password_verify(\"s3cret pass\", $argv[1]) ? \"yes\" : \"no\";' '" +
-                             HashIn(admin) + "'";
+  const std::string verify =
+      "php -r 'echo password_verify(\"s3cret pass\", $argv[1]) ? \"yes\" : \"no\";' '" + HashIn(admin) + "'";
   EXPECT_EQ(testing::CommandOutput(verify), "yes");
   EXPECT_NE(admin.find("$ca_username = 'ad\\'min';"), std::string::npos);
   EXPECT_NE(admin.find("array('12','15')"), std::string::npos);
   EXPECT_NE(admin.find("array('area_one')"), std::string::npos);
   EXPECT_NE(admin.find("\"first_name\"=>array("), std::string::npos) << "default registration fields";
 
-  for (const char* data : {"centraladmin_conf.vlm.php", "centraladmin.vlm.php", "centraladmin_sec.vlm.php",
-                           "centraladmin_reglog.vlm.php", "counter_db.vlm.php", "counter_totals_db.vlm.php",
-                           "search_db_1.vlm.php", "ca_lang_set.txt"})
+  for (const char* data :
+       {"centraladmin_conf.vlm.php", "centraladmin.vlm.php", "centraladmin_sec.vlm.php", "centraladmin_reglog.vlm.php",
+        "counter_db.vlm.php", "counter_totals_db.vlm.php", "search_db_1.vlm.php", "ca_lang_set.txt"})
     EXPECT_TRUE(site.Has("vlm_data/" + std::string(data))) << data;
   EXPECT_NE(site.Read("documents/ca.css").find(".a_body{max-width:960px"), std::string::npos);
   EXPECT_NE(site.Read("documents/print.css").find(".art-header,.art-bar,.art-nav{display:none;}"), std::string::npos);
@@ -158,7 +158,7 @@ TEST(CentralAdminTest, TheSitePagesListNamesTheGuardedPagesWithTheirAddresses) {
     pages.FieldByName(column).SetValue(value);
     pages.Post();
   };
-  set(24, "W_PAGETYPE", Value(22));  // Home: a login page
+  set(24, "W_PAGETYPE", Value(22));   // Home: a login page
   set(25, "W_PROTECT", Value(true));  // About: guarded by Home
   set(25, "ICON", Value(24));
   ASSERT_TRUE(pages.Locate("W_ID", Value(23)));

@@ -28,9 +28,8 @@ TEST(DataFieldsTest, ConvertsFieldsToThePhpArray) {
        R"~("option3"=>array("display"=>"O","type"=>"text","opt"=>"","itype"=>"subname","system"=>"1"))~"},
       {"guestbook country", R"~(<field name="country" display="C" type="text" opt="" it="userinput" system="0">)~",
        true, R"~("country"=>array("display"=>"C","type"=>"text","opt"=>"","itype"=>"country","system"=>"0"))~"},
-      {"hidden from search",
-       R"~(<field name="b" display="B" type="text" opt="" it="" system="0" hiddensearch="1">)~", false,
-       R"~("b"=>array("display"=>"B","type"=>"text","opt"=>"","itype"=>"","system"=>"0","fhidesearch"=>"1"))~"},
+      {"hidden from search", R"~(<field name="b" display="B" type="text" opt="" it="" system="0" hiddensearch="1">)~",
+       false, R"~("b"=>array("display"=>"B","type"=>"text","opt"=>"","itype"=>"","system"=>"0","fhidesearch"=>"1"))~"},
       {"older misspelt creation field",
        R"~(<field name="created" display="Cretaed" type="timestamp" opt="" it="pid" system="1">)~", false,
        R"~("created"=>array("display"=>"Created","type"=>"timestamp","opt"=>"DEFAULT CURRENT_TIMESTAMP","itype"=>"timestamp","system"=>"1"))~"},
@@ -52,8 +51,8 @@ TEST(DataFieldsTest, TwoFieldsAreJoinedWithoutATrailingComma) {
 }
 
 TEST(DataFieldsTest, DefaultSetsReadBackAsTheyAreWritten) {
-  for (const std::string* set : {&DefaultRegistrationFields(), &DefaultListerFields(), &DefaultShopFields(),
-                                 &DefaultGuestbookFields()}) {
+  for (const std::string* set :
+       {&DefaultRegistrationFields(), &DefaultListerFields(), &DefaultShopFields(), &DefaultGuestbookFields()}) {
     std::vector<FFieldEntry> fields;
     ParseDataFields(*set, fields);
     EXPECT_EQ(DataFieldsText(fields), *set);
@@ -73,28 +72,29 @@ TEST(DataFieldsTest, DefaultSetsReadBackAsTheyAreWritten) {
 
 TEST(DataFieldsTest, ParsesFlagsAndWritesHiddenBeforeValuesWithoutABlank) {
   std::vector<FFieldEntry> fields;
-  ParseDataFields(R"~(<FIELD name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~",
-                  fields);
+  ParseDataFields(
+      R"~(<FIELD name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~",
+      fields);
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].it, "dropdown");
   EXPECT_EQ(fields[0].values, "x|y|");
   EXPECT_EQ(fields[0].required, "1");
   EXPECT_EQ(fields[0].hidden, "1");
   EXPECT_EQ(fields[0].hiddensearch, "1");
-  EXPECT_EQ(DataFieldTag(fields[0]),
-            R"~(<field name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~");
+  EXPECT_EQ(
+      DataFieldTag(fields[0]),
+      R"~(<field name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~");
 }
 
 TEST(DataFieldsTest, LabelsOfInputKinds) {
   const struct {
     const char *type, *kind, *label;
-  } cases[] = {{"text", "editor", "html editor"},     {"text", "area", "text area"},
-               {"varchar(255)", "userinput", "user input"}, {"text", "price", "price"},
-               {"int(10)", "dbid", ""},               {"varchar(255)", "", "text"},
-               {"mediumtext", "", "longtext"},        {"int(10)", "pid", "integer"},
-               {"tinyint(1)", "bool", "checkbox"},    {"decimal(15,4)", "", "number"},
-               {"text", "subname", "text"},           {"timestamp", "timestamp", "timestamp"},
-               {"datetime", "odd", "odd"}};
+  } cases[] = {
+      {"text", "editor", "html editor"}, {"text", "area", "text area"}, {"varchar(255)", "userinput", "user input"},
+      {"text", "price", "price"},        {"int(10)", "dbid", ""},       {"varchar(255)", "", "text"},
+      {"mediumtext", "", "longtext"},    {"int(10)", "pid", "integer"}, {"tinyint(1)", "bool", "checkbox"},
+      {"decimal(15,4)", "", "number"},   {"text", "subname", "text"},   {"timestamp", "timestamp", "timestamp"},
+      {"datetime", "odd", "odd"}};
   for (const auto& c : cases) EXPECT_EQ(GetDataFieldTypeLabel(c.type, c.kind), c.label) << c.type << " " << c.kind;
 }
 

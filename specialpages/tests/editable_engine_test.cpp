@@ -26,8 +26,10 @@ TEST(EditableEngine, TheEditorFollowsTheTab) {
   for (const Case& c : cases) {
     page.Rebuild(c.settings);
     const std::string answer = admin.Get(kEditablePage + c.query).body;
-    for (const std::string& part : c.present) EXPECT_TRUE(Contains(answer, part)) << c.settings << c.query << ": " << part;
-    for (const std::string& part : c.absent) EXPECT_FALSE(Contains(answer, part)) << c.settings << c.query << ": " << part;
+    for (const std::string& part : c.present)
+      EXPECT_TRUE(Contains(answer, part)) << c.settings << c.query << ": " << part;
+    for (const std::string& part : c.absent)
+      EXPECT_FALSE(Contains(answer, part)) << c.settings << c.query << ": " << part;
   }
   EXPECT_FALSE(Contains(page.Visitor().Get(kEditablePage).body, "oep_edit")) << "a visitor gets no editor";
 }

@@ -33,7 +33,8 @@ TEST(FormThemesTest, ListsThemesAsOptionsOrNames) {
 TEST(EditorScriptTest, OnlyTinyMce4GetsItsSkinAndStyles) {
   testing::TempFolder program;
   program.Write("webtemplates/___shared/site.ini",
-                "[EDITOR-JS-TINY4]\r\n  theme: \"modern\", s=%styles%  \r\n[END]\r\n[EDITOR-JS-LIVE]\r\n  live %styles% \r\n[END]\r\n");
+                "[EDITOR-JS-TINY4]\r\n  theme: \"modern\", s=%styles%  \r\n[END]\r\n[EDITOR-JS-LIVE]\r\n  live "
+                "%styles% \r\n[END]\r\n");
   testing::AdminSite tiny("EDITOR_TYPE=TINY4\r\nTINY4_SKIN=dark.zip\r\nTINY4_STYLES=a%2Cb\r\n");
   EXPECT_EQ(TWEbHtmlEditor::GetEditorScript(*tiny.ini, program.path(), tiny.box.Project()),
             "theme: \"modern\",skin: \"dark\" , s=a,b");

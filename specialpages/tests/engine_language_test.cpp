@@ -16,7 +16,8 @@ TEST(EngineLanguage, CharsetDirectionAndAddressFollowThePagesLanguage) {
   } cases[] = {
       {40, "vlm_calendar/40_calendar.php", "<div class=\"calendar_page calendar_calendar\" dir=\"rtl\">",
        "action=\"40_calendar.php?action=suggest\""},
-      {42, "guestbook/42_guestbook.php", "<div class=\"entries guestbook\" dir=\"rtl\">", "action=\"42_guestbook.php?action=post\""},
+      {42, "guestbook/42_guestbook.php", "<div class=\"entries guestbook\" dir=\"rtl\">",
+       "action=\"42_guestbook.php?action=post\""},
       {49, "edit.php", "", ""},
       {41, "documents/41_survey.php", "", ""},
   };
@@ -32,7 +33,8 @@ TEST(EngineLanguage, CharsetDirectionAndAddressFollowThePagesLanguage) {
       }
       const std::string answer = page.Visitor().Get("/" + c.script).body;
       EXPECT_TRUE(Contains(answer, arabic ? "<meta charset=\"Windows-1256\">" : "<meta charset=\"UTF-8\">"))
-          << c.script << "\n" << answer;
+          << c.script << "\n"
+          << answer;
       if (!c.directed.empty()) {
         EXPECT_EQ(Contains(answer, c.directed), arabic) << c.script << "\n" << answer;
         EXPECT_TRUE(Contains(answer, c.form)) << c.script << "\n" << answer;
@@ -44,17 +46,21 @@ TEST(EngineLanguage, CharsetDirectionAndAddressFollowThePagesLanguage) {
 TEST(EngineLanguage, APageBuiltForFilesKeepsItsDataInFiles) {
   testing::EngineSite guestbook(42, "");
   // A database the site cannot reach: a page built for files never asks it.
-  guestbook.site.sandbox.root.Write(
-      "app/data/Site/web/vlm_data/vlm_db.php",
-      "<?php $vlm_db = array('host' => '127.0.0.1', 'port' => '1', 'name' => 'none', 'user' => 'x', 'password' => 'x');");
+  guestbook.site.sandbox.root.Write("app/data/Site/web/vlm_data/vlm_db.php",
+                                    "<?php $vlm_db = array('host' => '127.0.0.1', 'port' => '1', 'name' => 'none', "
+                                    "'user' => 'x', 'password' => 'x');");
   const testing::SiteBrowser visitor = guestbook.Visitor();
   const std::string form = visitor.Get("/guestbook/42_guestbook.php").body;
   const std::string posted =
-      visitor.Post("/guestbook/42_guestbook.php?action=post", {{"name", "Ann"}, {"email", "ann@example.com"},
-                                                                {"content", "Kept in files"}, {"csrf", testing::CsrfTokenIn(form)}})
+      visitor
+          .Post("/guestbook/42_guestbook.php?action=post", {{"name", "Ann"},
+                                                            {"email", "ann@example.com"},
+                                                            {"content", "Kept in files"},
+                                                            {"csrf", testing::CsrfTokenIn(form)}})
           .body;
   EXPECT_TRUE(Contains(posted, "Kept in files")) << posted;
-  EXPECT_TRUE(Contains(testing::ReadFileBytes(guestbook.site.Web("vlm_data/42_db_guestbook.vlm.php")), "Kept in files"));
+  EXPECT_TRUE(
+      Contains(testing::ReadFileBytes(guestbook.site.Web("vlm_data/42_db_guestbook.vlm.php")), "Kept in files"));
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ class EngineSite {
   // would have stored it.
   void Add(const std::string& table, const std::string& record) const {
     const std::string script = site.sandbox.root.Write(
-        "add.php", "<?php require '" + site.Web("documents/vlm_store.php") + "'; exit(vlm_store()->add('" + table + "', " +
-                       record + ") === false ? 1 : 0);");
+        "add.php", "<?php require '" + site.Web("documents/vlm_store.php") + "'; exit(vlm_store()->add('" + table +
+                       "', " + record + ") === false ? 1 : 0);");
     const CommandResult run = RunCommand("php '" + script + "'");
     if (run.exitCode != 0) throw std::runtime_error("cannot add to " + table + ": " + run.output);
   }
   // The records of Table as the PHP of var_export.
   std::string Records(const std::string& table) const {
-    return RunCommand("php -r \"require '" + site.Web("documents/vlm_store.php") + "'; var_export(vlm_store()->records('" +
-                      table + "'));\"")
+    return RunCommand("php -r \"require '" + site.Web("documents/vlm_store.php") +
+                      "'; var_export(vlm_store()->records('" + table + "'));\"")
         .output;
   }
 
@@ -50,15 +50,19 @@ class EngineSite {
   // The server compiles a rebuilt script again at once.
   SiteBrowser Visitor(const std::string& name = "visitor") {
     std::filesystem::create_directories(Sessions());
-    if (!server) server = std::make_unique<PhpServer>(site.Web(), "", PhpServerOptions{.settings = {mailSetting, "opcache.revalidate_freq=0", "session.save_path=" + Sessions()}});
+    if (!server)
+      server = std::make_unique<PhpServer>(
+          site.Web(), "",
+          PhpServerOptions{.settings = {mailSetting, "opcache.revalidate_freq=0", "session.save_path=" + Sessions()}});
     return SiteBrowser(server->Url(""), site.sandbox.root.path() + name + ".jar");
   }
   // A visitor whose session has the administrator logged in, or the
   // registered user UserId.
   SiteBrowser LoggedIn(const std::string& name, const std::string& userId = "") {
     const std::string session = "vlmtest" + name;
-    site.sandbox.root.Write("sessions/sess_" + session,
-                            userId.empty() ? "vlm_admin|b:1;" : "vlm_user|s:" + std::to_string(userId.size()) + ":\"" + userId + "\";");
+    site.sandbox.root.Write(
+        "sessions/sess_" + session,
+        userId.empty() ? "vlm_admin|b:1;" : "vlm_user|s:" + std::to_string(userId.size()) + ":\"" + userId + "\";");
     site.sandbox.root.Write(name + ".jar", "127.0.0.1\tFALSE\t/\tFALSE\t0\tPHPSESSID\t" + session + "\n");
     return Visitor(name);
   }

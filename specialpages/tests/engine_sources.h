@@ -19,7 +19,8 @@ inline std::string EngineSourceText(const std::string& engine) {
   std::string text;
   std::set<std::string> seen;
   std::vector<std::string> pending = {kSharedTemplates + engine};
-  static const std::regex require(R"(require_once\s*\(?\s*(?:__DIR__|dirname\(__FILE__\))\s*\.\s*'[^']*/([^'/]+\.php)')");
+  static const std::regex require(
+      R"(require_once\s*\(?\s*(?:__DIR__|dirname\(__FILE__\))\s*\.\s*'[^']*/([^'/]+\.php)')");
   while (!pending.empty()) {
     const std::string file = pending.back();
     pending.pop_back();

@@ -29,13 +29,16 @@ std::string Feed(const std::string& options) {
       "require __DIR__ . '/../documents/vlm_feed.php';\n"
       "$channel = vlm_feed_channel(array('title' => 'Type title here...', 'ttl' => '15'), 'Wheels & <co>');\n"
       "$items = array(\n"
-      "  array('title' => 'New', 'link' => 'http://bikes.test/en/9_blog.php?entry=2', 'date' => '2031-05-18 10:00:00',\n"
+      "  array('title' => 'New', 'link' => 'http://bikes.test/en/9_blog.php?entry=2', 'date' => '2031-05-18 "
+      "10:00:00',\n"
       "        'html' => '<p>One <b>bold</b></p><p><img src=\"a.png\" width=\"900\" height=\"600\"></p><p>Three</p>',\n"
       "        'expires' => strtotime('2031-05-18 23:59:59')),\n"
-      "  array('title' => 'Old </title>', 'link' => 'http://bikes.test/en/9_blog.php?entry=1', 'date' => '2001-01-01',\n"
+      "  array('title' => 'Old </title>', 'link' => 'http://bikes.test/en/9_blog.php?entry=1', 'date' => "
+      "'2001-01-01',\n"
       "        'text' => \"Plain\\x01 <b>text</b>\", 'expires' => strtotime('2001-01-01 23:59:59'),\n"
       "        'enclosure' => array('url' => '../vlm_data/9_files/a.mp3', 'length' => 123, 'type' => 'audio/mpeg')));\n"
-      "echo vlm_feed_xml($channel, $items, array(" + options + "));\n");
+      "echo vlm_feed_xml($channel, $items, array(" +
+          options + "));\n");
   return testing::CommandOutput("php -n '" + script + "'");
 }
 
@@ -46,28 +49,41 @@ TEST(FeedLibrary, ItemsFollowThePagesFeedSettings) {
     std::vector<std::string> has, lacks;
   };
   const Case cases[] = {
-      {"text, all lines", "'items' => 0, 'lines' => 0, 'html' => false, 'image_width' => 0",
+      {"text, all lines",
+       "'items' => 0, 'lines' => 0, 'html' => false, 'image_width' => 0",
        {"<description>One bold\nThree</description>", "<description>Plain &lt;b&gt;text&lt;/b&gt;</description>",
         "<title>Old &lt;/title&gt;</title>", "<ttl>15</ttl>", "<title>Wheels &amp; &lt;co&gt;</title>",
         "<link>http://bikes.test/en/9_blog.php</link>",
         "<enclosure url=\"http://bikes.test/vlm_data/9_files/a.mp3\" length=\"123\" type=\"audio/mpeg\"/>"},
        {"<img", "\x01", "evil.example"}},
-      {"text, one line", "'items' => 0, 'lines' => 1, 'html' => false, 'image_width' => 0",
-       {"<description>One bold ...</description>"}, {"Three"}},
-      {"HTML with scaled pictures", "'items' => 0, 'lines' => 0, 'html' => true, 'image_width' => 120",
-       {"&lt;b&gt;bold&lt;/b&gt;", "&lt;img width=&quot;120&quot; src=&quot;a.png&quot;&gt;"}, {"900", "600"}},
-      {"HTML cut to one line", "'items' => 0, 'lines' => 1, 'html' => true, 'image_width' => 0",
-       {"<description>One bold ...</description>"}, {"&lt;b&gt;", "Three"}},
-      {"one item", "'items' => 1, 'lines' => 0, 'html' => false, 'image_width' => 0",
-       {"<title>New</title>"}, {"<title>Old"}},
-      {"expired left out", "'items' => 0, 'lines' => 0, 'html' => false, 'image_width' => 0, 'hide_expired' => true",
-       {"<title>New</title>"}, {"<title>Old"}},
+      {"text, one line",
+       "'items' => 0, 'lines' => 1, 'html' => false, 'image_width' => 0",
+       {"<description>One bold ...</description>"},
+       {"Three"}},
+      {"HTML with scaled pictures",
+       "'items' => 0, 'lines' => 0, 'html' => true, 'image_width' => 120",
+       {"&lt;b&gt;bold&lt;/b&gt;", "&lt;img width=&quot;120&quot; src=&quot;a.png&quot;&gt;"},
+       {"900", "600"}},
+      {"HTML cut to one line",
+       "'items' => 0, 'lines' => 1, 'html' => true, 'image_width' => 0",
+       {"<description>One bold ...</description>"},
+       {"&lt;b&gt;", "Three"}},
+      {"one item",
+       "'items' => 1, 'lines' => 0, 'html' => false, 'image_width' => 0",
+       {"<title>New</title>"},
+       {"<title>Old"}},
+      {"expired left out",
+       "'items' => 0, 'lines' => 0, 'html' => false, 'image_width' => 0, 'hide_expired' => true",
+       {"<title>New</title>"},
+       {"<title>Old"}},
   };
   for (const Case& c : cases) {
     const std::string feed = Feed(c.options);
-    EXPECT_TRUE(feed.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">")) << c.name << feed;
+    EXPECT_TRUE(feed.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">"))
+        << c.name << feed;
     for (const std::string& part : c.has) EXPECT_TRUE(Contains(feed, part)) << c.name << ": " << part << "\n" << feed;
-    for (const std::string& part : c.lacks) EXPECT_FALSE(Contains(feed, part)) << c.name << ": " << part << "\n" << feed;
+    for (const std::string& part : c.lacks)
+      EXPECT_FALSE(Contains(feed, part)) << c.name << ": " << part << "\n" << feed;
   }
 }
 

@@ -16,11 +16,9 @@ using testing::FormBlock;
 using testing::FormSite;
 using testing::PageAround;
 
-
 std::string Convert(FormSite& site, int pageId, const std::string& html, bool randomizer = false) {
   TRequest request(randomizer, &site.Page(pageId), 0);
-  return request.ConvertForms(html, site.Page(pageId).FieldByName("W_PAGETYPE").AsInteger(), "contact.html",
-                              "English");
+  return request.ConvertForms(html, site.Page(pageId).FieldByName("W_PAGETYPE").AsInteger(), "contact.html", "English");
 }
 
 const std::string kContactLayout =
@@ -38,12 +36,14 @@ TEST(FormConverter, RequestFormOnAPageBecomesAFormWithItsHandler) {
   const std::string escaped = "&lt;FORM_BODY&gt;" + block.substr(11, block.size() - 23) + "&lt;/FORM_BODY&gt;";
   const std::string out = Convert(site, 24, PageAround(escaped));
 
-  EXPECT_TRUE(Contains(out, "<form action=\"vlmmail_24_contact.php\" enctype=\"multipart/form-data\" method=\"post\" "
-                         "name=\"frm\" id=\"contact\">"))
+  EXPECT_TRUE(Contains(out,
+                       "<form action=\"vlmmail_24_contact.php\" enctype=\"multipart/form-data\" method=\"post\" "
+                       "name=\"frm\" id=\"contact\">"))
       << out;
   EXPECT_FALSE(Contains(out, "FORM_BODY"));
   EXPECT_FALSE(Contains(out, "<params>"));
-  EXPECT_TRUE(Contains(out, "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
+  EXPECT_TRUE(Contains(
+      out, "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
   EXPECT_FALSE(Contains(out, "</a><div class=\"frmerror\"")) << "no empty link before the error area";
   EXPECT_TRUE(Contains(out, ",'name','mail'|'mail'>")) << out;
   EXPECT_TRUE(Contains(out, "$('#contact')")) << "validation script in the head";
@@ -83,10 +83,11 @@ TEST(FormConverter, FormsWithoutIdsGetIdsOfTheirOwn) {
   FormSite site;
   site.AddPage(24, 0, "contact");
   const std::string layout = "<a href=\"%q&type=edit&required=TRUE&%\">q</a>";
-  const std::string out = Convert(site, 24,
-                                  PageAround(FormBlock("mode=-1\r\n", layout) + FormBlock("mode=-1\r\n", layout) +
-                                             FormBlock("mode=-1\r\n&intid=frm_7&", layout) +
-                                             FormBlock("mode=-1\r\n&intid=frm_7&", "<p>%FORM_ERROR_MSG%</p>" + layout)));
+  const std::string out =
+      Convert(site, 24,
+              PageAround(FormBlock("mode=-1\r\n", layout) + FormBlock("mode=-1\r\n", layout) +
+                         FormBlock("mode=-1\r\n&intid=frm_7&", layout) +
+                         FormBlock("mode=-1\r\n&intid=frm_7&", "<p>%FORM_ERROR_MSG%</p>" + layout)));
   for (const char* id : {"frm", "frm2", "frm_7", "frm_72"}) {
     SCOPED_TRACE(id);
     const std::string name(id);
@@ -120,9 +121,10 @@ TEST(FormConverter, RequestPageFormClosesBeforeTheTemplatesFooterElement) {
   site.AddPage(30, page_type::kRequest, "ask");
   const std::string out = Convert(
       site, 30,
-      PageAround("<article>%PAGEHEADER%\r\n<div class=\"page-content\"><p><a href=\"%q&type=edit&%\">q</a></p></div>\r\n"
-                 "<footer class=\"page-footer\">\r\n  <div><!--footer--><p>Shop hours</p><!--/footer--></div></footer>\r\n"
-                 "</article>"));
+      PageAround(
+          "<article>%PAGEHEADER%\r\n<div class=\"page-content\"><p><a href=\"%q&type=edit&%\">q</a></p></div>\r\n"
+          "<footer class=\"page-footer\">\r\n  <div><!--footer--><p>Shop hours</p><!--/footer--></div></footer>\r\n"
+          "</article>"));
   EXPECT_TRUE(Contains(out, "</form>\r\n<footer class=\"page-footer\">")) << out;
   const testing::CommandResult tidy = site.Tidy("ask.html", ReplaceAll(out, "%PAGEHEADER%", ""));
   EXPECT_LT(tidy.exitCode, 2) << tidy.output << out;
@@ -131,8 +133,8 @@ TEST(FormConverter, RequestPageFormClosesBeforeTheTemplatesFooterElement) {
 TEST(FormConverter, NewsletterLoginAndCheckoutForms) {
   FormSite site;
   site.AddPage(24, 0, "news");
-  std::string out = Convert(site, 24, PageAround(FormBlock("mode=-2\r\nLINKED=5\r\n&intid=ne7&",
-                                                            "<a href=\"%unsubscribe%\">off</a>")));
+  std::string out = Convert(
+      site, 24, PageAround(FormBlock("mode=-2\r\nLINKED=5\r\n&intid=ne7&", "<a href=\"%unsubscribe%\">off</a>")));
   EXPECT_TRUE(Contains(out, "action=\"newsletter_ne7.php?action=subscribe\"")) << out;
   EXPECT_TRUE(Contains(out, "<input type=\"hidden\" name=\"frmid\" value=\"ne5\">"));
   EXPECT_TRUE(Contains(out, "newsletter_ne7.php?action=unsubscribe&frmid=ne5"));
@@ -162,8 +164,8 @@ TEST(FormConverter, RandomizerEntryScriptFollowsItsBodyAndWritesNoPageSettings) 
   FormSite site("HTML_OUTPUT=XHTML\r\n");
   site.AddPage(24, 0, "contact");
   const std::string out =
-      Convert(site, 24, "<body>" + FormBlock("mode=-1\r\nFORMID=r1\r\n", "<a href=\"%a&type=edit&%\">a</a>") + "%ENDTAG%",
-              true);
+      Convert(site, 24,
+              "<body>" + FormBlock("mode=-1\r\nFORMID=r1\r\n", "<a href=\"%a&type=edit&%\">a</a>") + "%ENDTAG%", true);
   EXPECT_EQ(out.rfind("<body>", 0), 0u) << out;
   EXPECT_LT(out.find("<script"), out.find("<form")) << out;
   EXPECT_TRUE(Contains(out, "action=\"vlmmail_r1.php\""));

@@ -15,7 +15,6 @@ namespace {
 
 using testing::FormSite;
 
-
 FormHandlerRequest RequestForm(const std::string& settings) {
   return {.folder = "",
           .kind = -1,
@@ -52,9 +51,10 @@ TEST(RequestHandler, OutsideTextsStayTextInThePhpScript) {
                                  "echo \"\\n\" . json_encode(array($vlm_form['subject'], $vlm_form['main_message'], "
                                  "$vlm_form['reply'], $vlm_form['max_imagesize'], $vlm_form['validation_body'], "
                                  "$vlm_form['allowed_ext'], $vlm_form['submit_url']));");
-  EXPECT_TRUE(Contains(out, "[\"It's {${phpinfo()}} $x \\\\' done\",\"Line one\\r\\nLine 'two'\",1,300,\"Fix:<br>%ERRORS%\","
-                         "\"gif|jpg|jpeg|png|svg|mp3|swf|asf|avi|mpg|mpeg|wav|wma|mid|wmw|mov|ram|bmp|pdf|doc|docx|xls|"
-                         "csv|xlsx|txt|odt|zip|dwg|stp|x_t|\",\"\"]"))
+  EXPECT_TRUE(Contains(out,
+                       "[\"It's {${phpinfo()}} $x \\\\' done\",\"Line one\\r\\nLine 'two'\",1,300,\"Fix:<br>%ERRORS%\","
+                       "\"gif|jpg|jpeg|png|svg|mp3|swf|asf|avi|mpg|mpeg|wav|wma|mid|wmw|mov|ram|bmp|pdf|doc|docx|xls|"
+                       "csv|xlsx|txt|odt|zip|dwg|stp|x_t|\",\"\"]"))
       << out;
   EXPECT_FALSE(Contains(out, "phpinfo()</")) << "nothing was run";
 }
@@ -67,8 +67,9 @@ TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
                                  "$_SERVER['REQUEST_METHOD'] = 'POST';\n"
                                  "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
                                  "$_POST = array('name' => '', 'mail' => \"a@b.c\\r\\nBcc: x@y.z\");");
-  EXPECT_TRUE(Contains(out, "{\"ok\":false,\"errors\":{\"name\":\"This field is required\","
-                         "\"mail\":\"Please enter a valid e-mail address\"}"))
+  EXPECT_TRUE(Contains(out,
+                       "{\"ok\":false,\"errors\":{\"name\":\"This field is required\","
+                       "\"mail\":\"Please enter a valid e-mail address\"}"))
       << out;
 }
 
@@ -97,7 +98,8 @@ TEST(RequestHandler, PostsLongerThanTheFormTakesAreRefused) {
     const std::string out = RunPhp(site, "vlmmail_24_f.php",
                                    "$_SERVER['REQUEST_METHOD'] = 'POST';\n"
                                    "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
-                                   "$_POST = " + c.post + ";");
+                                   "$_POST = " +
+                                       c.post + ";");
     EXPECT_EQ(Contains(out, "Your message is too long"), c.refused) << c.name << ": " << out.substr(0, 500);
     EXPECT_TRUE(Contains(out, "{\"ok\":false")) << c.name << ": " << out.substr(0, 500);
   }
@@ -159,10 +161,11 @@ TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
   EXPECT_EQ(site.settings->NEWSLETTER_MACROS, "ne7@24|");
 
   // A subscription is kept unconfirmed until its link is followed.
-  const std::string out = RunPhp(site, "newsletter_ne7.php",
-                                 "$_SERVER['REQUEST_METHOD'] = 'POST';\n$_SERVER['REQUEST_URI'] = '/newsletter_ne7.php';\n"
-                                 "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
-                                 "$_POST = array('name' => 'Ann', 'mail' => 'ann@example.com');");
+  const std::string out =
+      RunPhp(site, "newsletter_ne7.php",
+             "$_SERVER['REQUEST_METHOD'] = 'POST';\n$_SERVER['REQUEST_URI'] = '/newsletter_ne7.php';\n"
+             "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
+             "$_POST = array('name' => 'Ann', 'mail' => 'ann@example.com');");
   EXPECT_TRUE(Contains(out, "{\"ok\":true")) << out;
   EXPECT_TRUE(Contains(site.Read("vlm_data/ne7_unconfirmed_sub.vlm.php"), "ann@example.com"));
 }

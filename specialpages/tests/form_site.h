@@ -27,7 +27,8 @@ class FormSite {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy(source + "presets", sandbox.App() + "presets",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    sandbox.WriteWebIni("SITELANGUAGES=English|Deutsch|\r\nLANG_INTERFACE=0|5|\r\nLANG_CHARSETS=0|0|\r\n" + extraSettings);
+    sandbox.WriteWebIni("SITELANGUAGES=English|Deutsch|\r\nLANG_INTERFACE=0|5|\r\nLANG_CHARSETS=0|0|\r\n" +
+                        extraSettings);
     // The handlers' scripts build on the site's shared PHP, which every build installs.
     InstallSiteLibrary(sandbox.App() + "webtemplates/___shared/", Web() + "documents/");
     settings = sandbox.Open();
@@ -78,7 +79,9 @@ class FormSite {
   std::string Read(const std::string& webPath) const { return LoadTextFile(Web() + webPath); }
   bool Exists(const std::string& webPath) const { return std::filesystem::exists(Web() + webPath); }
   // "No syntax errors" when PHP reads the site's file.
-  std::string PhpLint(const std::string& webPath) const { return CommandOutput("php -l '" + Web() + webPath + "' 2>&1"); }
+  std::string PhpLint(const std::string& webPath) const {
+    return CommandOutput("php -l '" + Web() + webPath + "' 2>&1");
+  }
   // Tidy's exit code for a page written into the site (0 clean, 1 warnings, 2 errors).
   CommandResult Tidy(const std::string& name, const std::string& html) const {
     SaveTextFile(Web() + name, html);

@@ -64,8 +64,8 @@ TEST(FormsPluginSettings, IdentifiersMustStartWithALetterAndStayPlain) {
   const struct {
     const char* id;
     bool accepted;
-  } cases[] = {{"frm_1", true}, {"a1-b_2", true}, {"1abc", false}, {"", false}, {"a b", false},
-               {"a\"><script>", false}, {"ab/../x", false}};
+  } cases[] = {{"frm_1", true}, {"a1-b_2", true},        {"1abc", false},   {"", false},
+               {"a b", false},  {"a\"><script>", false}, {"ab/../x", false}};
   for (const auto& c : cases) EXPECT_EQ(FormIdProblem(c.id).empty(), c.accepted) << c.id;
   EXPECT_EQ(FormIdProblem("9lives"), "Id (9lives) must begin with a letter A-Z or a-z!");
   EXPECT_FALSE(FormIdProblem(std::string(64, 'a')).size());
@@ -95,12 +95,13 @@ class FormsPluginBuild : public ::testing::Test {
 
 TEST_F(FormsPluginBuild, ARequestWidgetBecomesAFormPostingToItsOwnHandler) {
   site.AddPage(24, 0, "contact");
-  const FormsWidgetOutput out = GenerateFormsPlugin(
-      Marker(RequestWidget(), "<p><a href=\"%name&type=edit&required=TRUE&%\">n</a></p>"
-                              "<p><a href=\"%send&type=submit&caption=Send&%\">s</a></p>"),
-      site.sandbox.Project());
-  EXPECT_TRUE(out.html.starts_with("<div class=\"request_form\" id=\"div_contact_7\" style=\"width:400px;margin:2px;\">"
-                                   "<FORM_BODY><params>"))
+  const FormsWidgetOutput out = GenerateFormsPlugin(Marker(RequestWidget(),
+                                                           "<p><a href=\"%name&type=edit&required=TRUE&%\">n</a></p>"
+                                                           "<p><a href=\"%send&type=submit&caption=Send&%\">s</a></p>"),
+                                                    site.sandbox.Project());
+  EXPECT_TRUE(
+      out.html.starts_with("<div class=\"request_form\" id=\"div_contact_7\" style=\"width:400px;margin:2px;\">"
+                           "<FORM_BODY><params>"))
       << out.html;
   EXPECT_EQ(out.css, "<style type=\"text/css\">.bpr_0{color:red}</style>");
 
@@ -129,8 +130,9 @@ TEST_F(FormsPluginBuild, KindsNameTheirContainerAndIdAsTheirScriptsExpect) {
   EXPECT_FALSE(Contains(GenerateFormsPlugin(Marker(login, ""), site.sandbox.Project()).html, "_logged"));
   login.htmlWhenLogged = "Welcome\nback";
   const std::string logged = GenerateFormsPlugin(Marker(login, ""), site.sandbox.Project()).html;
-  EXPECT_TRUE(logged.ends_with("</FORM_BODY></div><div class=\"login_form_logged\" rel=\"div_frm_4\" "
-                               "style=\"display:none\">Welcome\r\nback</div>"))
+  EXPECT_TRUE(
+      logged.ends_with("</FORM_BODY></div><div class=\"login_form_logged\" rel=\"div_frm_4\" "
+                       "style=\"display:none\">Welcome\r\nback</div>"))
       << logged;
 
   // A stored id that is no plain name never reaches the page.
@@ -150,8 +152,8 @@ TEST_F(FormsPluginBuild, MissingPictureButtonsOfTheLayoutAreDrawnIntoThePagesFol
                "<picture name=\"photo.png|Photo|\"/>\n</vdoc>\n");
   SaveTextFile(project + "web/en/btn_6.gif", "drawn before");
   std::vector<ButtonImageRequest> asked;
-  FormButtonPlace place{.projectFolder = project, .pageFolder = "en/", .templateFolder = project + "template/",
-                        .charset = kUtf8Page};
+  FormButtonPlace place{
+      .projectFolder = project, .pageFolder = "en/", .templateFolder = project + "template/", .charset = kUtf8Page};
   place.makeButton = [&](const ButtonImageRequest& request) {
     asked.push_back(request);
     return request.ext;
@@ -173,8 +175,8 @@ TEST_F(FormsPluginBuild, MissingPictureButtonsOfTheLayoutAreDrawnIntoThePagesFol
   AddFormsGenerator(generators);
   FormsSettings widget = RequestWidget();
   widget.id = 5;
-  const PluginPage page{.templateFolder = project + "template/", .charset = kUtf8Page, .pageFolder = "en/",
-                        .projectFolder = project};
+  const PluginPage page{
+      .templateFolder = project + "template/", .charset = kUtf8Page, .pageFolder = "en/", .projectFolder = project};
   (*generators.Find("forms"))(Marker(widget, "<p>x</p>"), PluginCall{.page = page});
   EXPECT_TRUE(std::filesystem::exists(project + "web/en/btn_5.png"));
   EXPECT_EQ(LoadTextFile(project + "web/en/btn_6.gif"), "drawn before\r\n");

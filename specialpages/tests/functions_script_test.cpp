@@ -47,14 +47,13 @@ TEST(FunctionsScriptTest, SwitchesAndPlaceholdersFollowTheSettings) {
       {"xm3 topic classes", "TEMPLATEXM3=TRUE\r\n", "$f_atbg_class=\"topic_bg\";%ATBG_CLASS%",
        "$f_atbg_class=\"t1\";t1"},
       {"intro page off", "INDEX_DISABLED=TRUE\r\n", "'%INTRO_PAGE%'", "''"},
-      {"free texts stay inside their literal", "PHP_TIMEZONE=Europe/x'y\r\n", "'%PHP_TIMEZONE%'",
-       "'Europe/x\\'y'"},
+      {"free texts stay inside their literal", "PHP_TIMEZONE=Europe/x'y\r\n", "'%PHP_TIMEZONE%'", "'Europe/x\\'y'"},
       {"smtp", "PHPMAIL_USE_SMTP=TRUE\r\nSMTP_AUTH=TRUE\r\n",
        "$mail_type = \"mail\";%MAILTYPE%|%SMTP_AUTH%|%SMTP_SECURE%", "$mail_type = \"smtp\";smtp|TRUE|no"},
       {"plain mail", "", "$mail_type = \"mail\";%MAILTYPE%", "$mail_type = \"mail\";mail"},
       {"utf-8 flag", "", "%UTF-8%", "TRUE"},
-      {"background from the background tag", "BACKGROUNDTAG=color:red;background: #fff url(a.png);x:y;\r\n",
-       "%BG_TAG%", "background: #fff url(a.png);"},
+      {"background from the background tag", "BACKGROUNDTAG=color:red;background: #fff url(a.png);x:y;\r\n", "%BG_TAG%",
+       "background: #fff url(a.png);"},
   };
   for (const auto& c : cases) {
     AdminSite site(c.settings);
@@ -71,7 +70,9 @@ TEST(FunctionsScriptTest, ProjectNamedLikeTheCounterSiteCountsAlways) {
 TEST(FunctionsScriptTest, EditorTextsOfTinyMce4) {
   const std::string siteIni =
       "[EDITOR-JS-TINY4]\r\ntheme: \"modern\",\r\ned.on(\"PreInit\",function(e) {toggle_menu(ed.id);});\r\n"
-      "styles: %styles%\r\n[END]\r\n[EDITOR-TINY4]\r\noEdit1.flickrUser=\"vellomar\";\r\nbtns=[\"A\",\"Snippets\"]\r\n[END]\r\n";
+      "styles: "
+      "%styles%\r\n[END]\r\n[EDITOR-TINY4]\r\noEdit1.flickrUser=\"vellomar\";\r\nbtns=[\"A\",\"Snippets\"]\r\n[END]"
+      "\r\n";
   AdminSite site("EDITOR_TYPE=TINY4\r\nTINY4_SKIN=lightgray.zip\r\nINNOVA_FLICKR=FALSE\r\nUSEEDITOR=FALSE\r\n");
   const std::string text = FunctionsCase("%XEDITOR_JS%|%XEDITOR%", siteIni).Fill(site);
   EXPECT_NE(text.find("theme: \"modern\",skin: \"lightgray\" ,"), std::string::npos) << text;
@@ -83,11 +84,13 @@ TEST(FunctionsScriptTest, EditorTextsOfTinyMce4) {
 
 TEST(FunctionsScriptTest, SubMenuMarkupFallsBackToTheIndentedSubMenu) {
   AdminSite site("");
-  site.WriteProjectFile("template/site.ini",
-                        "[X-SUBMENU-TAG-TEXT]\r\n<a href=\"%MenuItemLink%\" target=\"%MenuItemTarget%\">%MenuItemText%</a>\r\n[END]\r\n");
+  site.WriteProjectFile(
+      "template/site.ini",
+      "[X-SUBMENU-TAG-TEXT]\r\n<a href=\"%MenuItemLink%\" target=\"%MenuItemTarget%\">%MenuItemText%</a>\r\n[END]\r\n");
   const std::string text = FunctionsCase("%SMENU%|%SSMENU%").Fill(site);
-  EXPECT_EQ(text, "\r\n<a href=\"%MenuItemLink%\">%MenuItemText%</a>\r\n|"
-                  "\r\n<a href=\"%MenuItemLink%\">&nbsp;&nbsp;%MenuItemText%</a>\r\n");
+  EXPECT_EQ(text,
+            "\r\n<a href=\"%MenuItemLink%\">%MenuItemText%</a>\r\n|"
+            "\r\n<a href=\"%MenuItemLink%\">&nbsp;&nbsp;%MenuItemText%</a>\r\n");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace vlm {
 namespace {
 
-
 int PartsIn(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -65,7 +64,7 @@ TEST(GuestbookPage, FormThemeWithLabelsAndWidth) {
   site.Generate(42);
   const std::string script = site.ReadWeb("guestbook/42_guestbook.php");
   EXPECT_TRUE(Contains(script, "\"left\"|43|$form_class=" + PhpText(" blue labelsLeft") + ";|$form_css=" +
-                                PhpText(".liveFormInner.blue labelsLeft{width:300px}.blue{color:blue}") + ";|"))
+                                   PhpText(".liveFormInner.blue labelsLeft{width:300px}.blue{color:blue}") + ";|"))
       << script;
   site.store.PutPageSettings(42, "GUESTBOOK_THEME=Blue\r\nGUESTBOOK_FORMWIDTH=auto\r\n");
   site.Generate(42);

@@ -74,8 +74,9 @@ TEST_F(LangSets, GlobalArraysInEachMode) {
   EXPECT_EQ(BuildGlobalLangArrays(*settings, kLangArraysSearch, 1),
             "\"0\"=>array(\"Search\"=>\"Search\",\"Results\"=>\"It's &quot;found&quot;\"),"
             "\"1\"=>array(\"Search\"=>\"Finden\",\"Results\"=>\"It's &quot;found&quot;\")");
-  EXPECT_EQ(BuildGlobalLangArrays(*settings, kLangArraysRegistration, 1, "city|"),
-            "\"0\"=>array(\"login\"=>\"Login\",\"city\"=>\"city\"),\"1\"=>array(\"login\"=>\"Anmelden\",\"city\"=>\"city\")");
+  EXPECT_EQ(
+      BuildGlobalLangArrays(*settings, kLangArraysRegistration, 1, "city|"),
+      "\"0\"=>array(\"login\"=>\"Login\",\"city\"=>\"city\"),\"1\"=>array(\"login\"=>\"Anmelden\",\"city\"=>\"city\")");
   EXPECT_EQ(BuildGlobalLangArrays(*settings, kLangArraysForms | kLangArraysAllLanguages, 1),
             "\"0\"=>array(\"required\"=>\"Required\"),\"1\"=>array(\"required\"=>\"Required\")");
   EXPECT_EQ(BuildGlobalLangArrays(*settings, kLangArraysForms, 2), "\"required\"=>\"Required\",\"May\"=>\"Wonnemond\"");

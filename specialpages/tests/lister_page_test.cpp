@@ -64,10 +64,13 @@ TEST(ListerPageTest, CheckoutButtonsGoToTheMainPage) {
     int type;
     const char *link, *expected;
   } cases[] = {
-      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=SHOPPAYPALCHECKOUT&\">", "<a href=\"store.php?action=pay\" target=\"_blank\">"},
-      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=OTHER&\">", "<a href=\"store.php?action=checkout\" target=\"_self\">"},
+      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=SHOPPAYPALCHECKOUT&\">",
+       "<a href=\"store.php?action=pay\" target=\"_blank\">"},
+      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=OTHER&\">",
+       "<a href=\"store.php?action=checkout\" target=\"_self\">"},
       {183, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=OTHER&\">", "<a href=\"store.php?action=pay\" target=\"_blank\">"},
-      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=X&target=top&\">", "<a href=\"store.php?action=checkout\" target=\"top\">"},
+      {184, "<a href=\"%SHOP_CHECKOUT_BUTTON%&type=X&target=top&\">",
+       "<a href=\"store.php?action=checkout\" target=\"top\">"},
   };
   for (const auto& k : cases)
     EXPECT_EQ(ConvertCheckoutButtons(std::string(k.link) + "<img>", k.type, c), std::string(k.expected) + "<img>")
@@ -81,14 +84,16 @@ TEST(ListerPageTest, SearchQuantityLinkAndEditMarkers) {
                                 "%LISTER_SEARCH%&type=button", "searchbutton", c),
             "<input name=\"searchbutton\" type=\"image\" style=\"vertical-align:middle\" src=\"go.png\" />");
   c.buttonHtml = "<a class=\"e_button\">";
-  EXPECT_EQ(ConvertQuantityButton("<a href=\"%SHOP_QUANTITY%&type=button\">Add</a>", "%SHOP_QUANTITY%&type=button",
-                                  184, "quantitybutton", c),
+  EXPECT_EQ(ConvertQuantityButton("<a href=\"%SHOP_QUANTITY%&type=button\">Add</a>", "%SHOP_QUANTITY%&type=button", 184,
+                                  "quantitybutton", c),
             "<a class=\"e_button\" href=\"javascript:void(0);\" onclick=\"document.%QFORMNAME%.submit();\">Add</a>");
-  EXPECT_EQ(ConvertLinkButton("<a href=\"%SHOP_DELETE_BUTTON%&type=button&actions=onclick%3D%22x%22&\"><img src=\"d.png\"></a>",
-                              "%SHOP_DELETE_BUTTON%&type=button"),
+  EXPECT_EQ(ConvertLinkButton(
+                "<a href=\"%SHOP_DELETE_BUTTON%&type=button&actions=onclick%3D%22x%22&\"><img src=\"d.png\"></a>",
+                "%SHOP_DELETE_BUTTON%&type=button"),
             "<SHOP_DELETE_BUTTON><img onclick=\"x\" src=\"d.png\"></SHOP_DELETE_BUTTON>");
   EXPECT_EQ(ConvertEditField("<a href=\"%qty&type=edit&default=1%22&width=40&maxlength=3&\">e</a>", c),
-            "<input class=\"qty input1\" name=\"qty\" style=\"width:40px\" type=\"text\" maxlength=\"3\" value=\"1&quot;\" />");
+            "<input class=\"qty input1\" name=\"qty\" style=\"width:40px\" type=\"text\" maxlength=\"3\" "
+            "value=\"1&quot;\" />");
   EXPECT_EQ(ExpandSelectMacros("a%SELECT(%size%)%b"),
             "a<select name=\"size\" style=\"font-family: Tahoma;font-size: 7pt\" size=\"1\" >\r\n</select>\r\nb");
   EXPECT_EQ(ConvertSearchButton("no link %LISTER_SEARCH%&type=button", "%LISTER_SEARCH%&type=button", "s", c),
@@ -101,8 +106,10 @@ TEST(ListerPageTest, MainPageWritesTheGroupScript) {
   site.sandbox.root.Write("app/webtemplates/___shared/mysql_lister.php",
                           "<?php $s=%SHOP_ON%; $id='%DATA_ID%'; $g_thousands_sep=\",\"; $f=array(%LISTER_FIELDS%);\n");
   site.store.PutPageSettings(103, "LINKEDID=12\r\nCURRENCY_FORMAT=4\r\n");
-  site.store.PutPageSettings(12, "LISTER_FIELDS=<field name=\"code\" display=\"Code\" type=\"t\" opt=\"\" it=\"\" "
-                                 "system=\"1\"><field name=\"publish\" display=\"P\" type=\"t\" opt=\"\" it=\"bool\" system=\"1\">\r\n");
+  site.store.PutPageSettings(
+      12,
+      "LISTER_FIELDS=<field name=\"code\" display=\"Code\" type=\"t\" opt=\"\" it=\"\" "
+      "system=\"1\"><field name=\"publish\" display=\"P\" type=\"t\" opt=\"\" it=\"bool\" system=\"1\">\r\n");
   Generate(site, 103, 181, "<p>shop</p>");
   const std::string script = testing::ReadFileBytes(site.sandbox.Project() + "web/shop/store.php");
   EXPECT_NE(script.find("$s=true; $id='12'; $g_thousands_sep=\"\";"), std::string::npos) << script;

@@ -77,8 +77,9 @@ class NewsletterSubscriptions : public ::testing::TestWithParam<bool> {
 
 TEST_P(NewsletterSubscriptions, ParallelSubscriptionsAreAllKept) {
   const std::string url = server_->Url("/newsletter_ne7.php");
-  testing::RunCommand("for i in $(seq 1 30); do curl -s -o /dev/null --max-time 30 --data \"name=N$i&mail=rider$i@example.com\" '" +
-                      url + "' & done; wait");
+  testing::RunCommand(
+      "for i in $(seq 1 30); do curl -s -o /dev/null --max-time 30 --data \"name=N$i&mail=rider$i@example.com\" '" +
+      url + "' & done; wait");
   EXPECT_EQ(Occurrences(Subscribers("unconfirmed_sub"), "\"email\":\"rider"), 30u) << Subscribers("unconfirmed_sub");
 }
 
@@ -93,7 +94,8 @@ TEST_P(NewsletterSubscriptions, MailedLinksConfirmAndOnlyTheMailedTokenUnsubscri
   const std::string token = StoredTokenOf(Subscribers("unconfirmed_sub"), "ann@example.com");
   ASSERT_FALSE(token.empty()) << Subscribers("unconfirmed_sub");
   visitor.Get("/newsletter_ne7.php?action=confirm&frmid=ne7&id=" + token);
-  ASSERT_EQ(Occurrences(Subscribers("confirmed_sub"), "\"email\":\"ann@example.com\""), 1u) << Subscribers("confirmed_sub");
+  ASSERT_EQ(Occurrences(Subscribers("confirmed_sub"), "\"email\":\"ann@example.com\""), 1u)
+      << Subscribers("confirmed_sub");
 
   // Neither a link without token nor the address alone unsubscribes.
   visitor.Get("/newsletter_ne7.php?action=unsubscribe&mail=ann%40example.com&email=ann%40example.com");

@@ -22,10 +22,9 @@ TEST(OfflineMedia, FilesComeInUnderTheirOwnNamesAndRenamesStayInTheFolder) {
     const char* to;
     bool renamed;
   } cases[] = {
-      {"photo.jpg", "../photo.jpg", false},      // out of the folder
-      {"photo.jpg", "sub/photo.jpg", false},
-      {"photo.jpg", "", false},
-      {"photo.jpg", "song.mp3", false},          // another file's name
+      {"photo.jpg", "../photo.jpg", false},  // out of the folder
+      {"photo.jpg", "sub/photo.jpg", false}, {"photo.jpg", "", false},
+      {"photo.jpg", "song.mp3", false},  // another file's name
       {"photo.jpg", "holiday.jpg", true},
   };
   for (const Case& c : cases) {

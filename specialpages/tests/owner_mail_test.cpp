@@ -47,7 +47,8 @@ std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
                                 .emailFields = "'mail'",
                                 .firstEmailField = "mail",
                                 .settings = std::string("E-MAIL=owner@example.com\r\nE-MAIL_FROM=site@example.com\r\n"
-                                                        "MAIN_MESSAGE=") + c.mainMessage + "\r\n",
+                                                        "MAIN_MESSAGE=") +
+                                            c.mainMessage + "\r\n",
                                 .scriptName = "vlmmail_24_f.php",
                                 .pageName = "contact.html",
                                 .formId = newsletter ? "ne7" : "f"};
@@ -57,7 +58,8 @@ std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
     TRequestPage(site.AddPage(24, 0, "contact")).Generate(form);
   }
   const std::string mails = site.Web() + "../mails.txt";
-  testing::PhpServer server(site.Web(), "", testing::PhpServerOptions{.settings = {"sendmail_path=cat >> '" + mails + "'"}});
+  testing::PhpServer server(site.Web(), "",
+                            testing::PhpServerOptions{.settings = {"sendmail_path=cat >> '" + mails + "'"}});
   testing::SiteBrowser visitor(server.Url(""), site.Web() + "../jar");
   const std::string script = newsletter ? "/newsletter_ne7.php" : "/vlmmail_24_f.php";
   visitor.Post(script, {{"name", c.postedName}, {"mail", "ann@example.com"}});
@@ -75,12 +77,21 @@ std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
 TEST(OwnerMail, TheMessageHoldsThePostedValues) {
   const OwnerMailCase cases[] = {
       {"request form, the tab's message", -1, "%25FORM_DATA%25", "Ann", {"\r\nName: Ann\r\nMail: ann@example.com"}},
-      {"request form, a value by its macro", -1, "From%20%25name%25##%25FORM_DATA%25", "Ann",
+      {"request form, a value by its macro",
+       -1,
+       "From%20%25name%25##%25FORM_DATA%25",
+       "Ann",
        {"\r\nFrom Ann\r\nName: Ann\r\nMail: ann@example.com"}},
-      {"request form, a message without the values", -1, "New%20request", "Ann",
+      {"request form, a message without the values",
+       -1,
+       "New%20request",
+       "Ann",
        {"\r\nNew request\r\n\r\nName: Ann\r\nMail: ann@example.com"}},
       {"request form, a value that looks like a macro", -1, "%25FORM_DATA%25", "%mail%", {"\r\nName: %mail%\r\n"}},
-      {"newsletter, the tab's message", -2, "New%20reader:##%25FORM_DATA%25", "Ann",
+      {"newsletter, the tab's message",
+       -2,
+       "New%20reader:##%25FORM_DATA%25",
+       "Ann",
        {"\r\nNew reader:\r\nemail: ann@example.com\r\nname: Ann\r\nmail: ann@example.com"}},
   };
   for (const OwnerMailCase& c : cases) {

@@ -55,7 +55,8 @@ TEST(FieldsPalette, EachEntryInsertsItsText) {
   PaletteOptions shop{.pageType = 181, .caption = "Price", .decimalsPanel = true, .decimals = 2};
   EXPECT_EQ(Texts(PlanPaletteInsert(price, shop)), "%price&decimals=2% ");
   PaletteItem name = ParsePaletteItem("1|Name|name||FALSE|000000||Name|1|1|");
-  EXPECT_EQ(Texts(PlanPaletteInsert(name, {.pageType = 190, .caption = "Name"})), "%name% ") << "lister pages show no caption";
+  EXPECT_EQ(Texts(PlanPaletteInsert(name, {.pageType = 190, .caption = "Name"})), "%name% ")
+      << "lister pages show no caption";
   PaletteItem email = ParsePaletteItem("1|email|email||false|000000||email|1|1|");
   EXPECT_EQ(Texts(PlanPaletteInsert(email, {.pageType = 144, .caption = "email"})), "email   %email% ");
 
@@ -117,15 +118,19 @@ TEST(FieldsPalette, PictureFieldsGoInAsScaledPictures) {
   // A shop's picture field: the scale placeholder of the size asked for, its macro in the tag.
   const std::vector<PaletteItem> shop = DataFieldPaletteItems(181, DefaultShopFields());
   ASSERT_NE(Named(shop, "image1"), nullptr);
-  const PalettePlan plan = PlanPaletteInsert(
-      *Named(shop, "image1"), {.pageType = 181, .caption = "Image1", .imagePanel = true, .scaleMethod = 1, .scaleOnClick = 1,
-              .scaleSize = "150"});
+  const PalettePlan plan = PlanPaletteInsert(*Named(shop, "image1"), {.pageType = 181,
+                                                                      .caption = "Image1",
+                                                                      .imagePanel = true,
+                                                                      .scaleMethod = 1,
+                                                                      .scaleOnClick = 1,
+                                                                      .scaleSize = "150"});
   EXPECT_FALSE(plan.notBuilt);
   ASSERT_EQ(plan.steps.size(), 2u);
   EXPECT_EQ(plan.steps[0].text, "imagescale.gif");
   EXPECT_EQ(plan.steps[0].size, 150);
-  EXPECT_EQ(plan.steps[0].tag, "%image1&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>"
-                               "%25SCALE%5B%25image1%25%2C150%2C0%2Cmultibox%2C%5D%25</SCALE>&%");
+  EXPECT_EQ(plan.steps[0].tag,
+            "%image1&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>"
+            "%25SCALE%5B%25image1%25%2C150%2C0%2Cmultibox%2C%5D%25</SCALE>&%");
   EXPECT_EQ(plan.steps[1].text, " ");
 }
 
@@ -165,9 +170,9 @@ TEST(FieldsPalette, DateValueLists) {
   for (const auto& c : cases) {
     std::string expected;
     for (char ch : std::string(c.values))
-      expected += (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')
-                      ? std::string(1, ch)
-                      : ch == '|' ? std::string("%7C") : std::string("%3B");
+      expected += (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ? std::string(1, ch)
+                  : ch == '|'                                                                      ? std::string("%7C")
+                                                                                                   : std::string("%3B");
     EXPECT_EQ(BuildDateValueList(c.text, c.part, c.from, c.to),
               "&Default=" + expected + "&defaultval=&width=" + (std::string(c.part) == "year" ? "60" : "40"))
         << c.text;

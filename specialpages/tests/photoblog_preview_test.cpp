@@ -91,7 +91,8 @@ TEST(PhotoblogPreview, PartsNameTheirRecordFields) {
 
 TEST(PhotoblogPreview, ContentsComeFromTheBuiltPageAndItsSuccessor) {
   testing::TempFolder web;
-  web.Write("documents/12.html", "<html><body>before<!--page-->Own %comments% and %commentsform%<!--/page--></body></html>");
+  web.Write("documents/12.html",
+            "<html><body>before<!--page-->Own %comments% and %commentsform%<!--/page--></body></html>");
   web.Write("documents/13.html", "<html><body><!--page-->Next page<!--/page--></body></html>");
   web.Write("documents/20.html", "<html><head></head><body class=\"x\">Whole body</body></html>");
 

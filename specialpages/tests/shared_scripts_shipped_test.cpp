@@ -25,7 +25,8 @@ TEST(SharedScripts, EveryScriptTheBuildCopiesShips) {
   for (const auto& [list, names] : lists) {
     EXPECT_FALSE(names.empty()) << list;
     for (const std::string& name : names)
-      EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/" + name))
+      EXPECT_TRUE(
+          std::filesystem::is_regular_file(std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/" + name))
           << list << ": " << name << " does not ship";
   }
 }

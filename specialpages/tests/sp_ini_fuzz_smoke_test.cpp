@@ -18,9 +18,9 @@ namespace {
 TEST(SpIniFuzzSmoke, MutatedSettingsFilesKeepEachPagesBlock) {
   const std::vector<std::string> files = testing::FileTextsBelow(VLM_FIXTURES_DIR "sp_ini/");
   ASSERT_FALSE(files.empty());
-  constexpr std::string_view kPieces[] = {"<ID:", "</ID:", "<ID:12>", "</ID:12>", "<id:13>", "</ID:13>", "<ID:0>",
-                                          "<ID:012>", ">", "<", "=", "\r\n", "\n", "\r", "KEY=", "%", "|",
-                                          std::string_view("\0", 1)};
+  constexpr std::string_view kPieces[] = {
+      "<ID:", "</ID:", "<ID:12>", "</ID:12>", "<id:13>", "</ID:13>", "<ID:0>", "<ID:012>", ">",
+      "<",    "=",     "\r\n",    "\n",       "\r",      "KEY=",     "%",      "|",        std::string_view("\0", 1)};
   testing::TempFolder scratch;
   std::mt19937 random(91);
   for (int i = 0; i < 1500; ++i) {

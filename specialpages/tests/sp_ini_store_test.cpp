@@ -161,8 +161,7 @@ TEST_F(SpIniStoreTest, PagesWritingTheirBlocksAtOnceLoseNoneOfThem) {
   std::vector<std::thread> writers;
   for (int page = 2; page < 10; ++page)
     writers.emplace_back([this, page] {
-      for (int round = 0; round < 5; ++round)
-        store.WritePageSettings(page, {"ROUND"}, {std::to_string(round)});
+      for (int round = 0; round < 5; ++round) store.WritePageSettings(page, {"ROUND"}, {std::to_string(round)});
     });
   for (std::thread& writer : writers) writer.join();
   EXPECT_EQ(store.GetPageSettings(1), "KEEP=1\r\n");

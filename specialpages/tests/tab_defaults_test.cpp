@@ -142,7 +142,9 @@ TEST(TabDefaults, ANeverSavedShopOrCatalogBuildsAsOneSavedUnchanged) {
                           site.sandbox.App() + "webtemplates/___shared", std::filesystem::copy_options::recursive);
     site.settings->SetDefaultEmail("owner@site.org");
     site.settings->SetDefaultEmailFrom("sender@site.org");
-    const auto build = [&] { TListerPage(0, site.Page(103)).Generate(pageType, "<html><body><p>shop</p></body></html>"); };
+    const auto build = [&] {
+      TListerPage(0, site.Page(103)).Generate(pageType, "<html><body><p>shop</p></body></html>");
+    };
     site.settings->CATINMENU = false;
     build();
     const std::string web = site.sandbox.Project() + "web/";

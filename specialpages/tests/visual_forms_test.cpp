@@ -33,8 +33,9 @@ VisualFormSettings Form(int kind, int id, const std::string& width) {
 TEST(VisualFormSettings, KindsWriteTheirKeysInOrderAndReadBack) {
   const std::string request = VisualFormSettingsText(Form(kRequestForm, 8, "300px"), false, kUtf8Page);
   EXPECT_TRUE(request.starts_with("mode=-1\r\nfm_w=300px\r\nE-MAILSUBJECT=")) << "a request form keeps the unit";
-  EXPECT_TRUE(Contains(request, "SUBMIT_BODY=Thanks%23%23bye\r\nCAPTCHA_USED=FALSE\r\nTEMPLATEINPUTS=FALSE\r\n"
-                                "DEFBTN=FALSE\r\nVISUAL_REQUIRED=\"name\",\"email\"\r\n"))
+  EXPECT_TRUE(Contains(request,
+                       "SUBMIT_BODY=Thanks%23%23bye\r\nCAPTCHA_USED=FALSE\r\nTEMPLATEINPUTS=FALSE\r\n"
+                       "DEFBTN=FALSE\r\nVISUAL_REQUIRED=\"name\",\"email\"\r\n"))
       << request;
   EXPECT_TRUE(request.ends_with("THEME=\r\nid=8\r\nLINKED=\r\nFORMID=frm_8\r\nFORMNAME=\r\ntitle=\r\n")) << request;
 
@@ -60,15 +61,17 @@ TEST(VisualFormSettings, KindsWriteTheirKeysInOrderAndReadBack) {
 TEST(VisualFormSettings, TheBuilderSavePostSetsValuesListsAndACleanLayout) {
   VisualFormSettings v = Form(kRequestForm, 3, "400");
   const std::string layout =
-      "<h2 id=\"ftitle\">&nbsp;</h2><div class=\"formhint\">&nbsp;</div><span class=\"captcha hidden\">%CAPTCHA%</span>";
+      "<h2 id=\"ftitle\">&nbsp;</h2><div class=\"formhint\">&nbsp;</div><span class=\"captcha "
+      "hidden\">%CAPTCHA%</span>";
   const std::string body = "action=save&html=" + EscapeNonWordChars(layout, "%") +
                            "&fformReq=a%7Cb%7C&fformMail=b%7C&fformUploadReq=&fformAllLabels=a%7Cb%7Cx%22%3D%3E%7C"
                            "&fNotifyEmail=owner%40example.com&fAutoReply=TRUE&fformcaptcha=true&fformid=contact"
                            "&fSubmitMessage=Thank+you+%26+bye&freload=false";
   const BuilderSave save = ReadBuilderSave(body, v);
   ASSERT_TRUE(save.isSave);
-  EXPECT_EQ(save.layout, "<h2 id=\"ftitle\"></h2><div class=\"formhint\"></div>"
-                         "<span class=\"captcha hidden\">%CAPTCHAHIDDEN%</span>");
+  EXPECT_EQ(save.layout,
+            "<h2 id=\"ftitle\"></h2><div class=\"formhint\"></div>"
+            "<span class=\"captcha hidden\">%CAPTCHAHIDDEN%</span>");
   EXPECT_EQ(v.required, "\"a\",\"b\"");
   EXPECT_EQ(v.emailFields, "\"b\"");
   EXPECT_EQ(v.allLabels, "\"a\"=>\"a\",\"b\"=>\"b\"") << "a name that could leave its quotes is dropped";
@@ -89,8 +92,10 @@ TEST(VisualFormBuilderPage, TheBuilderGetsTheLayoutKindValuesAndButton) {
       "<input name=\"fNotifyEmail\" value=\"\"><input name=\"fSubmitMessage\" value=\"\">"
       "<input name=\"fformUseDefBtn\" value=\"\"><input name=\"fformwidgetid\" value=\"\">"
       "<input name=\"fwidth\" value=\"490\">";
-  FormBuilderValues values{.settings = Form(kNewsletterForm, 5, "320"), .numberText = "5",
-                           .themeOptions = "<option value=\"dark\">Dark</option>", .backgroundCss = "background:#fff;"};
+  FormBuilderValues values{.settings = Form(kNewsletterForm, 5, "320"),
+                           .numberText = "5",
+                           .themeOptions = "<option value=\"dark\">Dark</option>",
+                           .backgroundCss = "background:#fff;"};
   values.settings.form.email = "a\"b@example.com";
   const std::string layout =
       "<ul><li class=\"ffooter\"><input class=\"submit_button button\" value=\"Join\" type=\"submit\"></li></ul>";
@@ -98,11 +103,13 @@ TEST(VisualFormBuilderPage, TheBuilderGetsTheLayoutKindValuesAndButton) {
   const std::string page = BuildFormBuilderPage(builder, layout, values);
   EXPECT_TRUE(Contains(page, "body{background:#fff;}"));
   EXPECT_TRUE(Contains(page, "var formtype=\"newsletter\";"));
-  EXPECT_TRUE(Contains(page, "<form class=\"preview_panel\" action=\"#\"><ul><li class=\"ffooter\"><a class=\"e_button\" "
-                             "onclick=\"$(this).parents('form:first').submit();\" href=\"javascript:void(0);\">Join</a>"))
+  EXPECT_TRUE(Contains(page,
+                       "<form class=\"preview_panel\" action=\"#\"><ul><li class=\"ffooter\"><a class=\"e_button\" "
+                       "onclick=\"$(this).parents('form:first').submit();\" href=\"javascript:void(0);\">Join</a>"))
       << page;
   EXPECT_FALSE(Contains(page, "<p>old</p>"));
-  EXPECT_TRUE(Contains(page, "name=\"fNotifyEmail\" value=\"a&quot;b@example.com\">")) << "a value stays in its attribute";
+  EXPECT_TRUE(Contains(page, "name=\"fNotifyEmail\" value=\"a&quot;b@example.com\">"))
+      << "a value stays in its attribute";
   EXPECT_TRUE(Contains(page, "name=\"fSubmitMessage\" value=\"Thanks&#10;bye\">"));
   EXPECT_TRUE(Contains(page, "name=\"fformwidgetid\" value=\"5\">"));
   EXPECT_TRUE(Contains(page, "name=\"fwidth\" value=\"320\">"));
@@ -110,8 +117,9 @@ TEST(VisualFormBuilderPage, TheBuilderGetsTheLayoutKindValuesAndButton) {
 
   // The default button takes the place of the template's, and a template
   // without button markup gets the plain input.
-  const std::string templateButton = "<span class=\"art-button-wrapper\"><a class=\"art-button\" "
-                                     "onclick=\"$(this).parents('form:first').submit();\">Send</a></span>";
+  const std::string templateButton =
+      "<span class=\"art-button-wrapper\"><a class=\"art-button\" "
+      "onclick=\"$(this).parents('form:first').submit();\">Send</a></span>";
   const std::string input = "<input class=\"submit_button button\" value=\"Send\" type=\"submit\">";
   EXPECT_EQ(WithTemplateSubmitButton("<li>" + templateButton + "</li>", true, "art-", ""), "<li>" + input + "</li>");
   EXPECT_EQ(WithTemplateSubmitButton("<li>" + templateButton + "</li>", false, "art-", ""),
@@ -134,8 +142,9 @@ TEST_F(VisualFormBuild, ARequestFormBecomesAFormPostingToItsOwnHandler) {
   v.form.formId = "contact";
   const std::string marker = Marker(v, LoadTextFile(std::string(VLM_PROGRAM_DATA_DIR) + "plugins/request.html"));
   const VisualFormOutput out = GenerateVisualFormPlugin(marker, Project(), 0);
-  EXPECT_TRUE(out.html.starts_with("<div class=\"request_form\" id=\"div_contact\" style=\"width:400px;margin:2px;\">"
-                                   "<FORM_BODY><params>mode%3D%2D1%0D%0A"))
+  EXPECT_TRUE(
+      out.html.starts_with("<div class=\"request_form\" id=\"div_contact\" style=\"width:400px;margin:2px;\">"
+                           "<FORM_BODY><params>mode%3D%2D1%0D%0A"))
       << out.html;
   EXPECT_TRUE(Contains(out.html, "&intid=contact&</params>")) << "the settings stay encoded";
   EXPECT_FALSE(Contains(out.html, "dragable"));
@@ -160,8 +169,9 @@ TEST_F(VisualFormBuild, KindsAndPagesShapeTheBlock) {
   VisualFormSettings login = Form(kLoginForm, 4, "250");
   EXPECT_FALSE(Contains(GenerateVisualFormPlugin(Marker(login, "<p>x</p>"), Project(), 0).html, "_logged"));
   login.form.htmlWhenLogged = "Welcome";
-  EXPECT_TRUE(GenerateVisualFormPlugin(Marker(login, "<p>x</p>"), Project(), 0)
-                  .html.ends_with("<div class=\"login_form_logged\" rel=\"div_frm_4\" style=\"display:none\">Welcome</div>"));
+  EXPECT_TRUE(
+      GenerateVisualFormPlugin(Marker(login, "<p>x</p>"), Project(), 0)
+          .html.ends_with("<div class=\"login_form_logged\" rel=\"div_frm_4\" style=\"display:none\">Welcome</div>"));
 
   // A calendar's request form posts with a plain submit input.
   const std::string calendar =
@@ -169,8 +179,9 @@ TEST_F(VisualFormBuild, KindsAndPagesShapeTheBlock) {
                                       "<ul><li class=\"ffooter\"><a class=\"e_button\" href=\"#\">Book</a></li></ul>"),
                                Project(), 136)
           .html;
-  EXPECT_TRUE(Contains(calendar, "<li class=\"ffooter\"><div id=\"frm_error\"></div><input type=\"submit\" value=\"Book\" "
-                                 "id=\"resSubmit\" class=\"e_button\"></li></ul>"))
+  EXPECT_TRUE(Contains(calendar,
+                       "<li class=\"ffooter\"><div id=\"frm_error\"></div><input type=\"submit\" value=\"Book\" "
+                       "id=\"resSubmit\" class=\"e_button\"></li></ul>"))
       << calendar;
   EXPECT_TRUE(calendar.ends_with("</form></div>")) << calendar;
 

@@ -25,8 +25,8 @@ void StoreTemplateServices::InstallTemplate(TWebIni& settings, const std::string
                                             const std::string& styleId) {
   std::string templateName = templateId, styleName = styleId;
   if (!IsStyleInstalled(templateName, styleName)) {
-    ShowMessage("Template " + templateId + "/" + styleId + " is not installed; the project uses " +
-                    kDefaultTemplate + "/" + kDefaultTemplateStyle + ".",
+    ShowMessage("Template " + templateId + "/" + styleId + " is not installed; the project uses " + kDefaultTemplate +
+                    "/" + kDefaultTemplateStyle + ".",
                 kIconWarning);
     templateName = kDefaultTemplate;
     styleName = kDefaultTemplateStyle;
@@ -35,8 +35,8 @@ void StoreTemplateServices::InstallTemplate(TWebIni& settings, const std::string
 }
 
 void StoreTemplateServices::ApplyTemplate(bool deleteButtons) {
-  vlm::ApplyTemplate({.deleteButtons = deleteButtons, .deleteSpecialScripts = true, .cleanImages = false,
-                      .ensureDownloaded = false});
+  vlm::ApplyTemplate(
+      {.deleteButtons = deleteButtons, .deleteSpecialScripts = true, .cleanImages = false, .ensureDownloaded = false});
 }
 
 std::string TemplateCaption() {
@@ -46,8 +46,7 @@ std::string TemplateCaption() {
   std::string caption =
       UpperAscii(project->name) + " " + settings.WEBDEFTEMPLATE + "-" + settings.WEBDEFTEMPLATESTYLE + " TM";
   if (settings.SPACESAVINGMENUS) caption += " COLL";
-  if (settings.WEBDEFTEMPLATE_VERSION > 0)
-    caption += " [ver. " + std::to_string(settings.WEBDEFTEMPLATE_VERSION) + "]";
+  if (settings.WEBDEFTEMPLATE_VERSION > 0) caption += " [ver. " + std::to_string(settings.WEBDEFTEMPLATE_VERSION) + "]";
   return caption;
 }
 
@@ -82,8 +81,7 @@ void TemplateEditingServices::RenameCategoryBanner(const std::string& language, 
   vlm::RenameCategoryBanner(language, oldMenu, newMenu);
 }
 
-std::string TemplateOutsideServices::GetHeadlineImagePath(const std::string& language,
-                                                          const std::string& category) {
+std::string TemplateOutsideServices::GetHeadlineImagePath(const std::string& language, const std::string& category) {
   return vlm::GetHeadlineImagePath(language, category);
 }
 

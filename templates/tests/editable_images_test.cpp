@@ -19,8 +19,9 @@ namespace {
 TEST(EditableImagesModel, RecordsFromTheImageMaps) {
   testing::TempFolder root;
   for (const char* name : {"cti_0.map", "banner.map", "logo.gif"}) root.Write(std::string("images/") + name, "x");
-  const std::string edima = "<BANNER><nf>1</nf><caption>color:red;</caption></BANNER><cti_0><ID>1</ID>"
-                            "<ENTRIES>cti_0_1.jpg|</ENTRIES></cti_0>";
+  const std::string edima =
+      "<BANNER><nf>1</nf><caption>color:red;</caption></BANNER><cti_0><ID>1</ID>"
+      "<ENTRIES>cti_0_1.jpg|</ENTRIES></cti_0>";
   const std::vector<TEditableImage> images = BuildEditableImages(root.path() + "images/", edima);
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(images[0].name, "banner");
@@ -43,11 +44,11 @@ TEST(EditableImagesModel, SaveTargetsForPageMenuAndSite) {
     const char* base;
     const char* defaultName;
   };
-  for (const Case& c : {Case{"a page", "cti_0", 42, false, "cti_0_42", ""},
-                        Case{"a menu", "cti_0", 0, false, "cti_0_news", ""},
-                        Case{"all menus", "cti_0", 0, true, "cti_0_news", "cti_0"},
-                        Case{"the banner", "banner", 0, true, "banner_news", "banner"},
-                        Case{"another picture", "logo", 0, true, "logo", "logo"}}) {
+  for (const Case& c :
+       {Case{"a page", "cti_0", 42, false, "cti_0_42", ""}, Case{"a menu", "cti_0", 0, false, "cti_0_news", ""},
+        Case{"all menus", "cti_0", 0, true, "cti_0_news", "cti_0"},
+        Case{"the banner", "banner", 0, true, "banner_news", "banner"},
+        Case{"another picture", "logo", 0, true, "logo", "logo"}}) {
     const SaveTargets targets = EditedImageTargets(c.name, c.name, "_news", c.pageId, c.defaultScope, false);
     EXPECT_EQ(targets.base, c.base) << c.what;
     EXPECT_EQ(targets.defaultName, c.defaultName) << c.what;
@@ -109,10 +110,11 @@ TEST(EditableImagesModel, SlideListEditing) {
 TEST(EditableImagesModel, SlideshowXmlEscapesCaptionsAndLinks) {
   const std::string slides = "banner_1.jpg|2|4000|a\"<b|http://x.test/?a=1&b=2\r\nbanner_2.JPG|||\r\n";
   const std::string xml = SlideshowXml(slides, false);
-  EXPECT_EQ(xml,
-            "<?xml version=\"1.0\"?><root tpause=\"6000\">"
-            "<fi p=\"banner_1.jpg\" tr=\"2\" tpause=\"4000\" title=\"a&quot;&lt;b\" link=\"http://x.test/?a=1&amp;b=2\"/>"
-            "<fi p=\"banner_2.JPG\" tr=\"0\" tpause=\"6000\" title=\"\" link=\"\"/></root>");
+  EXPECT_EQ(
+      xml,
+      "<?xml version=\"1.0\"?><root tpause=\"6000\">"
+      "<fi p=\"banner_1.jpg\" tr=\"2\" tpause=\"4000\" title=\"a&quot;&lt;b\" link=\"http://x.test/?a=1&amp;b=2\"/>"
+      "<fi p=\"banner_2.JPG\" tr=\"0\" tpause=\"6000\" title=\"\" link=\"\"/></root>");
   EXPECT_TRUE(Contains(SlideshowXml(slides, true), "p=\"banner_2.gif\""));
 }
 
@@ -140,8 +142,9 @@ TEST(EditableImagesModel, SlideshowSettingsTravelInTheProjectSetting) {
 // picture in its rule.
 struct BannerFrame {
   testing::TempFolder root;
-  const std::string frame = "<body><div id=\"banner\"><a href=\"%homepage%\"><img src=%IMAGE:BANNER% alt=\"\"></a></div>"
-                            "<img src=\"../images/cti_0.jpg\" alt=\"\"></body>";
+  const std::string frame =
+      "<body><div id=\"banner\"><a href=\"%homepage%\"><img src=%IMAGE:BANNER% alt=\"\"></a></div>"
+      "<img src=\"../images/cti_0.jpg\" alt=\"\"></body>";
   const std::string css = "#banner{float:left;background:url(../images/banner.jpg) no-repeat;}\r\n#nav{color:red;}\r\n";
   BannerFrame() {
     root.Write("noframes.def", frame);

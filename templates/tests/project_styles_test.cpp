@@ -13,8 +13,8 @@ TEST(ProjectStyles, KeepsOnlyRulesTheTemplateDoesNotHave) {
   testing::TempFolder project;
   const std::string templateCss = "body{margin:0}\r\n#XM1{color:red}\r\n";
   const std::string edited =
-      "body{margin:4px}\r\n"            // the template's selector, other declarations: not kept
-      "#xm1{color:blue}\r\n"            // found ignoring case: not kept
+      "body{margin:4px}\r\n"                            // the template's selector, other declarations: not kept
+      "#xm1{color:blue}\r\n"                            // found ignoring case: not kept
       "/* my box */ .mine{\r\n  color:green;\r\n}\r\n"  // comment left out, rule on one line
       "p.note {font-weight:bold}\r\n";
   SaveProjectStyles(project.path(), edited, templateCss);

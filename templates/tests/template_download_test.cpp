@@ -60,8 +60,9 @@ TEST_F(TemplateDownload, UnpacksTheStyleIntoTheStore) {
   box.WriteServerList("alpha|v1|3|10412611|\r\n");
   Publish("alpha", "v2",
           {{"site.ini", "VERSION=3\r\n"},
-           {"textstyles.ini", "FontSize0=9\r\nFontHeight0=12\r\nFontSize1=95\r\nFontSize8=8\r\nFontHeight8=11\r\n"
-                              "FontSize9=8\r\nFontSize10=7\r\n"},
+           {"textstyles.ini",
+            "FontSize0=9\r\nFontHeight0=12\r\nFontSize1=95\r\nFontSize8=8\r\nFontHeight8=11\r\n"
+            "FontSize9=8\r\nFontSize10=7\r\n"},
            {"images/arrow.gif", "GIF89a"}});
   const std::string store = box.Store() + "alpha/v2/";
   box.root.Write(box.Rel(store + "old.html"), "stale page");
@@ -92,8 +93,7 @@ TEST_F(TemplateDownload, FailuresLeaveTheStyleFolderAlone) {
   struct Row {
     std::string templateName, message;
   };
-  for (const Row& row : {Row{"gone", "Template not available!"},
-                         Row{"login", "Template could not be downloaded [1]"},
+  for (const Row& row : {Row{"gone", "Template not available!"}, Row{"login", "Template could not be downloaded [1]"},
                          Row{"asjpeg", "Template could not be downloaded [4]"},
                          Row{"nowhere", "Template could not be downloaded [5]"}}) {
     box.root.Write(box.Rel(box.Store() + row.templateName + "/v1/marker.txt"), "old");
@@ -137,8 +137,8 @@ TEST_F(TemplateDownload, FileRequestsReportStatusAndProgress) {
   site.Write("big.bin", std::string(300000, 'x'));
   std::vector<int> seen;
   std::string saved;
-  HttpFileRequest request{server.Url("/big.bin"), box.App() + "temp/sub/big.bin", true,
-                          [&](int percent) { seen.push_back(percent); }, {}};
+  HttpFileRequest request{
+      server.Url("/big.bin"), box.App() + "temp/sub/big.bin", true, [&](int percent) { seen.push_back(percent); }, {}};
   EXPECT_EQ(HttpGetToFile(request, &saved), 0);
   EXPECT_EQ(saved, request.fileName);
   EXPECT_EQ(seen.front(), 0);

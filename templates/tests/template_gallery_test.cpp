@@ -49,9 +49,10 @@ TEST_F(TemplateGallery, ListsTemplatesByMenuTypeAndOnlyPlainStyleNames) {
   const struct {
     int filter;
     Names names;
-  } rows[] = {{0, {"beta", "drop", "horiz", "local", "vert"}}, {1, {"beta", "horiz"}}, {4, {"vert"}},
-              {6, {"drop"}}, {2, {}}};
-  for (const auto& row : rows) EXPECT_EQ(GalleryTemplateNames(store, ServerList(), row.filter), row.names) << row.filter;
+  } rows[] = {
+      {0, {"beta", "drop", "horiz", "local", "vert"}}, {1, {"beta", "horiz"}}, {4, {"vert"}}, {6, {"drop"}}, {2, {}}};
+  for (const auto& row : rows)
+    EXPECT_EQ(GalleryTemplateNames(store, ServerList(), row.filter), row.names) << row.filter;
 
   EXPECT_EQ(GalleryStyleNames(ServerList(), "beta", {}), (Names{"a'b\"", "v1"})) << "../x is no folder name";
   const Names tenStyles = GalleryStyleNames(ServerList(), "HORIZ", {"v20", "V1"});

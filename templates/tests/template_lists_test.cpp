@@ -31,7 +31,8 @@ TEST(TemplateLists, RegenerateWritesTheUserListAndTheWizardScript) {
   EXPECT_TRUE(RegenerateTemplateList(true, false, false));
   EXPECT_EQ(box.root.Read(box.Rel(box.Store() + "templatesuser.ini")), "alpha|v1|0|\r\nalpha|v3|0|\r\nbeta|red|0|\r\n");
   const std::string script = box.root.Read(box.Rel(box.Store() + "webtemplates.js"));
-  EXPECT_TRUE(script.starts_with("function offSrc(){var a=[];var b=[];\r\na.push(['alpha','v1',3,1,0,1,1]);b.push(0);"));
+  EXPECT_TRUE(
+      script.starts_with("function offSrc(){var a=[];var b=[];\r\na.push(['alpha','v1',3,1,0,1,1]);b.push(0);"));
   EXPECT_NE(script.find("a.push(['alpha','v10',3,1,0,1,1]);b.push(0);\r\nreturn {a:a,b:b};}"), std::string::npos);
   EXPECT_EQ(script.find("beta"), std::string::npos) << "flags of seven characters or fewer are not offered";
   EXPECT_TRUE(box.messages.messages.empty());

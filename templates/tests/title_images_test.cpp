@@ -37,7 +37,8 @@ class TitleImages : public ::testing::Test {
 TEST_F(TitleImages, PageVersionsComeBeforeMenuVersions) {
   EXPECT_EQ(GetCategorySuffix(""), "");
   EXPECT_EQ(GetCategorySuffix("About Us"), "_about_us");
-  const std::string page = "<img src=\"cti_0.png\"><img src=\"CTI_0.PNG\"><img src=\"cti_1.jpg\"><img src=\"cti_2.jpg\">";
+  const std::string page =
+      "<img src=\"cti_0.png\"><img src=\"CTI_0.PNG\"><img src=\"cti_1.jpg\"><img src=\"cti_2.jpg\">";
   EXPECT_EQ(ApplyCategoryTitleImages(page, "About Us", 26),
             "<img src=\"cti_0_26.png\"><img src=\"CTI_0.PNG\"><img src=\"cti_1.jpg\"><img src=\"cti_2.jpg\">");
   EXPECT_EQ(ApplyCategoryTitleImages(page, "About Us", 0),
@@ -91,7 +92,10 @@ TEST_F(TitleImages, ALanguageNamesOneHeadlineAsShownAndAsStored) {
     const char* shown;
     const char* stored;
   };
-  for (const Case& c : {Case{"English", "English"}, Case{"Français", "Fran\xE7" "ais"},
+  for (const Case& c : {Case{"English", "English"},
+                        Case{"Français",
+                             "Fran\xE7"
+                             "ais"},
                         Case{"Ελληνικά", "\xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC"}}) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(GetHeadlineFileName(c.shown, "News"), GetHeadlineFileName(c.stored, "News"));
@@ -103,7 +107,10 @@ TEST_F(TitleImages, ALanguageNamesOneHeadlineAsShownAndAsStored) {
     ASSERT_TRUE(RenderTitleImage(c.shown, settings));
     EXPECT_TRUE(IsFile(GetHeadlineImagePath(c.stored, ""))) << "the site-name picture is the page's headline";
   }
-  EXPECT_EQ(GetHeadlineFileName("Fran\xE7" "ais", ""), "FranE7ais_headline.png");
+  EXPECT_EQ(GetHeadlineFileName("Fran\xE7"
+                                "ais",
+                                ""),
+            "FranE7ais_headline.png");
   EXPECT_EQ(GetHeadlineFileName("", ""), "headline.png");
 }
 
@@ -118,11 +125,18 @@ TEST_F(TitleImages, AMenusTitlePictureReachesItsPagesInAnEightBitLanguage) {
   for (table.First(); !table.Eof(); table.Next())
     if (table.FieldByName("W_CATEGORY").AsString() == "Main") {
       table.Edit();
-      table.FieldByName("W_LANGUAGE").SetString("Fran\xE7" "ais");
+      table.FieldByName("W_LANGUAGE")
+          .SetString(
+              "Fran\xE7"
+              "ais");
       table.FieldByName("W_CATEGORY").SetString("Men\xFC");
       table.Post();
     }
-  const std::string menuFolder = "tempmenus/" + GetMenuFolderName("Fran\xE7" "ais") + "/";
+  const std::string menuFolder = "tempmenus/" +
+                                 GetMenuFolderName(
+                                     "Fran\xE7"
+                                     "ais") +
+                                 "/";
   Write("web/documents/home.html", "<img src=\"CTI_0.png\">");
   Write(menuFolder + "noframes.html", "<img src=\"cti_0.png\">");
   ReplaceImageInPages("", "cti_0", "cti_0_men_fc", 0, false, true, "Menü", "Français");

@@ -68,8 +68,15 @@ TEST(TooltipStyles, SizeFieldsAndPresets) {
   EXPECT_EQ(TooltipSizeCss({"300", true, "50"}), "max-width:300px;height:50px;");
   EXPECT_EQ(TooltipSizeCss({"auto", false, ""}), "");
 
-  FHintEntry entry{.name = "x", .sticky = true, .arrows = false, .more = "offsets:{x:1,y:2}", .tipcss = "color:red;",
-                   .tiptopcss = "top", .tiptitle = "t;", .tiptext = "font-size:12px;", .tipbottom = "b",
+  FHintEntry entry{.name = "x",
+                   .sticky = true,
+                   .arrows = false,
+                   .more = "offsets:{x:1,y:2}",
+                   .tipcss = "color:red;",
+                   .tiptopcss = "top",
+                   .tiptitle = "t;",
+                   .tiptext = "font-size:12px;",
+                   .tipbottom = "b",
                    .position = "left"};
   FHintEntry loaded{.name = "y"};
   LoadTooltipPreset(loaded, TooltipPresetText(entry));

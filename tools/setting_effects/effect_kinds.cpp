@@ -12,14 +12,16 @@ constexpr const char* kPhoto = VLM_SAMPLE_PROJECT "images/bicycle.png";
 
 // Long enough for the limits of lines and excerpts, with an address for the
 // settings that forbid them.
-const FormFields kPost = {{"title", "Spring ride"}, {"excerpt", "Short"},
-                          {"content", "<p>One</p>\n<p>Two</p>\n<p>Three <a href=\"https://bikes.example/\">bikes</a></p>\n"
-                                      "<p>Four <img src=\"../images/arrows.png\" alt=\"\"></p>\n<p>Five</p>\n<p>Six</p>\n"
-                                      "<p>Seven</p>\n<p>Eight</p>"}};
+const FormFields kPost = {{"title", "Spring ride"},
+                          {"excerpt", "Short"},
+                          {"content",
+                           "<p>One</p>\n<p>Two</p>\n<p>Three <a href=\"https://bikes.example/\">bikes</a></p>\n"
+                           "<p>Four <img src=\"../images/arrows.png\" alt=\"\"></p>\n<p>Five</p>\n<p>Six</p>\n"
+                           "<p>Seven</p>\n<p>Eight</p>"}};
 const FormFields kComment = {{"name", "Bob"}, {"email", "bob@example.com"}, {"content", "Count me in"}};
 // A comment with an address in it, which a page forbidding addresses refuses.
-const FormFields kLinkComment = {{"name", "Eve"}, {"email", "eve@example.com"},
-                                 {"content", "Cheap watches at https://spam.example/"}};
+const FormFields kLinkComment = {
+    {"name", "Eve"}, {"email", "eve@example.com"}, {"content", "Cheap watches at https://spam.example/"}};
 
 FormFields With(FormFields fields, const FormFields& more) {
   fields.insert(fields.end(), more.begin(), more.end());
@@ -30,10 +32,12 @@ FormFields With(FormFields fields, const FormFields& more) {
 std::vector<RoundStep> PostsAndAComment(const FormFields& files) {
   std::vector<RoundStep> steps;
   for (const char* title : {"Spring ride", "Summer ride", "Autumn ride"})
-    steps.push_back({.who = A, .path = "@?action=post", .post = With(kPost, {{"title", title}}), .tokenPage = "@",
-                     .files = files});
+    steps.push_back(
+        {.who = A, .path = "@?action=post", .post = With(kPost, {{"title", title}}), .tokenPage = "@", .files = files});
   for (const char* name : {"Bob", "Cy", "Dee"})
-    steps.push_back({.who = V, .path = "@?action=comment&entry=1", .post = With(kComment, {{"name", name}}),
+    steps.push_back({.who = V,
+                     .path = "@?action=comment&entry=1",
+                     .post = With(kComment, {{"name", name}}),
                      .tokenPage = "@?entry=1"});
   return steps;
 }
@@ -58,10 +62,14 @@ std::vector<RoundStep> EntriesRound() {
 // A blog's round: its entries, then a trackback and the owner's new post.
 std::vector<RoundStep> PostsRound(const FormFields& files) {
   std::vector<RoundStep> steps = EntriesRound();
-  steps.push_back({.who = V, .path = "@?trackback=1",
+  steps.push_back({.who = V,
+                   .path = "@?trackback=1",
                    .post = {{"url", "https://other.example/a"}, {"title", "Linked"}, {"blog_name", "Other"}}});
-  steps.push_back({.who = A, .path = "@?action=post", .post = With(kPost, {{"title", "Winter ride"}}),
-                   .tokenPage = "@", .files = files});
+  steps.push_back({.who = A,
+                   .path = "@?action=post",
+                   .post = With(kPost, {{"title", "Winter ride"}}),
+                   .tokenPage = "@",
+                   .files = files});
   steps.push_back({.who = V, .path = "@"});
   return steps;
 }
@@ -69,12 +77,15 @@ std::vector<RoundStep> PostsRound(const FormFields& files) {
 // Entries of a few lines, so that the limits of lines per entry and per
 // feed item have something to cut.
 std::vector<RoundStep> GuestbookSeed() {
-  const FormFields entry = {{"email", "bob@example.com"}, {"content", "Count me in\nSee you at the dock\nBring a pump"}};
+  const FormFields entry = {{"email", "bob@example.com"},
+                            {"content", "Count me in\nSee you at the dock\nBring a pump"}};
   std::vector<RoundStep> steps;
   for (const char* name : {"Ann", "Cy", "Dee"})
     steps.push_back({.who = V, .path = "@?action=post", .post = With(entry, {{"name", name}}), .tokenPage = "@"});
   for (const char* name : {"Bob", "Eli", "Gus"})
-    steps.push_back({.who = V, .path = "@?action=comment&entry=1", .post = With(kComment, {{"name", name}}),
+    steps.push_back({.who = V,
+                     .path = "@?action=comment&entry=1",
+                     .post = With(kComment, {{"name", name}}),
                      .tokenPage = "@?entry=1"});
   return steps;
 }
@@ -84,12 +95,18 @@ std::vector<RoundStep> CalendarSeed() {
   const std::pair<const char*, const char*> events[] = {
       {"2031-05-17", "Lake ride"}, {"2031-05-18", "Hill ride"}, {"2031-05-20", "Night ride"}};
   for (const auto& [date, title] : events)
-    steps.push_back({.who = A, .path = "@?action=event&month=2031-05",
-                     .post = {{"date", date}, {"title", title},
-                              {"text", "Bring your bike\nMeet at the dock\nBack by noon <img src=\"../images/arrows.png\" alt=\"\">"}},
-                     .tokenPage = "@?month=2031-05"});
+    steps.push_back(
+        {.who = A,
+         .path = "@?action=event&month=2031-05",
+         .post = {{"date", date},
+                  {"title", title},
+                  {"text",
+                   "Bring your bike\nMeet at the dock\nBack by noon <img src=\"../images/arrows.png\" alt=\"\">"}},
+         .tokenPage = "@?month=2031-05"});
   for (const char* name : {"Bob", "Cy", "Dee"})
-    steps.push_back({.who = V, .path = "@?action=comment&event=1", .post = With(kComment, {{"name", name}}),
+    steps.push_back({.who = V,
+                     .path = "@?action=comment&event=1",
+                     .post = With(kComment, {{"name", name}}),
                      .tokenPage = "@?event=1"});
   return steps;
 }
@@ -112,18 +129,29 @@ std::vector<RoundStep> CalendarRound() {
 std::vector<RoundStep> ShopSeed() {
   std::vector<RoundStep> steps;
   const FormFields items[] = {
-      {{"code", "T1"}, {"name", "Tube"}, {"category", "Wheels"}, {"subcategory", "Tubes"}, {"price", "4.5"},
-       {"stock", "3"}, {"publish", "1"}, {"vat", "20"}},
-      {{"code", "S1"}, {"name", "Saddle"}, {"category", "Seats"}, {"price", "29.9"}, {"publish", "1"},
+      {{"code", "T1"},
+       {"name", "Tube"},
+       {"category", "Wheels"},
+       {"subcategory", "Tubes"},
+       {"price", "4.5"},
+       {"stock", "3"},
+       {"publish", "1"},
+       {"vat", "20"}},
+      {{"code", "S1"},
+       {"name", "Saddle"},
+       {"category", "Seats"},
+       {"price", "29.9"},
+       {"publish", "1"},
        {"short_description", "Soft leather"}},
       {{"code", "R1"}, {"name", "Rim"}, {"category", "Wheels"}, {"price", "40"}, {"publish", "1"}}};
   for (const FormFields& item : items)
-    steps.push_back({.who = A, .path = kAdministration,
+    steps.push_back({.who = A,
+                     .path = kAdministration,
                      .post = With(item, {{"ca_do", "lister_save"}, {"lister", "@id"}, {"id", ""}}),
                      .tokenPage = std::string(kAdministration) + "?lister=@id"});
   // A first comment makes the comments' table whole before the rounds.
-  steps.push_back({.who = V, .path = "@?action=comment&id=3", .post = With(kComment, {{"rating", "5"}}),
-                   .tokenPage = "@?id=3"});
+  steps.push_back(
+      {.who = V, .path = "@?action=comment&id=3", .post = With(kComment, {{"rating", "5"}}), .tokenPage = "@?id=3"});
   return steps;
 }
 
@@ -147,8 +175,12 @@ std::vector<RoundStep> ListerRound() {
           {.who = V, .path = "@?action=add", .post = {{"id", "1"}, {"quantity", "2"}}, .tokenPage = "@"},
           {.who = V, .path = "@?action=basket"},
           {.who = V, .path = "@?action=checkout"},
-          {.who = V, .path = "@?action=order",
-           .post = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"}, {"city", "Porthaven"},
+          {.who = V,
+           .path = "@?action=order",
+           .post = {{"name", "Ann Rider"},
+                    {"email", "ann@example.com"},
+                    {"address", "Dock 4"},
+                    {"city", "Porthaven"},
                     {"ec_PaymentMethod", "bankwire"}},
            .tokenPage = "@?action=checkout"},
           {.who = V, .path = "@?action=done"},
@@ -157,8 +189,11 @@ std::vector<RoundStep> ListerRound() {
 
 // The page as a visitor and the administrator see it, then Posts.
 std::vector<RoundStep> PageRound(const std::vector<RoundStep>& posts) {
-  std::vector<RoundStep> steps = {{.who = V, .path = "#"}, {.who = V, .path = "@"}, {.who = A, .path = "#"},
-                                  {.who = A, .path = "@"}, {.who = A, .path = kAdministration}};
+  std::vector<RoundStep> steps = {{.who = V, .path = "#"},
+                                  {.who = V, .path = "@"},
+                                  {.who = A, .path = "#"},
+                                  {.who = A, .path = "@"},
+                                  {.who = A, .path = kAdministration}};
   steps.insert(steps.end(), posts.begin(), posts.end());
   return steps;
 }
@@ -172,8 +207,11 @@ std::vector<RoundStep> GuestbookRound() {
   return steps;
 }
 
-const FormFields kRider = {{"ca_do", "adduser"}, {"username", "rider"}, {"password", "pedal power"},
-                           {"email", "rider@example.com"}, {"pages[]", "all"}};
+const FormFields kRider = {{"ca_do", "adduser"},
+                           {"username", "rider"},
+                           {"password", "pedal power"},
+                           {"email", "rider@example.com"},
+                           {"pages[]", "all"}};
 
 }  // namespace
 
@@ -191,8 +229,10 @@ std::vector<EffectKind> EffectKinds() {
       {.name = "calendar",
        .pageType = 136,
        .layout = "calendar.r136",
-       .tabValues = {{"chb_cal_enableComments", "TRUE"}, {"chb_calendar_em", "TRUE"},
-                     {"chb_calendar_reservations", "TRUE"}, {"chb_cal_leavehtml_INRSS", "TRUE"}},
+       .tabValues = {{"chb_cal_enableComments", "TRUE"},
+                     {"chb_calendar_em", "TRUE"},
+                     {"chb_calendar_reservations", "TRUE"},
+                     {"chb_cal_leavehtml_INRSS", "TRUE"}},
        .seed = CalendarSeed(),
        .round = CalendarRound(),
        .listed = CalendarListed()},
@@ -225,7 +265,8 @@ std::vector<EffectKind> EffectKinds() {
       {.name = "survey",
        .pageType = 147,
        .layout = "survey.r147",
-       .round = PageRound({{.who = V, .path = "@", .post = {{"q0", "1"}}}, {.who = V, .path = "@"},
+       .round = PageRound({{.who = V, .path = "@", .post = {{"q0", "1"}}},
+                           {.who = V, .path = "@"},
                            {.who = A, .path = kAdministration}}),
        .listed = SurveyListed()},
       {.name = "editable page",
@@ -233,33 +274,43 @@ std::vector<EffectKind> EffectKinds() {
        .layout = "editable.r20",
        .seed = {{.who = A, .path = kAdministration, .post = kRider}},
        .round = PageRound({{.who = A, .path = "@", .post = {{"content", "<p>Changed by the owner</p>"}}},
-                           {.who = V, .path = "#"}, {.who = V, .path = "@"}}),
+                           {.who = V, .path = "#"},
+                           {.who = V, .path = "@"}}),
        .listed = EditableListed()},
       {.name = "newsletter",
        .pageType = 133,
        .layout = "newsletter.r133",
-       .round = PageRound({{.who = V, .path = "/en/newsletter_@id.php?action=subscribe",
-                            .post = {{"email", "ann@example.com"}, {"subscribe", "Subscribe"}}, .tokenPage = "#"},
-                           {.who = V, .path = "/en/newsletter_@id.php?action=unsubscribe",
-                            .post = {{"email", "ann@example.com"}}, .tokenPage = "#"},
+       .round = PageRound({{.who = V,
+                            .path = "/en/newsletter_@id.php?action=subscribe",
+                            .post = {{"email", "ann@example.com"}, {"subscribe", "Subscribe"}},
+                            .tokenPage = "#"},
+                           {.who = V,
+                            .path = "/en/newsletter_@id.php?action=unsubscribe",
+                            .post = {{"email", "ann@example.com"}},
+                            .tokenPage = "#"},
                            {.who = A, .path = kAdministration}}),
        .listed = NewsletterListed()},
       {.name = "request form",
        .pageType = 18,
        .layout = "request.r18",
-       .round = PageRound({{.who = V, .path = "/en/vlmmail_@id.php",
-                            .post = {{"name", "Ann"}, {"email", "ann@example.com"}, {"message", "Call me"}},
-                            .tokenPage = "#"},
-                           {.who = V, .path = "/en/vlmmail_@id.php",
-                            .post = {{"name", "Eve"}, {"email", "eve@example.com"}, {"message", "See https://spam.example/"}},
-                            .tokenPage = "#"}}),
+       .round = PageRound(
+           {{.who = V,
+             .path = "/en/vlmmail_@id.php",
+             .post = {{"name", "Ann"}, {"email", "ann@example.com"}, {"message", "Call me"}},
+             .tokenPage = "#"},
+            {.who = V,
+             .path = "/en/vlmmail_@id.php",
+             .post = {{"name", "Eve"}, {"email", "eve@example.com"}, {"message", "See https://spam.example/"}},
+             .tokenPage = "#"}}),
        .listed = RequestListed()},
       {.name = "login page",
        .pageType = 22,
        .layout = "Default.r22",
        .seed = {{.who = A, .path = kAdministration, .post = kRider}},
-       .round = PageRound({{.who = V, .path = "/documents/centraladmin.php?pageid=-1",
-                            .post = {{"pv_username", "rider"}, {"pv_password", "pedal power"}}, .tokenPage = "#"}}),
+       .round = PageRound({{.who = V,
+                            .path = "/documents/centraladmin.php?pageid=-1",
+                            .post = {{"pv_username", "rider"}, {"pv_password", "pedal power"}},
+                            .tokenPage = "#"}}),
        .listed = LoginListed()},
       {.name = "shop",
        .pageType = 181,

@@ -25,7 +25,8 @@ std::string MaskVarying(const std::string& text) {
       {std::regex(R"(\d{1,2}[./]\d{1,2}[./]\d{2,4})"), "<date>"},
       {std::regex(R"(\b\d{1,2}:\d{2}(:\d{2})?\b)"), "<time>"},
       {std::regex(R"(\b1[6-9]\d{8}\b)"), "<stamp>"},
-      {std::regex(R"((January|February|March|April|May|June|July|August|September|October|November|December)( \d{1,2},?)? \d{4})"),
+      {std::regex(
+           R"((January|February|March|April|May|June|July|August|September|October|November|December)( \d{1,2},?)? \d{4})"),
        "<month>"},
       {std::regex(R"(\b(January|February|March|April|May|June|July|August|September|October|November|December)\b)"),
        "<monthname>"},

@@ -16,10 +16,10 @@ enum class Who { kVisitor, kAdministrator };
 
 struct RoundStep {
   Who who = Who::kVisitor;
-  std::string path;             // "@" stands for the page's script, "#" for its page
-  FormFields post = {};         // posted (with the token the path's page shows) when not empty
-  std::string tokenPage = {};   // where the token is taken from when not the path itself
-  FormFields files = {};        // uploaded files (field, path; "@scratch/episode.mp3" an episode): multipart
+  std::string path;            // "@" stands for the page's script, "#" for its page
+  FormFields post = {};        // posted (with the token the path's page shows) when not empty
+  std::string tokenPage = {};  // where the token is taken from when not the path itself
+  FormFields files = {};       // uploaded files (field, path; "@scratch/episode.mp3" an episode): multipart
 };
 
 // What starts each step's part of a round's text: "\n#### " then who asked what.

@@ -185,7 +185,8 @@ std::string EffectSite::RestoreData() {
   for (const std::string& table : keptTables_) tables += (tables.empty() ? "" : ",") + table + ",kept_" + table;
   std::map<std::string, std::string> sums;
   if (!tables.empty())
-    for (const std::string& line : SplitLines(MariaDbServer::Shared().Query("CHECKSUM TABLE " + tables, database_->name)))
+    for (const std::string& line :
+         SplitLines(MariaDbServer::Shared().Query("CHECKSUM TABLE " + tables, database_->name)))
       sums[line.substr(line.find('.') + 1, line.find('\t') - line.find('.') - 1)] = line.substr(line.find('\t') + 1);
   for (const std::string& table : keptTables_)
     if (sums[table] != sums["kept_" + table])

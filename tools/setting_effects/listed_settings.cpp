@@ -4,8 +4,9 @@ namespace vlm::testing {
 namespace {
 
 // Reasons a setting shows no effect in its kind's round.
-const ListedSetting kCategories = {"acts only on entries an administrator has given a category, which the round does not",
-                                    "EntryMenuCategories.CategoriesStandBeneathThePageInTheMenuOnlyWhenSwitchedOn"};
+const ListedSetting kCategories = {
+    "acts only on entries an administrator has given a category, which the round does not",
+    "EntryMenuCategories.CategoriesStandBeneathThePageInTheMenuOnlyWhenSwitchedOn"};
 const ListedSetting kCommentBox = {"shows under an entry on the entry's own page, which the round does not open",
                                    "SocialCommentsBox.TheBoxStandsUnderEachEntryWithItsOwnAddress"};
 constexpr const char* kViewPage = "acts only with a view page of the blog, which New Page makes as a page of its own";
@@ -26,18 +27,20 @@ Listed CategoriesAndFacebook(bool facebook) {
 }
 
 Listed EntriesListed() {
-  return Merge(CategoriesAndFacebook(true),
-               {{"LINKEDTOVIEW", {kViewPage, "BackEndBlogViews.AViewShowsThePostsWithItsOwnSettingsAndLinkedPostsOpenInIt"}}});
+  return Merge(
+      CategoriesAndFacebook(true),
+      {{"LINKEDTOVIEW", {kViewPage, "BackEndBlogViews.AViewShowsThePostsWithItsOwnSettingsAndLinkedPostsOpenInIt"}}});
 }
 
 // A blog's and a podcast's own: the feed's cache.
 Listed FeedCacheListed() {
-  return {{"CACHE_RSS", {"acts on the server's files only: the feed is kept in a file and answered the same",
-                         "BlogPage.OrderAndFeedCache"}}};
+  return {{"CACHE_RSS",
+           {"acts on the server's files only: the feed is kept in a file and answered the same",
+            "BlogPage.OrderAndFeedCache"}}};
 }
 
-const ListedSetting kFeedPictures = {
-    "FAULT: the feed's pictures keep their width with Use Html formatting on", "SettingEffectsServedByPhp"};
+const ListedSetting kFeedPictures = {"FAULT: the feed's pictures keep their width with Use Html formatting on",
+                                     "SettingEffectsServedByPhp"};
 
 // Posts are dated when written, so a round's posts are all of one day.
 const ListedSetting kTimelineZoom = {"acts only on posts written days apart; the round's are all of one day",
@@ -49,18 +52,22 @@ constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, 
 
 Listed CalendarListed() {
   const ListedSetting fault = {kNotLookedInto, kOwnSettingsTest};
-  return Merge(CategoriesAndFacebook(true),
-               {{"HIDE_EVENTS", fault}, {"HINT_FOR_INVISIBLES", fault}, {"EM_SHOW_ATTENDEES", fault},
-                {"RESERVATIONS_ENABLED", fault}, {"HIDE_NOT_LOGGED", fault}, {"RSS_SCALEWIDTH", fault}});
+  return Merge(CategoriesAndFacebook(true), {{"HIDE_EVENTS", fault},
+                                             {"HINT_FOR_INVISIBLES", fault},
+                                             {"EM_SHOW_ATTENDEES", fault},
+                                             {"RESERVATIONS_ENABLED", fault},
+                                             {"HIDE_NOT_LOGGED", fault},
+                                             {"RSS_SCALEWIDTH", fault}});
 }
 
 Listed PhotoblogListed() {
-  return Merge(EntriesListed(),
-               {{"BLOG_STYLE", {"the style editor's text, which this test does not write",
-                                "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
-                {"USECRDATE_INRSS", {"FAULT: the list offers the photoblog no other order", kOwnSettingsTest}},
-                {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}},
-                {"TIMELINE_ZOOM", kTimelineZoom}});
+  return Merge(
+      EntriesListed(),
+      {{"BLOG_STYLE",
+        {"the style editor's text, which this test does not write", "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
+       {"USECRDATE_INRSS", {"FAULT: the list offers the photoblog no other order", kOwnSettingsTest}},
+       {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}},
+       {"TIMELINE_ZOOM", kTimelineZoom}});
 }
 
 Listed BlogListed() {
@@ -71,33 +78,40 @@ Listed BlogListed() {
 Listed SurveyListed() { return {}; }
 
 Listed LoginListed() {
-  return {{"LOGINID", {"acts only with a protected page to start at; the sample has none",
-                       "BackEndAccess.ProtectedPageLetsInTheUsersOfItsLoginPageOnly"}}};
+  return {{"LOGINID",
+           {"acts only with a protected page to start at; the sample has none",
+            "BackEndAccess.ProtectedPageLetsInTheUsersOfItsLoginPageOnly"}}};
 }
 
 Listed GuestbookListed() {
   return Merge(CategoriesAndFacebook(false),
-               {{"GUESTBOOK_THEME", {"acts only with form themes in the program's folder; the test's has none",
-                                     "GuestbookPage.FormThemeWithLabelsAndWidth"}},
+               {{"GUESTBOOK_THEME",
+                 {"acts only with form themes in the program's folder; the test's has none",
+                  "GuestbookPage.FormThemeWithLabelsAndWidth"}},
                 {"GUESTBOOK_FORMWIDTH", {"acts only with a form theme", "GuestbookPage.FormThemeWithLabelsAndWidth"}},
-                {"LINKEDID", {"acts only with another guestbook to link to",
-                              "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}},
+                {"LINKEDID",
+                 {"acts only with another guestbook to link to",
+                  "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}},
                 {"GUESTBOOK_DFIELDS", {kNotLookedInto, kOwnSettingsTest}}});
 }
 
 Listed EditableListed() {
   return {{"OPACITY", {"acts only in the editor's window in a browser", "EditableEngine.TheEditorFollowsTheTab"}},
-          {"USER_DEP", {"acts only for the site's users logged in, whom the round does not log in",
-                        "EditableEngine.UserDependentContentIsEachUsersOwn"}},
-          {"USER_DEP_MENU", {"acts only for the site's users logged in, whom the round does not log in",
-                             "EditableEngine.UserDependentContentIsEachUsersOwn"}}};
+          {"USER_DEP",
+           {"acts only for the site's users logged in, whom the round does not log in",
+            "EditableEngine.UserDependentContentIsEachUsersOwn"}},
+          {"USER_DEP_MENU",
+           {"acts only for the site's users logged in, whom the round does not log in",
+            "EditableEngine.UserDependentContentIsEachUsersOwn"}}};
 }
 
 Listed NewsletterListed() {
   const ListedSetting confirmed = {"acts only after the mailed confirmation link is followed",
                                    "NewsletterSubscriptions.MailedLinksConfirmAndOnlyTheMailedTokenUnsubscribes"};
-  return {{"E-MAIL", confirmed},           {"MAIN_MESSAGE", confirmed},
-          {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
+  return {{"E-MAIL", confirmed},
+          {"MAIN_MESSAGE", confirmed},
+          {"AUTOREPLY_SUBJECT", confirmed},
+          {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
           {"UNSUBSCRIBE_MESSAGE", confirmed}};
 }
 
@@ -105,8 +119,10 @@ Listed RequestListed() {
   const ListedSetting upload = {"acts only on a form with a file field; the shipped layouts have none",
                                 "RequestHandler.PostedFormIsCheckedByTheSharedMailScript"};
   const ListedSetting reply = {"FAULT: no auto-reply is mailed to the visitor", kOwnSettingsTest};
-  return {{"ALLOWEDEXT", upload},       {"IMASIZELIMIT", upload},
-          {"AUTOREPLY", reply},        {"AUTOREPLY_SUBJECT", reply},
+  return {{"ALLOWEDEXT", upload},
+          {"IMASIZELIMIT", upload},
+          {"AUTOREPLY", reply},
+          {"AUTOREPLY_SUBJECT", reply},
           {"AUTOREPLY_MESSAGE", reply}};
 }
 
@@ -119,27 +135,36 @@ Listed ListerListed(bool shop) {
                                   "BackEndShopDownloads.APaidOrdersFileGoesToItsBuyerForItsDays"};
   Listed listed = {
       {"FB_COMMENTS", kCommentBox},
-      {"TOGGLE_FRAMED", {"acts only on a layout with a drop-down box; the shipped ones have none",
-                         "ShopLayout.SingleFramedTableOpenKeepsOneDropDownBoxOpen"}},
-      {"LIMITBY", {"acts only with a yes/no field of the owner's own; the shipped fields have none",
-                   "ShopLayout.LimitByShowsOnlyTheItemsWithTheFieldSet"}},
-      {"LINKEDID", {"acts only with another shop or catalog to link to", "ListerPageTest.MainPageWritesTheGroupScript"}},
+      {"TOGGLE_FRAMED",
+       {"acts only on a layout with a drop-down box; the shipped ones have none",
+        "ShopLayout.SingleFramedTableOpenKeepsOneDropDownBoxOpen"}},
+      {"LIMITBY",
+       {"acts only with a yes/no field of the owner's own; the shipped fields have none",
+        "ShopLayout.LimitByShowsOnlyTheItemsWithTheFieldSet"}},
+      {"LINKEDID",
+       {"acts only with another shop or catalog to link to", "ListerPageTest.MainPageWritesTheGroupScript"}},
       {"LINKEDPRICE", {kNotLookedInto, kOwnSettingsTest}},
       {"RSS_SCALEWIDTH", {"acts only on items with pictures", "BackEndShopFeed.TheNewestItemsAsRss"}},
   };
   if (shop) {
-    listed = Merge(listed, {{"DIS_NP_FIX", {"acts only on a checkout form with a phone field, which the round's has not",
-                                            "ShopNightPhone.ThePaymentFormCarriesTheAdjustedNumberUnlessTheFixIsDisabled"}},
-                            {"CALLBACK_NOTIFICATION_SUBJECT", callback}, {"CALLBACK_NOTIFICATION_MESSAGE", callback},
+    listed = Merge(listed, {{"DIS_NP_FIX",
+                             {"acts only on a checkout form with a phone field, which the round's has not",
+                              "ShopNightPhone.ThePaymentFormCarriesTheAdjustedNumberUnlessTheFixIsDisabled"}},
+                            {"CALLBACK_NOTIFICATION_SUBJECT", callback},
+                            {"CALLBACK_NOTIFICATION_MESSAGE", callback},
                             {"SEND_CALLBACKNOTIFICATIONS", callback},
                             {"SHOP_NAME", {"acts only in the payment provider's callback mail", callback.test}},
-                            {"CHECKOUT_CONTROL_STRING", payment}, {"CHECKOUT_CALLBACK_STRING", payment},
-                            {"CHECKOUT_CALLBACK_ON", payment}, {"DOWNLOADS_EXPIRE", download},
+                            {"CHECKOUT_CONTROL_STRING", payment},
+                            {"CHECKOUT_CALLBACK_STRING", payment},
+                            {"CHECKOUT_CALLBACK_ON", payment},
+                            {"DOWNLOADS_EXPIRE", download},
                             {"DOWNLOADS_METHOD", download}});
   } else {
     const ListedSetting price = {"acts only where the layout shows a price; the shipped catalog layout shows none",
                                  "BackEndShopFeed.ACatalogsFeedHasItsPagesTitle"};
-    listed = Merge(listed, {{"CURRENCY", price}, {"CURRENCY_FORMAT", price}, {"PRICE_DECIMALS", price},
+    listed = Merge(listed, {{"CURRENCY", price},
+                            {"CURRENCY_FORMAT", price},
+                            {"PRICE_DECIMALS", price},
                             {"DESCENDING2", {kNotLookedInto, kOwnSettingsTest}}});
   }
   return listed;

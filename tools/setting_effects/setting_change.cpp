@@ -59,7 +59,9 @@ std::string WithCityField(const std::string& fields) {
 
 }  // namespace
 
-std::string SettingName(const SettingRow& row) { return row.kind == RowKind::kLabels ? "Labels" : std::string(row.key); }
+std::string SettingName(const SettingRow& row) {
+  return row.kind == RowKind::kLabels ? "Labels" : std::string(row.key);
+}
 
 bool IsUserSetting(const SettingRow& row) {
   switch (row.kind) {
@@ -129,8 +131,8 @@ bool ChangeSetting(const SettingRow& row, sp_panel::PanelState& tab) {
       if (settings == nullptr) return false;
       const int type = tab.Page().pageType;
       // The labels editor's result with every label changed.
-      const std::string labels =
-          BuildLangSetArray(*settings, false, "", type == page_type::kShop ? page_type::kCatalog : type, tab.Page().languageIndex);
+      const std::string labels = BuildLangSetArray(
+          *settings, false, "", type == page_type::kShop ? page_type::kCatalog : type, tab.Page().languageIndex);
       tab.pageLabels = ReplaceAll(labels, "=>\"", "=>\"Changed ");
       return tab.pageLabels != labels;
     }

@@ -97,8 +97,8 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
     if (entry == listed.end()) {
       EXPECT_NE(effect, "") << kind.name << ": " << name << " changes nothing a visitor or the administrator sees";
     } else {
-      EXPECT_EQ(effect, "") << kind.name << ": " << name << " is listed (" << entry->second.reason
-                            << ") but changes " << effect << " now: take it off the list";
+      EXPECT_EQ(effect, "") << kind.name << ": " << name << " is listed (" << entry->second.reason << ") but changes "
+                            << effect << " now: take it off the list";
     }
   }
   for (const auto& [name, entry] : listed)
@@ -108,9 +108,9 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
     for (const auto& [name, effect] : effects) {
       const auto entry = listed.find(name);
       std::cout << "| " << kind.name << " | " << name << " | "
-                << (effect.empty() ? entry == listed.end() ? "NONE" : entry->second.reason : effect)
-                << " | "
-                << (entry == listed.end() ? "SettingEffectsServedByPhp/" + testing::KindTestName(kind) : entry->second.test)
+                << (effect.empty() ? entry == listed.end() ? "NONE" : entry->second.reason : effect) << " | "
+                << (entry == listed.end() ? "SettingEffectsServedByPhp/" + testing::KindTestName(kind)
+                                          : entry->second.test)
                 << " |\n";
     }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
@@ -118,7 +118,9 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingEffectsServedByPhp, ::testing::ValuesIn(testing::EffectKinds()),
-                         [](const ::testing::TestParamInfo<EffectKind>& info) { return testing::KindTestName(info.param); });
+                         [](const ::testing::TestParamInfo<EffectKind>& info) {
+                           return testing::KindTestName(info.param);
+                         });
 
 }  // namespace
 }  // namespace vlm

@@ -31,14 +31,16 @@ class BackEndAccess : public ::testing::TestWithParam<testing::SiteStore> {
     site_.Serve(GetParam() == testing::SiteStore::kFilesWithoutExtensions);
   }
   BackEndSite site_{{
-      {.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
-      {.id = 96,
-       .type = 0,
-       .name = "Timetable",
-       .text = {"Secret timetable"},
-       .isProtected = true,
-       .loginPage = 95},
-  }, "", testing::DatabaseFor(GetParam())};
+                        {.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
+                        {.id = 96,
+                         .type = 0,
+                         .name = "Timetable",
+                         .text = {"Secret timetable"},
+                         .isProtected = true,
+                         .loginPage = 95},
+                    },
+                    "",
+                    testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndAccess, ProtectedPageLetsInTheUsersOfItsLoginPageOnly) {
@@ -69,11 +71,18 @@ TEST_P(BackEndAccess, ProtectedPageLetsInTheUsersOfItsLoginPageOnly) {
   // A user of no login page, or a wrong password, stays outside.
   const std::string login = console + "?pageid=0";
   auto guest = site_.Visitor();
-  EXPECT_EQ(guest.Post(login, {{"pv_username", "guest"}, {"pv_password", "no pages"}, {"loginid", "95"},
-                               {"csrf", token(guest)}}).status, 403);
+  EXPECT_EQ(
+      guest
+          .Post(login,
+                {{"pv_username", "guest"}, {"pv_password", "no pages"}, {"loginid", "95"}, {"csrf", token(guest)}})
+          .status,
+      403);
   EXPECT_EQ(guest.Get(page).status, 302);
-  EXPECT_EQ(visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"loginid", "95"},
-                                 {"csrf", token(visitor)}}).status, 403);
+  EXPECT_EQ(visitor
+                .Post(login,
+                      {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"loginid", "95"}, {"csrf", token(visitor)}})
+                .status,
+            403);
 
   // Without the token (another site's form, a browser without scripts) the
   // right password logs no one in; the answer is a form that carries it.

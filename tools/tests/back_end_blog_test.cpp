@@ -34,18 +34,20 @@ constexpr const char* kPodcast = "/de/93_podcast.php";
 constexpr const char* kGuests = "/de/95_guestbook.php";
 
 std::vector<AddedPage> BlogPages() {
-  return {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
-          {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
-          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}, .folder = "de", .language = "Deutsch"},
-          {.id = 94, .type = 136, .name = "Events", .text = {"Our dates."}},
-          {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}, .folder = "de", .language = "Deutsch"}};
+  return {
+      {.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
+      {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
+      {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}, .folder = "de", .language = "Deutsch"},
+      {.id = 94, .type = 136, .name = "Events", .text = {"Our dates."}},
+      {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}, .folder = "de", .language = "Deutsch"}};
 }
 
 constexpr const char* kSettings =
     "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n"
     "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n"
     "NOTIFICATION_MESSAGE=%25TYPE%25%20was%20posted%20at%20%25URL%25%23%23%25FORM_DATA%25\r\n</ID:91>\r\n"
-    "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE=50\r\n"
+    "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE="
+    "50\r\n"
     "</ID:92>\r\n"
     "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\nMINI_EDITOR=TRUE\r\nHIDE_NOT_LOGGED=TRUE\r\n</ID:93>\r\n"
     "<ID:94>\r\nMAX_ITEMS_INRSS=2\r\nDATE_INRSS_DESC=TRUE\r\n</ID:94>\r\n"
@@ -88,8 +90,8 @@ class BackEndBlog : public ::testing::TestWithParam<testing::SiteStore> {
   // The administrator's post to Page with Files (field and path).
   HttpAnswer Post(const std::string& page, const std::string& title, const testing::FormFields& files,
                   const std::string& content = "<p>Text</p>", const std::string& excerpt = "") {
-    const testing::FormFields fields{{"title", title}, {"content", content}, {"excerpt", excerpt},
-                                     {"csrf", CsrfTokenIn(admin_->Get(page).body)}};
+    const testing::FormFields fields{
+        {"title", title}, {"content", content}, {"excerpt", excerpt}, {"csrf", CsrfTokenIn(admin_->Get(page).body)}};
     return admin_->PostFiles(page + "?action=post", fields, files);
   }
   std::string Scratch(const std::string& name, const std::string& bytes) {
@@ -106,7 +108,8 @@ class BackEndBlog : public ::testing::TestWithParam<testing::SiteStore> {
 
 TEST_P(BackEndBlog, FrontPageColumnsExcerptsAndFeed) {
   for (int n = 1; n <= 3; ++n)
-    Post(kBlog, "Post " + std::to_string(n), {}, "<p>Whole text " + std::to_string(n) + "</p>", "Short " + std::to_string(n));
+    Post(kBlog, "Post " + std::to_string(n), {}, "<p>Whole text " + std::to_string(n) + "</p>",
+         "Short " + std::to_string(n));
   auto visitor = site_.Visitor();
   const std::string front = visitor.Get(kBlog).body;
   EXPECT_TRUE(Contains(front, "grid-template-columns:repeat(2,")) << front;
@@ -132,10 +135,11 @@ TEST_P(BackEndBlog, UploadsAreCheckedByTypeAndNeverExecutable) {
   const struct {
     const char* name;
     std::string bytes;
-  } refused[] = {{"x.php", script}, {"x.phtml", script}, {".htaccess", "SetHandler php-script"},
+  } refused[] = {{"x.php", script},     {"x.phtml", script},   {".htaccess", "SetHandler php-script"},
                  {"x.php.jpg", script}, {"photo.jpg", script}, {"page.html", "<script>alert(1)</script>"}};
   for (const auto& file : refused) {
-    const HttpAnswer answer = Post(kBlog, std::string("With ") + file.name, {{"upload", Scratch(std::string("up/") + file.name, file.bytes)}});
+    const HttpAnswer answer = Post(kBlog, std::string("With ") + file.name,
+                                   {{"upload", Scratch(std::string("up/") + file.name, file.bytes)}});
     EXPECT_TRUE(Contains(answer.body, "cannot be uploaded here")) << file.name << ": " << answer.body;
   }
   EXPECT_FALSE(Contains(site_.Visitor().Get(kBlog).body, "With ")) << "a refused upload stores no post";
@@ -159,7 +163,8 @@ TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
   EXPECT_EQ(testing::AnswerTidyErrors(archive), "");
   if (WithGd()) {
     const std::string thumb = site_.Web("vlm_data/92_files/thumbs/bicycle_80x80_1.jpg");
-    EXPECT_EQ(testing::CommandOutput("php -r 'echo implode(\"x\", array_slice(getimagesize($argv[1]), 0, 2));' '" + thumb + "'"),
+    EXPECT_EQ(testing::CommandOutput("php -r 'echo implode(\"x\", array_slice(getimagesize($argv[1]), 0, 2));' '" +
+                                     thumb + "'"),
               "80x80");
     EXPECT_TRUE(Contains(archive, "src=\"../vlm_data/92_files/thumbs/bicycle_80x80_1.jpg\"")) << archive;
   } else {
@@ -169,7 +174,8 @@ TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
   const std::string feed = site_.Visitor().Get(std::string(kPhotoblog) + "?rss=1").body;
   EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
   EXPECT_EQ(items, 1) << feed;
-  EXPECT_FALSE(Contains(Post(kPhotoblog, "No photo", {}).body, "The post is stored")) << "a photoblog post needs its photo";
+  EXPECT_FALSE(Contains(Post(kPhotoblog, "No photo", {}).body, "The post is stored"))
+      << "a photoblog post needs its photo";
 }
 
 // Deleting a post in the central administration removes its photo and the
@@ -184,7 +190,8 @@ TEST_P(BackEndBlog, ADeletedPostTakesOnlyItsOwnFiles) {
   const std::string files = site_.Web("vlm_data/92_files/");
   std::ofstream(site_.Web("vlm_data/keep.txt")) << "kept";
   const testing::CommandResult tamper = testing::RunCommand(
-      "cd '" + site_.Web("documents") + "' && php -r 'require \"vlm_store.php\"; vlm_store()->update(\"92_db_blog_entries\", 3, "
+      "cd '" + site_.Web("documents") +
+      "' && php -r 'require \"vlm_store.php\"; vlm_store()->update(\"92_db_blog_entries\", 3, "
       "array(\"files\" => array(array(\"stored\" => \"../keep.txt\"), array(\"stored\" => \"..\"))));'");
   ASSERT_EQ(tamper.exitCode, 0) << tamper.output;
 
@@ -208,13 +215,14 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
   Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", mp3)}});
   Post(kPodcast, "Episode two", {{"audio", Scratch("up/two.mp3", mp3 + mp3)}});
   EXPECT_TRUE(Contains(Post(kPodcast, "Not audio", {{"audio", Scratch("up/three.mp3", "<?php ?>")}}).body,
-                       "Diese Art von Datei kann hier nicht hochgeladen werden: mp3")) << "in the page's language";
+                       "Diese Art von Datei kann hier nicht hochgeladen werden: mp3"))
+      << "in the page's language";
   int items = 0;
   const std::string feed = site_.Visitor().Get(std::string(kPodcast) + "?rss=1").body;
   EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
   EXPECT_EQ(items, 1) << feed;
-  EXPECT_TRUE(Contains(feed, "/vlm_data/93_files/two.mp3\" length=\"" + std::to_string(2 * mp3.size()) +
-                                 "\" type=\"audio/mpeg\"/>"))
+  EXPECT_TRUE(Contains(
+      feed, "/vlm_data/93_files/two.mp3\" length=\"" + std::to_string(2 * mp3.size()) + "\" type=\"audio/mpeg\"/>"))
       << feed;
   const std::string german = site_.Visitor().Get(kPodcast).body;
   EXPECT_TRUE(Contains(german, "<audio controls"));
@@ -249,8 +257,8 @@ TEST_P(BackEndBlog, TimelineAndMiniEditor) {
   Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", "ID3\x03" + std::string(100, '\x01'))}});
   const std::string talks = site_.Visitor().Get(std::string(kPodcast) + "?timeline=1").body;
   const std::time_t now = std::time(nullptr);
-  const char* german[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
-                          "Oktober", "November", "Dezember"};
+  const char* german[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                          "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
   EXPECT_TRUE(Contains(talks, german[std::gmtime(&now)->tm_mon])) << talks;
   EXPECT_TRUE(Contains(admin_->Get(kPodcast).body, "class=\"vlm_mini_editor\""));
   EXPECT_FALSE(Contains(admin_->Get(kBlog).body, "vlm_mini_editor"));
@@ -263,15 +271,19 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   Post(kBlog, "Spring service", {});
   auto other = site_.Visitor();
   const std::string ping = std::string(kBlog) + "?trackback=1";
-  const testing::FormFields linking{{"url", "https://other.example/wheels"}, {"title", "We link you"},
-                                    {"excerpt", "Good <b>advice</b>"}, {"blog_name", "Other"}};
+  const testing::FormFields linking{{"url", "https://other.example/wheels"},
+                                    {"title", "We link you"},
+                                    {"excerpt", "Good <b>advice</b>"},
+                                    {"blog_name", "Other"}};
   EXPECT_TRUE(Contains(other.Post(ping, linking).body, "<error>0</error>"));
   EXPECT_TRUE(Contains(other.Post(ping, {{"url", "javascript:alert(1)"}, {"title", "x"}}).body, "<error>1</error>"));
   EXPECT_TRUE(Contains(other.Post(std::string(kBlog) + "?trackback=7", linking).body, "<error>1</error>"));
   // Kept where the page keeps its posts: the site's database, else the data folder's file.
   const bool inFile = Contains(site_.Read("vlm_data/91_db_blog_trackbacks.vlm.php"), "other.example");
   EXPECT_EQ(inFile, !site_.UsesDatabase());
-  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_trackbacks"), "1\n"); }
+  if (site_.UsesDatabase()) {
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_trackbacks"), "1\n");
+  }
   const std::string entry = std::string(kBlog) + "?entry=1";
   const std::string waiting = site_.Visitor().Get(entry).body;
   EXPECT_FALSE(Contains(waiting, "We link you")) << waiting;
@@ -280,11 +292,13 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   site_.PostForm(*admin_, "/documents/centraladmin.php", "/documents/centraladmin.php",
                  {{"ca_do", "approve"}, {"table", "91_db_blog_trackbacks"}, {"id", "1"}});
   const std::string shown = site_.Visitor().Get(entry).body;
-  EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>")) << shown;
+  EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>"))
+      << shown;
   EXPECT_TRUE(Contains(shown, "Good &lt;b&gt;advice&lt;/b&gt;"));
   const std::string mails = site_.Mails();
   // The site's own address, which the sample names.
-  EXPECT_TRUE(Contains(mails, "Blog post was posted at https://www.example.com/en/91_blog.php\r\ntitle: Spring service\r\n"))
+  EXPECT_TRUE(
+      Contains(mails, "Blog post was posted at https://www.example.com/en/91_blog.php\r\ntitle: Spring service\r\n"))
       << mails;
   EXPECT_TRUE(Contains(mails, "Trackback was posted at https://www.example.com/en/91_blog.php")) << mails;
   EXPECT_TRUE(Contains(mails, "url: https://other.example/wheels\r\n")) << mails;
@@ -306,7 +320,8 @@ TEST_P(BackEndBlog, TrackbacksFollowTheStorageThePageWasBuiltFor) {
            "'password' => '', 'prefix' => 'vlm_');\n";
   }
   Post(kBlog, "Spring service", {});
-  const std::string answer = site_.Visitor().Post(std::string(kBlog) + "?trackback=1", {{"url", "https://other.example/a"}}).body;
+  const std::string answer =
+      site_.Visitor().Post(std::string(kBlog) + "?trackback=1", {{"url", "https://other.example/a"}}).body;
   EXPECT_TRUE(Contains(answer, "<error>0</error>")) << answer;
   EXPECT_TRUE(Contains(site_.Read("vlm_data/91_db_blog_trackbacks.vlm.php"), "other.example"));
 }
@@ -325,7 +340,8 @@ TEST_P(BackEndBlog, CalendarAndGuestbookFeeds) {
   EXPECT_EQ(items, 2) << events;
   EXPECT_FALSE(Contains(events, "Ride 2001-05-17")) << "an event that is over: " << events;
   EXPECT_TRUE(Contains(events, "<title>Ride 2031-05-20</title>")) << events;
-  EXPECT_TRUE(Contains(events, "<description>2031-05-20\nBring your bike</description>")) << "date in the text: " << events;
+  EXPECT_TRUE(Contains(events, "<description>2031-05-20\nBring your bike</description>"))
+      << "date in the text: " << events;
   EXPECT_TRUE(Contains(visitor.Get(calendar).body, "type=\"application/rss+xml\""));
 
   const std::string guestbook = kGuests;
@@ -344,12 +360,15 @@ TEST_P(BackEndBlog, CalendarAndGuestbookFeeds) {
 TEST_P(BackEndBlog, AGermanGuestbookShowsItsTextsInGerman) {
   auto visitor = site_.Visitor();
   const std::string page = visitor.Get(kGuests).body;
-  for (const char* text : {"Neueste Einträge", "<h3>Archiv</h3>", ">Zeitleiste</a>", ">Bild</label>", "Eintrag schreiben"})
+  for (const char* text :
+       {"Neueste Einträge", "<h3>Archiv</h3>", ">Zeitleiste</a>", ">Bild</label>", "Eintrag schreiben"})
     EXPECT_TRUE(Contains(page, text)) << text << ": " << page;
-  const testing::FormFields entry{{"name", "Eve"}, {"email", "eve@example.com"}, {"content", "Hallo"},
-                                  {"csrf", CsrfTokenIn(page)}};
+  const testing::FormFields entry{
+      {"name", "Eve"}, {"email", "eve@example.com"}, {"content", "Hallo"}, {"csrf", CsrfTokenIn(page)}};
   const std::string refused =
-      visitor.PostFiles(std::string(kGuests) + "?action=post", entry, {{"picture", Scratch("up/x.php", "<?php echo 1;")}}).body;
+      visitor
+          .PostFiles(std::string(kGuests) + "?action=post", entry, {{"picture", Scratch("up/x.php", "<?php echo 1;")}})
+          .body;
   EXPECT_TRUE(Contains(refused, "Diese Art von Datei kann hier nicht hochgeladen werden: ")) << refused;
   EXPECT_FALSE(Contains(visitor.Get(kGuests).body, "Hallo")) << "a refused picture stores no entry";
 }

@@ -40,8 +40,8 @@ class BackEndBlogViews : public ::testing::Test {
   }
   void Post(const std::string& page, const std::string& title, const testing::FormFields& files,
             const std::string& content = "<p>Text</p>") {
-    const testing::FormFields fields{{"title", title}, {"content", content}, {"excerpt", ""},
-                                     {"csrf", CsrfTokenIn(admin_->Get(page).body)}};
+    const testing::FormFields fields{
+        {"title", title}, {"content", content}, {"excerpt", ""}, {"csrf", CsrfTokenIn(admin_->Get(page).body)}};
     ASSERT_TRUE(Contains(admin_->PostFiles(page + "?action=post", fields, files).body, "The post is stored")) << title;
   }
   std::string Scratch(const std::string& name, const std::string& bytes) {
@@ -61,7 +61,8 @@ class BackEndBlogViews : public ::testing::Test {
 };
 
 TEST_F(BackEndBlogViews, AViewShowsThePostsWithItsOwnSettingsAndLinkedPostsOpenInIt) {
-  for (int n = 1; n <= 3; ++n) Post(kBlog, "Post " + std::to_string(n), {}, "<p>Whole text " + std::to_string(n) + "</p>");
+  for (int n = 1; n <= 3; ++n)
+    Post(kBlog, "Post " + std::to_string(n), {}, "<p>Whole text " + std::to_string(n) + "</p>");
   auto visitor = site_.Visitor();
   const std::string front = visitor.Get(kBlog).body;
   EXPECT_TRUE(Contains(front, "Workshop news.") && Contains(front, "repeat(1,")) << front;

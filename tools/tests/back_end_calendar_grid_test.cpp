@@ -36,18 +36,23 @@ TEST(BackEndCalendarGrid, TheGridNamesTheWeekdaysInThePagesLanguageFromItsFirstD
   std::vector<testing::AddedPage> pages;
   std::string settings;
   for (const auto& c : kCases) {
-    pages.push_back({.id = c.id, .type = 136, .name = "Dates", .text = {"%CALENDAR_OBJECT%"}, .folder = c.folder,
+    pages.push_back({.id = c.id,
+                     .type = 136,
+                     .name = "Dates",
+                     .text = {"%CALENDAR_OBJECT%"},
+                     .folder = c.folder,
                      .language = c.language});
     if (*c.firstDay != '\0')
-      settings += "<ID:" + std::to_string(c.id) + ">\r\nFIRST_DAY_WEEK=" + c.firstDay + "\r\n</ID:" +
-                  std::to_string(c.id) + ">\r\n";
+      settings += "<ID:" + std::to_string(c.id) + ">\r\nFIRST_DAY_WEEK=" + c.firstDay +
+                  "\r\n</ID:" + std::to_string(c.id) + ">\r\n";
   }
   BackEndSite site(pages, settings);
   ASSERT_EQ(site.Build(), "");
   site.Serve();
   auto visitor = site.Visitor();
   for (const auto& c : kCases) {
-    const std::string page = visitor.Get("/" + std::string(c.folder) + "/" + std::to_string(c.id) + "_calendar.php").body;
+    const std::string page =
+        visitor.Get("/" + std::string(c.folder) + "/" + std::to_string(c.id) + "_calendar.php").body;
     EXPECT_TRUE(Contains(page, "</th></tr>" + c.row + "<tr>")) << c.id << " " << c.language << ":\n" << page;
   }
 }

@@ -31,10 +31,12 @@ class BackEndComments : public ::testing::TestWithParam<testing::SiteStore> {
   }
 
   BackEndSite site_{{
-      {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
-      {.id = 92, .type = 136, .name = "Events", .text = {"Our dates."}},
-  }, "<ID:90>\r\nENABLE_COMMENTS=TRUE\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:90>\r\n"
-     "<ID:92>\r\nENABLE_COMMENTS=TRUE\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:92>\r\n", testing::DatabaseFor(GetParam())};
+                        {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
+                        {.id = 92, .type = 136, .name = "Events", .text = {"Our dates."}},
+                    },
+                    "<ID:90>\r\nENABLE_COMMENTS=TRUE\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:90>\r\n"
+                    "<ID:92>\r\nENABLE_COMMENTS=TRUE\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:92>\r\n",
+                    testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndComments, ACommentWaitsUntilTheAdministratorApprovesIt) {
@@ -45,7 +47,8 @@ TEST_P(BackEndComments, ACommentWaitsUntilTheAdministratorApprovesIt) {
   site_.PostForm(visitor, kGuestbook, std::string(kGuestbook) + "?action=post",
                  {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "A fine ride"}});
   Administer(admin, "approve", "90_db_guestbook", "1");
-  site_.PostForm(admin, std::string(kCalendar) + "?month=2031-05", std::string(kCalendar) + "?action=event&month=2031-05",
+  site_.PostForm(admin, std::string(kCalendar) + "?month=2031-05",
+                 std::string(kCalendar) + "?action=event&month=2031-05",
                  {{"date", "2031-05-18"}, {"title", "Ride out"}, {"text", "To the lake"}});
 
   struct Case {
@@ -67,8 +70,10 @@ TEST_P(BackEndComments, ACommentWaitsUntilTheAdministratorApprovesIt) {
     }
 
     const std::string listed = admin.Get(kAdministration).body;
-    for (const char* words : {"Count me in", "Buy cheap watches"}) EXPECT_TRUE(Contains(listed, words)) << c.table << listed;
-    const std::string approve = std::string("value=\"approve\"><input type=\"hidden\" name=\"table\" value=\"") + c.table + "\">";
+    for (const char* words : {"Count me in", "Buy cheap watches"})
+      EXPECT_TRUE(Contains(listed, words)) << c.table << listed;
+    const std::string approve =
+        std::string("value=\"approve\"><input type=\"hidden\" name=\"table\" value=\"") + c.table + "\">";
     for (const char* id : {"1", "2"})
       EXPECT_TRUE(Contains(listed, approve + "<input type=\"hidden\" name=\"id\" value=\"" + id + "\">"))
           << c.table << " " << id << ": " << listed;

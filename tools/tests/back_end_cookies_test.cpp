@@ -42,9 +42,9 @@ std::vector<std::string> Cookies(const HttpAnswer& answer) {
 }
 
 TEST(BackEndCookies, SecureOverHttpsOnlyHttpOnlyAndLaxAlways) {
-  BackEndSite site({{.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
-                    {.id = 96, .type = 0, .name = "Timetable", .text = {"Secret"}, .isProtected = true,
-                     .loginPage = 95}});
+  BackEndSite site(
+      {{.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
+       {.id = 96, .type = 0, .name = "Timetable", .text = {"Secret"}, .isProtected = true, .loginPage = 95}});
   ASSERT_EQ(site.Build(), "");
   site.Serve();
   SiteBrowser owner = site.Administrator();
@@ -67,17 +67,16 @@ TEST(BackEndCookies, SecureOverHttpsOnlyHttpOnlyAndLaxAlways) {
       {"the administrator's login",
        [](const SiteBrowser& visitor) {
          const std::string token = CsrfTokenIn(visitor.Get(kConsole).body);
-         return visitor.Post(std::string(kConsole) + "?action=login", {{"username", BackEndSite::kAdminName},
-                                                                      {"password", BackEndSite::kAdminPassword},
-                                                                      {"csrf", token}});
+         return visitor.Post(
+             std::string(kConsole) + "?action=login",
+             {{"username", BackEndSite::kAdminName}, {"password", BackEndSite::kAdminPassword}, {"csrf", token}});
        }},
       {"a user's login",
        [](const SiteBrowser& visitor) {
          const std::string token = visitor.Get(std::string(kConsole) + "?process=csrf").body;
-         return visitor.Post(std::string(kConsole) + "?pageid=0", {{"pv_username", "rider"},
-                                                                  {"pv_password", "pedal power"},
-                                                                  {"loginid", "95"},
-                                                                  {"csrf", token}});
+         return visitor.Post(
+             std::string(kConsole) + "?pageid=0",
+             {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"loginid", "95"}, {"csrf", token}});
        }},
   };
   int jar = 0;

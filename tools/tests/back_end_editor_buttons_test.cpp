@@ -30,8 +30,10 @@ function loaded(frame) { return new Promise(function (done) { frame.onload = fun
 function pick(area, word) { var at = area.value.indexOf(word); area.setSelectionRange(at, at + word.length); }
 (async function () {
   var login = new URLSearchParams();
-  login.append('username', ')html") + BackEndSite::kAdminName + R"html(');
-  login.append('password', ')html" + BackEndSite::kAdminPassword + R"html(');
+  login.append('username', ')html") +
+         BackEndSite::kAdminName + R"html(');
+  login.append('password', ')html" +
+         BackEndSite::kAdminPassword + R"html(');
   login.append('csrf', token(await (await fetch('/documents/centraladmin.php')).text()));
   await fetch('/documents/centraladmin.php?action=login', {method: 'POST', body: login});
   var frame = document.createElement('iframe');

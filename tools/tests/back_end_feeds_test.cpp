@@ -69,9 +69,10 @@ TEST_P(BackEndFeeds, ReversePostsOrdersThePageWhileTheFeedAndRecentPostsKeepTheN
   for (const Case& c : cases) {
     const std::string page = c.page;
     for (const char* title : {"Post one", "Post two", "Post three"})
-      admin.PostFiles(page + "?action=post",
-                      {{"title", title}, {"content", "<p>Text</p>"}, {"excerpt", ""}, {"csrf", CsrfTokenIn(admin.Get(page).body)}},
-                      c.files);
+      admin.PostFiles(
+          page + "?action=post",
+          {{"title", title}, {"content", "<p>Text</p>"}, {"excerpt", ""}, {"csrf", CsrfTokenIn(admin.Get(page).body)}},
+          c.files);
     const std::string feed = site_.Visitor().Get(page + "?rss=1").body;
     EXPECT_EQ(FeedTitles(FeedItemsOf(feed)), "Post three;Post two;") << page << ": " << feed;
 
@@ -79,7 +80,8 @@ TEST_P(BackEndFeeds, ReversePostsOrdersThePageWhileTheFeedAndRecentPostsKeepTheN
     const size_t recent = shown.find("<ul class=\"recent_posts\">");
     ASSERT_NE(recent, std::string::npos) << page << ": " << shown;
     const std::string listed = shown.substr(0, recent);
-    EXPECT_LT(listed.find("Post one"), listed.find("Post three")) << page << ": the page's list is reversed: " << listed;
+    EXPECT_LT(listed.find("Post one"), listed.find("Post three"))
+        << page << ": the page's list is reversed: " << listed;
     const std::string newest = shown.substr(recent, shown.find("</ul>", recent) - recent);
     EXPECT_LT(newest.find("Post three"), newest.find("Post two")) << page << ": " << newest;
     EXPECT_FALSE(Contains(newest, "Post one")) << page << ": " << newest;
@@ -123,12 +125,14 @@ TEST_P(BackEndFeeds, EachEntryAndEventHasItsOwnAddressInTheFeed) {
     for (size_t i = 0; i < items.size(); ++i) {
       EXPECT_TRUE(items[i].guid.ends_with(c.addresses[i])) << c.page << " " << i << ": " << feed;
       EXPECT_EQ(items[i].link, items[i].guid) << c.page << " " << i;
-      EXPECT_TRUE(Contains(visitor.Get(c.addresses[i]).body, items[i].title)) << c.addresses[i] << " shows " << items[i].title;
+      EXPECT_TRUE(Contains(visitor.Get(c.addresses[i]).body, items[i].title))
+          << c.addresses[i] << " shows " << items[i].title;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Php, BackEndFeeds, ::testing::Values(testing::SiteStore::kFiles, testing::SiteStore::kDatabase),
+INSTANTIATE_TEST_SUITE_P(Php, BackEndFeeds,
+                         ::testing::Values(testing::SiteStore::kFiles, testing::SiteStore::kDatabase),
                          testing::SiteStoreName);
 
 }  // namespace

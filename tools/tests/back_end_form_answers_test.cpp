@@ -30,7 +30,8 @@ PageForm FormOf(const std::string& html, const std::string& email) {
   PageForm form;
   std::smatch match;
   if (std::regex_search(html, match, std::regex("<form action=\"([^\"]+)\""))) form.action = match[1];
-  const std::regex input("<input[^>]*type=\"(hidden|text|email|submit)\"[^>]*name=\"([^\"]+)\"[^>]*?(?:value=\"([^\"]*)\")?");
+  const std::regex input(
+      "<input[^>]*type=\"(hidden|text|email|submit)\"[^>]*name=\"([^\"]+)\"[^>]*?(?:value=\"([^\"]*)\")?");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), input); it != std::sregex_iterator(); ++it)
     form.fields.push_back({(*it)[2], (*it)[2] == "email" ? email : (*it)[3].str()});
   return form;
@@ -95,7 +96,8 @@ TEST(BackEndFormAnswers, AnswersWithoutScriptsStandInTheSite) {
       {"the search results", "/documents/search.php?q=wheel&id=95", {}, "href=\"../en/wheels.html\""},
   };
   for (const auto& answer : kAnswers) {
-    const HttpAnswer shown = answer.posted.empty() ? visitor.Get(answer.path) : visitor.Post(answer.path, answer.posted);
+    const HttpAnswer shown =
+        answer.posted.empty() ? visitor.Get(answer.path) : visitor.Post(answer.path, answer.posted);
     EXPECT_EQ(OutsideTheSite(shown.body, answer.text), "") << answer.what << ":\n" << shown.body;
   }
 }

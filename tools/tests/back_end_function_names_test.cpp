@@ -37,8 +37,8 @@ struct Declaration {
 
 // The functions the PHP files below Folder declare, as PHP's tokenizer reads them.
 std::vector<Declaration> DeclarationsBelow(const std::string& folder) {
-  const testing::CommandResult listed = testing::RunCommand(
-      "php '" VLM_FIXTURES_DIR "php_functions/declared_functions.php' '" + folder + "'");
+  const testing::CommandResult listed =
+      testing::RunCommand("php '" VLM_FIXTURES_DIR "php_functions/declared_functions.php' '" + folder + "'");
   EXPECT_EQ(listed.exitCode, 0) << listed.output;
   std::vector<Declaration> declarations;
   static const std::regex kRow("([^\t\n]+)\t([0-9]+)\t([^\t\n]+)\n");
@@ -76,8 +76,8 @@ std::string Clashes(const std::vector<Declaration>& declarations, const std::vec
         if (where[a]->file == where[b]->file) continue;  // a file's own alternatives ("if … else")
         const std::string group = GroupOf(where[a]->file, groups);
         if (!group.empty() && group == GroupOf(where[b]->file, groups)) continue;
-        clashes += where[a]->name + "() in " + where[a]->file + ":" + where[a]->line + " and " + where[b]->file +
-                   ":" + where[b]->line + "\n";
+        clashes += where[a]->name + "() in " + where[a]->file + ":" + where[a]->line + " and " + where[b]->file + ":" +
+                   where[b]->line + "\n";
       }
   return clashes;
 }
@@ -136,8 +136,8 @@ std::vector<AddedPage> EverySpecialKind() {
   std::vector<AddedPage> pages;
   int id = 200;
   const auto add = [&](int type, int menuLevel) {
-    pages.push_back({.id = id, .type = type, .name = "Page " + std::to_string(id), .text = {"Text"},
-                     .menuLevel = menuLevel});
+    pages.push_back(
+        {.id = id, .type = type, .name = "Page " + std::to_string(id), .text = {"Text"}, .menuLevel = menuLevel});
     ++id;
   };
   for (const SpecialKind& kind : kSpecialKinds) {
@@ -167,8 +167,8 @@ TEST_P(PhpFunctionNamesOfABuiltSite, NoTwoFilesDeclareOneFunction) {
 
 // The files of a site with its data in files, and of one in MySQL, which
 // alone builds the shop and the catalog.
-INSTANTIATE_TEST_SUITE_P(Php, PhpFunctionNamesOfABuiltSite,
-                         ::testing::Values(SiteStore::kFiles, SiteStore::kDatabase), testing::SiteStoreName);
+INSTANTIATE_TEST_SUITE_P(Php, PhpFunctionNamesOfABuiltSite, ::testing::Values(SiteStore::kFiles, SiteStore::kDatabase),
+                         testing::SiteStoreName);
 
 }  // namespace
 }  // namespace vlm

@@ -61,8 +61,9 @@ TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
   visitor.Post(page + "?action=post", {{"name", "Mallory"}, {"email", "m@example.com"}, {"content", "Forged"}});
   EXPECT_FALSE(Contains(visitor.Get(page).body, "Forged"));
 
-  const HttpAnswer posted = site_.PostForm(visitor, page, page + "?action=post",
-                                            {{"name", "Ann <b>"}, {"email", "ann@example.com"}, {"content", "Fine wheels"}});
+  const HttpAnswer posted =
+      site_.PostForm(visitor, page, page + "?action=post",
+                     {{"name", "Ann <b>"}, {"email", "ann@example.com"}, {"content", "Fine wheels"}});
   EXPECT_TRUE(Contains(posted.body, "Fine wheels")) << posted.body;
   EXPECT_TRUE(Contains(posted.body, "Ann &lt;b&gt;")) << "visitors' text stays text";
   EXPECT_EQ(AnswerTidyErrors(posted.body), "");
@@ -70,10 +71,12 @@ TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
   // Required fields and links are refused, and the entry is not stored.
   const HttpAnswer refused =
       site_.PostForm(visitor, page, page + "?action=post",
-                      {{"name", ""}, {"email", "bob@example.com"}, {"content", "See http://spam.example"}});
+                     {{"name", ""}, {"email", "bob@example.com"}, {"content", "See http://spam.example"}});
   EXPECT_TRUE(Contains(refused.body, "This field is required")) << refused.body;
   EXPECT_FALSE(Contains(site_.Visitor().Get(page).body, "spam.example"));
-  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n"); }
+  if (site_.UsesDatabase()) {
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n");
+  }
 }
 
 // Quotes, SQL, markup, a long text and bytes that are no UTF-8 are kept as
@@ -93,13 +96,16 @@ TEST_P(BackEndPages, HostileGuestbookValuesStayText) {
   EXPECT_FALSE(Contains(shown, "<script>alert(1)"));
   EXPECT_TRUE(Contains(shown, std::string(10000, 'w')));
   EXPECT_TRUE(Contains(shown, "bad ")) << "an entry with broken bytes is kept";
-  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "4\n"); }
+  if (site_.UsesDatabase()) {
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "4\n");
+  }
 }
 
 TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {
   const std::string page = "/en/91_blog.php";
   auto admin = site_.Administrator();
-  site_.PostForm(admin, page, page + "?action=post", {{"title", "Spring service"}, {"content", "<p>Oil &amp; air</p>"}});
+  site_.PostForm(admin, page, page + "?action=post",
+                 {{"title", "Spring service"}, {"content", "<p>Oil &amp; air</p>"}});
   auto visitor = site_.Visitor();
   const HttpAnswer list = visitor.Get(page);
   EXPECT_TRUE(Contains(list.body, "Spring service")) << list.body;
@@ -108,19 +114,19 @@ TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {
 
   const std::string entry = page + "?entry=1";
   const HttpAnswer waiting = site_.PostForm(visitor, entry, entry + "&action=comment",
-                                             {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Nice"}});
+                                            {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Nice"}});
   EXPECT_TRUE(Contains(waiting.body, "once it is approved")) << waiting.body;
   EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: none"));
 
   const std::string adminPage = admin.Get("/documents/centraladmin.php").body;
   ASSERT_TRUE(Contains(adminPage, "Nice")) << adminPage;
   site_.PostForm(admin, "/documents/centraladmin.php", "/documents/centraladmin.php",
-                  {{"ca_do", "approve"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
+                 {{"ca_do", "approve"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
   EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: has"));
   EXPECT_TRUE(Contains(visitor.Get(entry).body, "Nice"));
 
   site_.PostForm(admin, "/documents/centraladmin.php", "/documents/centraladmin.php",
-                  {{"ca_do", "delete"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
+                 {{"ca_do", "delete"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
   EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: none"));
   if (site_.UsesDatabase()) {
     EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_entries"), "1\n");
@@ -132,7 +138,7 @@ TEST_P(BackEndPages, CalendarEventsAndRequestValuesOfAnyForm) {
   const std::string page = "/en/92_calendar.php";
   auto admin = site_.Administrator();
   site_.PostForm(admin, page + "?month=2031-05", page + "?action=event&month=2031-05",
-                  {{"date", "2031-05-17"}, {"title", "Wheel day"}, {"text", "Bring your bike"}});
+                 {{"date", "2031-05-17"}, {"title", "Wheel day"}, {"text", "Bring your bike"}});
   auto visitor = site_.Visitor();
   const HttpAnswer may = visitor.Get(page + "?month=2031-05");
   EXPECT_TRUE(Contains(may.body, "Wheel day")) << may.body;

@@ -55,11 +55,13 @@ class BackEndPostFiles : public ::testing::TestWithParam<testing::SiteStore> {
   }
 
   BackEndSite site_{{
-      {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
-      {.id = 91, .type = 144, .name = "Members", .text = {"Members only."}},
-      {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
-  }, "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:90>\r\n<ID:91>\r\nREQUIRE_APPROVAL=FALSE\r\nMUST_BE_LOGGED=TRUE\r\n</ID:91>\r\n",
-     testing::DatabaseFor(GetParam())};
+                        {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
+                        {.id = 91, .type = 144, .name = "Members", .text = {"Members only."}},
+                        {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
+                    },
+                    "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</"
+                    "ID:90>\r\n<ID:91>\r\nREQUIRE_APPROVAL=FALSE\r\nMUST_BE_LOGGED=TRUE\r\n</ID:91>\r\n",
+                    testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndPostFiles, RefusedPostsKeepNoFileAndADeletedEntryTakesItsOwn) {
@@ -71,10 +73,14 @@ TEST_P(BackEndPostFiles, RefusedPostsKeepNoFileAndADeletedEntryTakesItsOwn) {
     const char* message;
   } refused[] = {
       {"empty fields", kGuests, {{"name", ""}, {"email", ""}, {"content", ""}}, "Please check the marked fields."},
-      {"a text too long", kGuests, {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", tooLong}},
+      {"a text too long",
+       kGuests,
+       {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", tooLong}},
        "Your post is too long"},
-      {"an anonymous visitor on a page for members", kMembersGuests,
-       {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Let me in"}}, "Please log in to post."},
+      {"an anonymous visitor on a page for members",
+       kMembersGuests,
+       {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Let me in"}},
+       "Please log in to post."},
   };
   auto visitor = site_.Visitor();
   for (const auto& post : refused) {
@@ -87,26 +93,31 @@ TEST_P(BackEndPostFiles, RefusedPostsKeepNoFileAndADeletedEntryTakesItsOwn) {
   // Taken posts keep their pictures; a member (here the administrator) posts on the members' page.
   auto admin = site_.Administrator();
   for (const char* name : {"Ann", "Bob"})
-    EXPECT_TRUE(Contains(PostWithPicture(visitor, kGuests, {{"name", name}, {"email", "a@example.com"},
-                                                            {"content", std::string("Ride of ") + name}},
-                                         std::string(name) + ".png").body,
-                         "Thank you for your post.")) << name;
+    EXPECT_TRUE(Contains(
+        PostWithPicture(visitor, kGuests,
+                        {{"name", name}, {"email", "a@example.com"}, {"content", std::string("Ride of ") + name}},
+                        std::string(name) + ".png")
+            .body,
+        "Thank you for your post."))
+        << name;
   PostWithPicture(admin, kMembersGuests, {{"name", "Cy"}, {"email", "cy@example.com"}, {"content", "Members' ride"}},
                   "Cy.png");
   EXPECT_EQ(Uploads(90), (std::vector<std::string>{"Ann.png", "Bob.png"}));
   EXPECT_EQ(Uploads(91), std::vector<std::string>{"Cy.png"});
   EXPECT_TRUE(Contains(visitor.Get(kGuests).body, "src=\"../vlm_data/90_files/Ann.png\""));
 
-  const HttpAnswer deleted = site_.PostForm(admin, kConsole, kConsole,
-                                            {{"ca_do", "delete"}, {"table", "90_db_guestbook"}, {"id", "1"}});
+  const HttpAnswer deleted =
+      site_.PostForm(admin, kConsole, kConsole, {{"ca_do", "delete"}, {"table", "90_db_guestbook"}, {"id", "1"}});
   EXPECT_TRUE(Contains(deleted.body, "Deleted.")) << deleted.body.substr(0, 3000);
   EXPECT_FALSE(Contains(visitor.Get(kGuests).body, "Ride of Ann"));
   EXPECT_EQ(Uploads(90), std::vector<std::string>{"Bob.png"});
   EXPECT_EQ(Uploads(91), std::vector<std::string>{"Cy.png"});
 
   // The administrator's refused photoblog post keeps no photo either.
-  const FormFields untitled{{"title", ""}, {"content", ""}, {"excerpt", ""}, {"csrf", CsrfTokenIn(admin.Get(kPhotos).body)}};
-  const HttpAnswer photo = admin.PostFiles(std::string(kPhotos) + "?action=post", untitled, {{"photo", Picture("photo.png")}});
+  const FormFields untitled{
+      {"title", ""}, {"content", ""}, {"excerpt", ""}, {"csrf", CsrfTokenIn(admin.Get(kPhotos).body)}};
+  const HttpAnswer photo =
+      admin.PostFiles(std::string(kPhotos) + "?action=post", untitled, {{"photo", Picture("photo.png")}});
   EXPECT_TRUE(Contains(photo.body, "Please check the marked fields.")) << photo.body.substr(0, 3000);
   EXPECT_EQ(Uploads(92), std::vector<std::string>{});
 }
@@ -124,9 +135,16 @@ TEST(BackEndItemPictures, AnItemKeepsOnlyThePicturesItNames) {
     const std::string path = site.Scratch() + picture;
     std::filesystem::copy_file(std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png", path,
                                std::filesystem::copy_options::overwrite_existing);
-    return admin.PostFiles(form, {{"csrf", CsrfTokenIn(admin.Get(form).body)}, {"ca_do", "lister_save"}, {"lister", "97"},
-                                  {"id", id}, {"name", "Wheel"}, {"keywords", keywords}},
-                           {{"image1", path}}).body;
+    return admin
+        .PostFiles(form,
+                   {{"csrf", CsrfTokenIn(admin.Get(form).body)},
+                    {"ca_do", "lister_save"},
+                    {"lister", "97"},
+                    {"id", id},
+                    {"name", "Wheel"},
+                    {"keywords", keywords}},
+                   {{"image1", path}})
+        .body;
   };
   const auto pictures = [&] { return testing::FilesBelow(site.Web("vlm_data/lister97")); };
 
@@ -137,7 +155,8 @@ TEST(BackEndItemPictures, AnItemKeepsOnlyThePicturesItNames) {
   EXPECT_EQ(pictures(), std::vector<std::string>{"first.png"});
   EXPECT_TRUE(Contains(save("1", "wheel", "second.png"), "The item is stored."));
   EXPECT_EQ(pictures(), std::vector<std::string>{"second.png"}) << "the replaced picture goes";
-  const HttpAnswer deleted = site.PostForm(admin, form, form, {{"ca_do", "lister_delete"}, {"lister", "97"}, {"id", "1"}});
+  const HttpAnswer deleted =
+      site.PostForm(admin, form, form, {{"ca_do", "lister_delete"}, {"lister", "97"}, {"id", "1"}});
   EXPECT_TRUE(Contains(deleted.body, "Deleted.")) << deleted.body.substr(0, 3000);
   EXPECT_EQ(pictures(), std::vector<std::string>{});
 }

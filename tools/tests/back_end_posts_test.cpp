@@ -42,12 +42,15 @@ class BackEndPosts : public ::testing::TestWithParam<testing::SiteStore> {
   // The guestbook's entries as its visitors see them, newest first.
   std::string Entries() { return site_.Visitor().Get(kGuestbook).body; }
 
-  BackEndSite site_{{
-      {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
-      {.id = 92, .type = 136, .name = "Events", .text = {"Our dates."}},
-      {.id = 93, .type = 147, .name = "Poll", .text = {"%QUESTION_OBJECT(Which wheel size?|26 inch|28 inch)%"}},
-      {.id = 95, .type = 22, .name = "Members", .text = {"Log in."}},
-  }, "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:90>\r\n", testing::DatabaseFor(GetParam())};
+  BackEndSite site_{
+      {
+          {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
+          {.id = 92, .type = 136, .name = "Events", .text = {"Our dates."}},
+          {.id = 93, .type = 147, .name = "Poll", .text = {"%QUESTION_OBJECT(Which wheel size?|26 inch|28 inch)%"}},
+          {.id = 95, .type = 22, .name = "Members", .text = {"Log in."}},
+      },
+      "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:90>\r\n",
+      testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndPosts, FieldsLongerThanTheirPageTakesAreRefusedAndNothingIsKept) {
@@ -72,14 +75,16 @@ TEST_P(BackEndPosts, FieldsLongerThanTheirPageTakesAreRefusedAndNothingIsKept) {
     EXPECT_EQ(Contains(answer.body, "Your post is too long"), !c.kept) << c.name;
     EXPECT_EQ(Contains(Entries(), marker), c.kept) << c.name;
   }
-  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n"); }
+  if (site_.UsesDatabase()) {
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n");
+  }
 
   // The administrator's event text has the same limit.
   auto admin = site_.Administrator();
   const std::string month = std::string(kCalendar) + "?month=2031-05";
-  const HttpAnswer event = site_.PostForm(admin, month, std::string(kCalendar) + "?action=event&month=2031-05",
-                                          {{"date", "2031-05-17"}, {"title", "Huge day"},
-                                           {"text", std::string(100 * 1000, 'e')}});
+  const HttpAnswer event =
+      site_.PostForm(admin, month, std::string(kCalendar) + "?action=event&month=2031-05",
+                     {{"date", "2031-05-17"}, {"title", "Huge day"}, {"text", std::string(100 * 1000, 'e')}});
   EXPECT_TRUE(Contains(event.body, "Your post is too long")) << event.body.substr(0, 2000);
   EXPECT_FALSE(Contains(admin.Get(month).body, "Huge day"));
 }
@@ -135,9 +140,8 @@ TEST_P(BackEndPosts, ParallelPostsAndViewsNeitherLoseNorHideEntries) {
     EXPECT_TRUE(Contains(view, "</html>")) << "view " << n << ":\n" << view.substr(0, 500);
     EXPECT_FALSE(Contains(view, "No entries yet")) << "view " << n;
   }
-  const std::string stored = site_.UsesDatabase()
-                                 ? site_.DatabaseRows("SELECT fields FROM vlm_90_db_guestbook")
-                                 : site_.Read("vlm_data/90_db_guestbook.vlm.php");
+  const std::string stored = site_.UsesDatabase() ? site_.DatabaseRows("SELECT fields FROM vlm_90_db_guestbook")
+                                                  : site_.Read("vlm_data/90_db_guestbook.vlm.php");
   for (int i = 1; i <= 60; ++i)
     EXPECT_EQ(TimesIn(stored, "Parallel entry " + std::to_string(i) + "\""), 1u) << i << "\n" << stored;
 }

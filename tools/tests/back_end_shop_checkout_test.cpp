@@ -55,8 +55,11 @@ class BackEndShopCheckout : public ::testing::Test {
   }
   // Posts the order of Visitor at Shop's checkout.
   testing::HttpAnswer Order(const testing::SiteBrowser& visitor, const std::string& shop, testing::FormFields more) {
-    testing::FormFields buyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                                 {"city", "Toronto"}, {"ec_PaymentMethod", "bankwire"}};
+    testing::FormFields buyer = {{"name", "Ann Rider"},
+                                 {"email", "ann@example.com"},
+                                 {"address", "Dock 4"},
+                                 {"city", "Toronto"},
+                                 {"ec_PaymentMethod", "bankwire"}};
     buyer.insert(buyer.end(), more.begin(), more.end());
     return site_.PostForm(visitor, shop + "?action=checkout", shop + "?action=order", buyer);
   }
@@ -68,12 +71,13 @@ class BackEndShopCheckout : public ::testing::Test {
     site_.Serve();
   }
 
-  testing::BackEndSite site_{Pages(),
-                             "<ID:97>\r\nSSL=TRUE\r\n</ID:97>\r\n<ID:110>\r\nABSPATHS=TRUE\r\n</ID:110>\r\n"
-                             "<ID:130>\r\nTAXES=TRUE\r\nCURRENCY=CAD\r\nSHOP_ADMIN_MAIL=owner@example.com\r\n</ID:130>\r\n"
-                             "<ID:140>\r\nCOUPONS_ONLYCHECKOUT=TRUE\r\n</ID:140>\r\n"
-                             "<ID:150>\r\nCOUPONS_ONLYCHECKOUT=FALSE\r\n</ID:150>\r\n",
-                             testing::MariaDbServer::Shared().CreateDatabase()};
+  testing::BackEndSite site_{
+      Pages(),
+      "<ID:97>\r\nSSL=TRUE\r\n</ID:97>\r\n<ID:110>\r\nABSPATHS=TRUE\r\n</ID:110>\r\n"
+      "<ID:130>\r\nTAXES=TRUE\r\nCURRENCY=CAD\r\nSHOP_ADMIN_MAIL=owner@example.com\r\n</ID:130>\r\n"
+      "<ID:140>\r\nCOUPONS_ONLYCHECKOUT=TRUE\r\n</ID:140>\r\n"
+      "<ID:150>\r\nCOUPONS_ONLYCHECKOUT=FALSE\r\n</ID:150>\r\n",
+      testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
 TEST_F(BackEndShopCheckout, SslOnSendsTheCheckoutToTheSitesHttpsAddress) {
@@ -120,11 +124,22 @@ TEST_F(BackEndShopCheckout, UsCanTaxAddsTheRateOfTheBuyersProvince) {
   constexpr const char* kAdmin = "/documents/centraladmin.php?lister=130";
   constexpr const char* kTaxed = "/en/130_lister.php";
   const testing::SiteBrowser admin = site_.Administrator();
-  EXPECT_TRUE(Contains(site_.PostForm(admin, kAdmin, kAdmin, {{"ca_do", "lister_save"}, {"lister", "130"}, {"id", ""},
-                                                              {"publish", "1"}, {"name", "Lamp"}, {"price", "100"}}).body,
+  EXPECT_TRUE(Contains(site_
+                           .PostForm(admin, kAdmin, kAdmin,
+                                     {{"ca_do", "lister_save"},
+                                      {"lister", "130"},
+                                      {"id", ""},
+                                      {"publish", "1"},
+                                      {"name", "Lamp"},
+                                      {"price", "100"}})
+                           .body,
                        "The item is stored."));
-  const std::string rates = site_.PostForm(admin, kAdmin, kAdmin, {{"ca_do", "lister_tax"}, {"lister", "130"},
-                                                                   {"tax_ON", "13"}, {"tax_QC", "14,975"}, {"tax_XX", "50"}}).body;
+  const std::string rates =
+      site_
+          .PostForm(
+              admin, kAdmin, kAdmin,
+              {{"ca_do", "lister_tax"}, {"lister", "130"}, {"tax_ON", "13"}, {"tax_QC", "14,975"}, {"tax_XX", "50"}})
+          .body;
   EXPECT_TRUE(Contains(rates, "The tax rates are stored.")) << rates;
   EXPECT_EQ(site_.DatabaseRows("SELECT region, rate FROM vlm_shop130_tax_rates ORDER BY region"),
             "ON\t13.0000\nQC\t14.9750\n");
@@ -135,7 +150,8 @@ TEST_F(BackEndShopCheckout, UsCanTaxAddsTheRateOfTheBuyersProvince) {
   const std::string basket = std::string(kTaxed) + "?action=basket";
   EXPECT_TRUE(Contains(visitor.Get(basket).body, "<select name=\"tax_region\" required>"));
   EXPECT_FALSE(Contains(visitor.Get(basket).body, ">Tax<")) << "no region named yet";
-  EXPECT_EQ(site_.PostForm(visitor, basket, std::string(kTaxed) + "?action=region", {{"tax_region", "QC"}}).status, 303);
+  EXPECT_EQ(site_.PostForm(visitor, basket, std::string(kTaxed) + "?action=region", {{"tax_region", "QC"}}).status,
+            303);
   const std::string quebec = visitor.Get(basket).body;
   EXPECT_TRUE(Contains(quebec, "<td>Tax</td><td></td><td>14.98 CAD</td>")) << quebec;
   EXPECT_TRUE(Contains(quebec, "<td>Total</td><td></td><td>114.98 CAD</td>"));
@@ -143,8 +159,8 @@ TEST_F(BackEndShopCheckout, UsCanTaxAddsTheRateOfTheBuyersProvince) {
 
   const std::string checkout = std::string(kTaxed) + "?action=checkout";
   EXPECT_EQ(testing::AnswerTidyErrors(visitor.Get(checkout).body), "");
-  testing::FormFields buyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                               {"city", "Toronto"}, {"ec_PaymentMethod", "bankwire"}, {"tax_region", ""}};
+  testing::FormFields buyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"},     {"address", "Dock 4"},
+                               {"city", "Toronto"},   {"ec_PaymentMethod", "bankwire"}, {"tax_region", ""}};
   EXPECT_NE(site_.PostForm(visitor, checkout, std::string(kTaxed) + "?action=order", buyer).status, 303)
       << "the checkout asks for the region";
   buyer.back().second = "ON";
@@ -159,9 +175,10 @@ TEST_F(BackEndShopCheckout, UsCanTaxAddsTheRateOfTheBuyersProvince) {
 TEST_F(BackEndShopCheckout, CouponsAreTakenWhereTheShopSaysAndRefusedWithAMessage) {
   const testing::SiteBrowser admin = site_.Administrator();
   for (const char* page : {"140", "150"}) {
-    EXPECT_TRUE(Contains(Administer(admin, page, {{"ca_do", "lister_save"}, {"id", ""}, {"publish", "1"},
-                                                  {"name", "Lamp"}, {"price", "50"}}),
-                         "The item is stored."));
+    EXPECT_TRUE(Contains(
+        Administer(admin, page,
+                   {{"ca_do", "lister_save"}, {"id", ""}, {"publish", "1"}, {"name", "Lamp"}, {"price", "50"}}),
+        "The item is stored."));
   }
   for (const testing::FormFields& coupon :
        {testing::FormFields{{"code", "TENOFF"}, {"value", "10"}, {"percent", "0"}, {"uses", "1"}},
@@ -172,9 +189,9 @@ TEST_F(BackEndShopCheckout, CouponsAreTakenWhereTheShopSaysAndRefusedWithAMessag
   }
   EXPECT_TRUE(Contains(Administer(admin, "140", {{"ca_do", "lister_coupon_save"}, {"code", "HALF"}, {"value", "5"}}),
                        "A coupon of this code exists."));
-  EXPECT_TRUE(Contains(Administer(admin, "150", {{"ca_do", "lister_coupon_save"}, {"code", "SAVE"}, {"value", "20"},
-                                                 {"percent", "1"}}),
-                       "The coupon is stored."));
+  EXPECT_TRUE(Contains(
+      Administer(admin, "150", {{"ca_do", "lister_coupon_save"}, {"code", "SAVE"}, {"value", "20"}, {"percent", "1"}}),
+      "The coupon is stored."));
 
   const std::string atCheckout = "/en/140_lister.php";
   const testing::SiteBrowser ann = site_.Visitor();
@@ -184,7 +201,8 @@ TEST_F(BackEndShopCheckout, CouponsAreTakenWhereTheShopSaysAndRefusedWithAMessag
   const std::string refused = site_.PostForm(ann, basket, atCheckout + "?action=coupon", {{"coupon", "TENOFF"}}).body;
   EXPECT_TRUE(Contains(refused, "Coupons are entered at checkout.")) << refused;
   EXPECT_TRUE(Contains(ann.Get(basket).body, "<td>Total</td><td></td><td>50.00 USD</td>"));
-  for (const auto& [code, message] : {std::pair{"NOSUCH", "This coupon code is not valid."}, {"HALF", "This coupon has expired."}})
+  for (const auto& [code, message] :
+       {std::pair{"NOSUCH", "This coupon code is not valid."}, {"HALF", "This coupon has expired."}})
     EXPECT_TRUE(Contains(Order(ann, atCheckout, {{"coupon", code}}).body, message)) << code;
   EXPECT_EQ(Order(ann, atCheckout, {{"coupon", "TENOFF"}}).status, 303);
   EXPECT_EQ(site_.DatabaseRows("SELECT subtotal, total, coupon, discount FROM vlm_shop140_orders"),
@@ -199,7 +217,8 @@ TEST_F(BackEndShopCheckout, CouponsAreTakenWhereTheShopSaysAndRefusedWithAMessag
   Buy(cy, inBasket);
   const std::string basket2 = inBasket + "?action=basket";
   EXPECT_TRUE(Contains(site_.PostForm(cy, basket2, inBasket + "?action=coupon", {{"coupon", "TENOFF"}}).body,
-                       "This coupon code is not valid.")) << "another shop's code";
+                       "This coupon code is not valid."))
+      << "another shop's code";
   EXPECT_EQ(site_.PostForm(cy, basket2, inBasket + "?action=coupon", {{"coupon", "SAVE"}}).status, 303);
   const std::string taken = cy.Get(basket2).body;
   EXPECT_TRUE(Contains(taken, "<td>Coupon</td><td></td><td>-10.00 USD</td>")) << taken;

@@ -101,8 +101,13 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
   const std::string console = "/documents/centraladmin.php?lister=97";
   testing::TempFolder files;
   const std::string file = files.Write("manual.pdf", kBytes);
-  const testing::FormFields item = {{"csrf", testing::CsrfTokenIn(admin.Get(console).body)}, {"ca_do", "lister_save"},
-                                    {"lister", "97"}, {"id", ""}, {"name", "Manual"}, {"price", "5"}, {"publish", "1"}};
+  const testing::FormFields item = {{"csrf", testing::CsrfTokenIn(admin.Get(console).body)},
+                                    {"ca_do", "lister_save"},
+                                    {"lister", "97"},
+                                    {"id", ""},
+                                    {"name", "Manual"},
+                                    {"price", "5"},
+                                    {"publish", "1"}};
   const HttpAnswer stored = admin.PostFiles(console, item, {{"download", file}});
   ASSERT_TRUE(Contains(stored.body, "The item is stored.")) << stored.body;
 
@@ -120,8 +125,11 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
   site_.PostForm(buyer, kShop, std::string(kShop) + "?action=add", {{"id", "1"}});
   const std::string checkout = std::string(kShop) + "?action=checkout";
   const HttpAnswer ordered = site_.PostForm(buyer, checkout, std::string(kShop) + "?action=order",
-                                            {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                                             {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}});
+                                            {{"name", "Ann Rider"},
+                                             {"email", "ann@example.com"},
+                                             {"address", "Dock 4"},
+                                             {"city", "Porthaven"},
+                                             {"ec_PaymentMethod", "bankwire"}});
   ASSERT_EQ(ordered.status, 303) << ordered.body;
   std::smatch mailed;
   const std::string mails = site_.Mails();

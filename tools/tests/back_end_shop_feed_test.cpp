@@ -111,8 +111,9 @@ TEST_F(BackEndShopFeed, TheNewestItemsAsRss) {
   EXPECT_FALSE(Contains(xml, "evil.example")) << xml;
 
   const std::string page = site_.Visitor().Get(kShop).body;
-  EXPECT_TRUE(Contains(page, "<link rel=\"alternate\" type=\"application/rss+xml\" title=\"Parts &amp; &lt;more&gt;\" "
-                             "href=\"https://www.example.com/en/97_lister.php?rss=1\">"))
+  EXPECT_TRUE(Contains(page,
+                       "<link rel=\"alternate\" type=\"application/rss+xml\" title=\"Parts &amp; &lt;more&gt;\" "
+                       "href=\"https://www.example.com/en/97_lister.php?rss=1\">"))
       << page;
   EXPECT_EQ(site_.PhpLintFailures(), "");
 }

@@ -29,8 +29,8 @@ namespace {
 
 using testing::FormFields;
 using testing::HttpAnswer;
-using testing::SiteBrowser;
 using testing::kPayingShop;
+using testing::SiteBrowser;
 
 const std::vector<std::string> kSecrets = {"ew-pass-S3cr3t", "tango-S3cr3t", "WK-S3cr3t-0123456789"};
 
@@ -58,7 +58,8 @@ class BackEndShopHostedPayment : public ::testing::TestWithParam<ServingPhp> {
   void SetUp() override {
     ASSERT_EQ(site_.Build(), "");
     std::vector<std::string> settings = {"error_log=" + site_.Scratch() + "php.log", "log_errors=1"};
-    if (GetParam().withoutIni) settings.insert(settings.end(), {"extension=pdo", "extension=mysqlnd", "extension=pdo_mysql"});
+    if (GetParam().withoutIni)
+      settings.insert(settings.end(), {"extension=pdo", "extension=mysqlnd", "extension=pdo_mysql"});
     site_.Serve(GetParam().withoutIni, 1, settings);
     testing::StockPayingShop(site_);
   }
@@ -79,7 +80,9 @@ class BackEndShopHostedPayment : public ::testing::TestWithParam<ServingPhp> {
           .callback = filled("2checkout", "rv", {{"your-secret-word", "tango-S3cr3t"}})},
          {.id = "ccavenue",
           .control = filled("ccavenue", "cs",
-                            {{"https://secure.ccavenue.com", ccavenue}, {"your-access-code", "AVSHOP01"}, {"your-merchant-id", "4711"}}),
+                            {{"https://secure.ccavenue.com", ccavenue},
+                             {"your-access-code", "AVSHOP01"},
+                             {"your-merchant-id", "4711"}}),
           .callback = filled("ccavenue", "rv", {{"your-working-key", "WK-S3cr3t-0123456789"}})}});
   }
 
@@ -89,11 +92,14 @@ class BackEndShopHostedPayment : public ::testing::TestWithParam<ServingPhp> {
     HttpAnswer ordered;
     SiteBrowser buyer = testing::OrderFromPayingShop(site_, method, ordered);
     EXPECT_TRUE(ordered.status == 303 && Contains(ordered.location, "?action=")) << ordered.body;
-    payment = buyer.Get(kPayingShop + ordered.location.substr(std::min(ordered.location.find('?'), ordered.location.size())));
+    payment =
+        buyer.Get(kPayingShop + ordered.location.substr(std::min(ordered.location.find('?'), ordered.location.size())));
     return buyer;
   }
 
-  std::string OrderStates() const { return site_.DatabaseRows("SELECT id, status, paid IS NOT NULL FROM vlm_shop97_orders"); }
+  std::string OrderStates() const {
+    return site_.DatabaseRows("SELECT id, status, paid IS NOT NULL FROM vlm_shop97_orders");
+  }
   std::string PaidAt(int order) const {
     return site_.DatabaseRows("SELECT paid FROM vlm_shop97_orders WHERE id = " + std::to_string(order));
   }
@@ -108,14 +114,15 @@ class BackEndShopHostedPayment : public ::testing::TestWithParam<ServingPhp> {
   }
 
   testing::TempFolder ewayFiles_;
-  testing::PhpServer eway_{ewayFiles_.path(),
-                           ewayFiles_.Write("router.php", testing::ReadFileBytes(
-                                                              VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/eway.php"))};
+  testing::PhpServer eway_{
+      ewayFiles_.path(),
+      ewayFiles_.Write("router.php",
+                       testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/eway.php"))};
   testing::TempFolder ccavenueFiles_;
   testing::PhpServer ccavenue_{
       ccavenueFiles_.path(),
-      ccavenueFiles_.Write("router.php",
-                           testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/ccavenue.php"))};
+      ccavenueFiles_.Write(
+          "router.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/ccavenue.php"))};
   testing::BackEndSite site_{testing::PayingShopPages(), Settings(eway_.Url(""), ccavenue_.Url("")),
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
@@ -127,14 +134,16 @@ TEST_P(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   EXPECT_EQ(testing::AnswerTidyErrors(payment.body), "");
   ExpectNoSecretIn("the payment page", payment.body);
   std::smatch page;
-  ASSERT_TRUE(std::regex_search(payment.body, page, std::regex("method=\"get\" action=\"" + eway_.Url("/sharedpage/(\\w+)") + "\"")))
+  ASSERT_TRUE(std::regex_search(payment.body, page,
+                                std::regex("method=\"get\" action=\"" + eway_.Url("/sharedpage/(\\w+)") + "\"")))
       << payment.body;
   const std::string code = page[1].str();
   const std::string asked = ewayFiles_.Read("codes.json");
   for (const char* expected : {"\"TotalAmount\":3890", "\"InvoiceReference\":\"1\"", "\"CurrencyCode\":\"EUR\"",
                                "\"Method\":\"ProcessPayment\""})
     EXPECT_TRUE(Contains(asked, expected)) << expected << "\n" << asked;
-  EXPECT_TRUE(Contains(asked, "\"RedirectUrl\":\"" + site_.Url(kPayingShop) + "?action=notify&provider=eway\"")) << asked;
+  EXPECT_TRUE(Contains(asked, "\"RedirectUrl\":\"" + site_.Url(kPayingShop) + "?action=notify&provider=eway\""))
+      << asked;
   HttpAnswer other;
   Order("bankwire", other);  // order 2, paid another way
 
@@ -142,10 +151,13 @@ TEST_P(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   // for an amount not the order's.
   SiteBrowser provider("http://127.0.0.1:" + std::to_string(eway_.port()), site_.Scratch() + "provider");
   const auto madeFor = [&](const std::string& account, const std::string& invoice) {
-    const std::string made = testing::CommandOutput(
-        "curl -s -u '" + account + "' -H 'Content-Type: application/json' --data '{\"Payment\":{\"TotalAmount\":3890,"
-        "\"InvoiceReference\":\"" + invoice + "\"},\"RedirectUrl\":\"x\"}' " + eway_.Url("/AccessCodesShared"));
-    const std::string madeCode = made.substr(made.find("\"AccessCode\":\"") + 14, made.find("\",") - made.find("\"AccessCode\":\"") - 14);
+    const std::string made =
+        testing::CommandOutput("curl -s -u '" + account +
+                               "' -H 'Content-Type: application/json' --data '{\"Payment\":{\"TotalAmount\":3890,"
+                               "\"InvoiceReference\":\"" +
+                               invoice + "\"},\"RedirectUrl\":\"x\"}' " + eway_.Url("/AccessCodesShared"));
+    const std::string madeCode =
+        made.substr(made.find("\"AccessCode\":\"") + 14, made.find("\",") - made.find("\"AccessCode\":\"") - 14);
     provider.Post("/pay/" + madeCode, {});
     return madeCode;
   };
@@ -154,9 +166,13 @@ TEST_P(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   const std::string cheap = madeFor("ew-key:ew-pass-S3cr3t", "1");
   provider.Post("/pay/" + cheap, {{"TotalAmount", "1"}});
   const std::string notify = std::string(kPayingShop) + "?action=notify&provider=eway&AccessCode=";
-  for (const auto& [name, accessCode] : std::vector<std::pair<std::string, std::string>>{
-           {"made up", "AC9deadbeef"}, {"not paid yet", code}, {"another merchant's", foreign},
-           {"an order paid another way", secondOrder}, {"a smaller amount", cheap}, {"not a code", "x'OR'1"}}) {
+  for (const auto& [name, accessCode] :
+       std::vector<std::pair<std::string, std::string>>{{"made up", "AC9deadbeef"},
+                                                        {"not paid yet", code},
+                                                        {"another merchant's", foreign},
+                                                        {"an order paid another way", secondOrder},
+                                                        {"a smaller amount", cheap},
+                                                        {"not a code", "x'OR'1"}}) {
     const HttpAnswer back = buyer.Get(notify + accessCode);
     EXPECT_TRUE(Contains(back.location, "?action=done")) << name << ": the buyer is sent back to the shop";
     EXPECT_EQ(OrderStates(), "1\tnew\t0\n2\tnew\t0\n") << name;
@@ -188,9 +204,14 @@ TEST_P(BackEndShopHostedPayment, TheSecretWordCheckoutPaysOnlyASettledSaleOfItsO
   Order("bankwire", other);
 
   const auto notification = [](std::vector<std::pair<std::string, std::string>> changes, const std::string& secret) {
-    FormFields fields = {{"message_type", "INVOICE_STATUS_CHANGED"}, {"sale_id", "4000"}, {"vendor_id", "250111"},
-                         {"invoice_id", "4001"}, {"vendor_order_id", "1"}, {"invoice_list_amount", "38.90"},
-                         {"list_currency", "EUR"}, {"invoice_status", "deposited"}};
+    FormFields fields = {{"message_type", "INVOICE_STATUS_CHANGED"},
+                         {"sale_id", "4000"},
+                         {"vendor_id", "250111"},
+                         {"invoice_id", "4001"},
+                         {"vendor_order_id", "1"},
+                         {"invoice_list_amount", "38.90"},
+                         {"list_currency", "EUR"},
+                         {"invoice_status", "deposited"}};
     for (auto& field : fields)
       for (const auto& [name, value] : changes)
         if (field.first == name) field.second = value;
@@ -233,7 +254,8 @@ TEST_P(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
   ASSERT_EQ(payment.status, 200) << payment.body;
   EXPECT_EQ(testing::AnswerTidyErrors(payment.body), "");
   ExpectNoSecretIn("the payment page", payment.body);
-  EXPECT_TRUE(Contains(payment.body, "action=\"" + ccavenue_.Url("/transaction/transaction.do?command=initiateTransaction") + "\""))
+  EXPECT_TRUE(Contains(payment.body,
+                       "action=\"" + ccavenue_.Url("/transaction/transaction.do?command=initiateTransaction") + "\""))
       << payment.body;
   SiteBrowser provider("http://127.0.0.1:" + std::to_string(ccavenue_.port()), site_.Scratch() + "provider");
   const HttpAnswer request = provider.Post("/transaction/transaction.do?command=initiateTransaction",
@@ -248,9 +270,9 @@ TEST_P(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
   Order("bankwire", other);
 
   const auto answer = [&](const std::string& merchant, std::vector<std::pair<std::string, std::string>> changes) {
-    FormFields fields = {{"access_code", merchant}, {"order_id", "1"}, {"tracking_id", "3100"}, {"bank_ref_no", "B1"},
-                         {"order_status", "Success"}, {"payment_mode", "Net Banking"}, {"currency", "EUR"},
-                         {"amount", "38.90"}, {"trans_date", "18/12/2026 01:00:00"}};
+    FormFields fields = {{"access_code", merchant}, {"order_id", "1"},           {"tracking_id", "3100"},
+                         {"bank_ref_no", "B1"},     {"order_status", "Success"}, {"payment_mode", "Net Banking"},
+                         {"currency", "EUR"},       {"amount", "38.90"},         {"trans_date", "18/12/2026 01:00:00"}};
     for (auto& field : fields)
       for (const auto& [name, value] : changes)
         if (field.first == name) field.second = value;
@@ -288,7 +310,8 @@ TEST_P(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndShopHostedPayment,
-                         ::testing::Values(ServingPhp{"DebiansExtensions", false}, ServingPhp{"MySqlDriverAlone", true}),
+                         ::testing::Values(ServingPhp{"DebiansExtensions", false},
+                                           ServingPhp{"MySqlDriverAlone", true}),
                          [](const ::testing::TestParamInfo<ServingPhp>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,9 +21,9 @@ namespace {
 
 using testing::FormFields;
 using testing::HttpAnswer;
-using testing::SiteBrowser;
 using testing::kPayingShop;
 using testing::ShippedProviderSetting;
+using testing::SiteBrowser;
 
 // The shop's settings as the payment dialog leaves them after the owner
 // added the provider, gave their account and pointed both addresses at
@@ -38,7 +38,9 @@ std::string PayingShopSettings(const std::string& provider, const std::string& t
   const std::string control = local(ShippedProviderSetting("paypal", "cs"), provider);
   return testing::PayingShopSettings(
       {{.id = "paypal", .control = control, .callback = local(ShippedProviderSetting("paypal", "rv"), provider)},
-       {.id = "paypaltls", .control = control, .callback = local(ShippedProviderSetting("paypal", "rv"), tlsProvider)}});
+       {.id = "paypaltls",
+        .control = control,
+        .callback = local(ShippedProviderSetting("paypal", "rv"), tlsProvider)}});
 }
 
 // Notification fields as a JSON list of pairs, as the stand-in keeps them.
@@ -66,17 +68,21 @@ class BackEndShopPayment : public ::testing::Test {
     return testing::OrderFromPayingShop(site_, method, answer);
   }
 
-  std::string OrderStates() const { return site_.DatabaseRows("SELECT id, status, paid IS NOT NULL FROM vlm_shop97_orders"); }
+  std::string OrderStates() const {
+    return site_.DatabaseRows("SELECT id, status, paid IS NOT NULL FROM vlm_shop97_orders");
+  }
 
   testing::TempFolder providerFiles_;
   std::string router_ = providerFiles_.Write(
       "router.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/router.php"));
   testing::PhpServer provider_{providerFiles_.path(), router_};
   testing::PhpScriptServer tlsProvider_{providerFiles_.Write(
-      "tls_provider.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/tls_provider.php"))};
-  testing::BackEndSite site_{testing::PayingShopPages(),
-                             PayingShopSettings(provider_.Url(""), "https://127.0.0.1:" + std::to_string(tlsProvider_.port())),
-                             testing::MariaDbServer::Shared().CreateDatabase()};
+      "tls_provider.php",
+      testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/tls_provider.php"))};
+  testing::BackEndSite site_{
+      testing::PayingShopPages(),
+      PayingShopSettings(provider_.Url(""), "https://127.0.0.1:" + std::to_string(tlsProvider_.port())),
+      testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
 TEST_F(BackEndShopPayment, TheCheckoutHandsTheOrderToTheProviderWithItsFields) {
@@ -92,19 +98,27 @@ TEST_F(BackEndShopPayment, TheCheckoutHandsTheOrderToTheProviderWithItsFields) {
   EXPECT_TRUE(Contains(payment.body, "action=\"" + provider_.Url("/cgi-bin/webscr") + "\"")) << payment.body;
   const std::string script = site_.Url(kPayingShop);
   const std::pair<std::string, std::string> expected[] = {
-      {"cmd", "_cart"},           {"upload", "1"},
-      {"business", "shop@example.com"}, {"currency_code", "EUR"},
-      {"invoice", "1"},           {"handling_cart", "0.00"},
-      {"tax_cart", "0.00"},       {"return", script + "?action=done"},
+      {"cmd", "_cart"},
+      {"upload", "1"},
+      {"business", "shop@example.com"},
+      {"currency_code", "EUR"},
+      {"invoice", "1"},
+      {"handling_cart", "0.00"},
+      {"tax_cart", "0.00"},
+      {"return", script + "?action=done"},
       {"cancel_return", script + "?action=basket"},
       {"notify_url", script + "?action=notify&amp;provider=paypal"},
-      {"item_name_1", "Tube &amp; valve"}, {"item_number_1", "T1"},
-      {"amount_1", "4.50"},       {"quantity_1", "2"},
-      {"item_name_2", "Saddle"},  {"amount_2", "29.90"},
+      {"item_name_1", "Tube &amp; valve"},
+      {"item_number_1", "T1"},
+      {"amount_1", "4.50"},
+      {"quantity_1", "2"},
+      {"item_name_2", "Saddle"},
+      {"amount_2", "29.90"},
       {"quantity_2", "1"},
   };
   for (const auto& [name, value] : expected)
-    EXPECT_TRUE(Contains(payment.body, "name=\"" + name + "\" value=\"" + value + "\"")) << name << "\n" << payment.body;
+    EXPECT_TRUE(Contains(payment.body, "name=\"" + name + "\" value=\"" + value + "\"")) << name << "\n"
+                                                                                         << payment.body;
   EXPECT_EQ(OrderStates(), "1\tnew\t0\n") << "an order is not paid by going to the provider";
   EXPECT_TRUE(Contains(buyer.Get(std::string(kPayingShop) + "?action=done").body, "as soon as the provider tells us"));
 
@@ -123,9 +137,12 @@ TEST_F(BackEndShopPayment, OnlyAConfirmedNotificationThatMatchesTheOrderMarksItP
   SiteBrowser buyer = Order("paypal", ordered);
   ASSERT_EQ(ordered.status, 303) << ordered.body;
   Order("bankwire", ordered);  // order 2, paid another way
-  const FormFields genuine = {{"invoice", "1"},        {"mc_gross", "38.90"},
-                              {"mc_currency", "EUR"},  {"payment_status", "Completed"},
-                              {"receiver_email", "shop@example.com"}, {"txn_id", "7TX1"}};
+  const FormFields genuine = {{"invoice", "1"},
+                              {"mc_gross", "38.90"},
+                              {"mc_currency", "EUR"},
+                              {"payment_status", "Completed"},
+                              {"receiver_email", "shop@example.com"},
+                              {"txn_id", "7TX1"}};
   const auto with = [&](const std::string& name, const std::string& value) {
     FormFields fields = genuine;
     for (auto& field : fields)

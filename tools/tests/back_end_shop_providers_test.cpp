@@ -20,8 +20,8 @@ namespace {
 
 using testing::FormFields;
 using testing::HttpAnswer;
-using testing::SiteBrowser;
 using testing::kPayingShop;
+using testing::SiteBrowser;
 
 // "%STANDIN%" in a replacement is the stand-in's address.
 constexpr const char* kStandIn = "%STANDIN%";
@@ -34,8 +34,8 @@ struct Provider {
   // What the stand-in knows of the merchant, as a JSON object.
   std::string merchant;
   std::vector<std::string> secrets;  // never in a page, answer or mail
-  std::string amountField;   // the form's field of the order's total
-  std::string accountField;  // the form's field of the merchant's account
+  std::string amountField;           // the form's field of the order's total
+  std::string accountField;          // the form's field of the merchant's account
 };
 
 const std::vector<Provider>& Providers() {
@@ -84,8 +84,8 @@ std::string ShopSettings(const std::string& standIn) {
 }
 
 std::string HtmlText(std::string text) {
-  for (const auto& [entity, character] : {std::pair{"&quot;", "\""}, {"&#039;", "'"}, {"&lt;", "<"}, {"&gt;", ">"},
-                                          {"&amp;", "&"}})
+  for (const auto& [entity, character] :
+       {std::pair{"&quot;", "\""}, {"&#039;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
     text = ReplaceAll(text, entity, character);
   return text;
 }
@@ -114,8 +114,9 @@ class BackEndShopProviders : public ::testing::Test {
   void SetUp() override {
     for (const Provider& provider : Providers()) {
       standInFiles_.Write(provider.id + "_merchant.json", provider.merchant);
-      standInFiles_.Write(provider.id + ".php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/" +
-                                                                        provider.id + ".php"));
+      standInFiles_.Write(
+          provider.id + ".php",
+          testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/" + provider.id + ".php"));
     }
     ASSERT_EQ(site_.Build(), "");
     site_.Serve();

@@ -75,13 +75,21 @@ class BackEndShop : public ::testing::Test {
 TEST_F(BackEndShop, ListsTheAdministratorsItemsAndTakesAnOrderOfTwo) {
   SiteBrowser admin = site_.Administrator();
   EXPECT_TRUE(Contains(admin.Get("/documents/centraladmin.php").body, "centraladmin.php?lister=97"));
-  for (const FormFields& item : {FormFields{{"code", "T1"}, {"name", "Tube"}, {"category", "Wheels"}, {"price", "4.5"},
-                                            {"stock", "3"}, {"publish", "1"}},
-                                 FormFields{{"code", "S1"}, {"name", "Saddle"}, {"category", "Seats"}, {"price", "29.9"},
-                                            {"publish", "1"}, {"short_description", "Soft leather"}},
-                                 FormFields{{"code", "R1"}, {"name", "Rim"}, {"category", "Wheels"}, {"price", "40"},
-                                            {"publish", "1"}},
-                                 FormFields{{"code", "X1"}, {"name", "Hidden prototype"}, {"price", "1"}}})
+  for (const FormFields& item :
+       {FormFields{{"code", "T1"},
+                   {"name", "Tube"},
+                   {"category", "Wheels"},
+                   {"price", "4.5"},
+                   {"stock", "3"},
+                   {"publish", "1"}},
+        FormFields{{"code", "S1"},
+                   {"name", "Saddle"},
+                   {"category", "Seats"},
+                   {"price", "29.9"},
+                   {"publish", "1"},
+                   {"short_description", "Soft leather"}},
+        FormFields{{"code", "R1"}, {"name", "Rim"}, {"category", "Wheels"}, {"price", "40"}, {"publish", "1"}},
+        FormFields{{"code", "X1"}, {"name", "Hidden prototype"}, {"price", "1"}}})
     EXPECT_TRUE(Contains(AddItem(admin, item), "The item is stored."));
 
   SiteBrowser visitor = site_.Visitor();
@@ -100,8 +108,8 @@ TEST_F(BackEndShop, ListsTheAdministratorsItemsAndTakesAnOrderOfTwo) {
   const std::string found = visitor.Get(std::string(kShop) + "?q=leather").body;
   EXPECT_TRUE(Contains(found, "Saddle") && !Contains(found, "Rim"));
   // The condition is decided for each item: the rim has no stock.
-  const size_t rim = wheels.find("Rim (Wheels)"), soldOut = wheels.find("sold out"), tube = wheels.find("Tube (Wheels)"),
-               inStock = wheels.find("in stock");
+  const size_t rim = wheels.find("Rim (Wheels)"), soldOut = wheels.find("sold out"),
+               tube = wheels.find("Tube (Wheels)"), inStock = wheels.find("in stock");
   EXPECT_TRUE(rim < soldOut && soldOut < tube && tube < inStock && inStock != std::string::npos) << wheels;
   EXPECT_FALSE(Contains(wheels, "%IF"));
   const HttpAnswer detail = visitor.Get(std::string(kShop) + "?id=2");
@@ -123,8 +131,11 @@ TEST_F(BackEndShop, ListsTheAdministratorsItemsAndTakesAnOrderOfTwo) {
   const HttpAnswer form = visitor.Get(checkout);
   EXPECT_TRUE(Contains(form.body, "Where shall we send it?")) << form.body;
   EXPECT_EQ(AnswerTidyErrors(form.body), "");
-  FormFields buyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                      {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}};
+  FormFields buyer = {{"name", "Ann Rider"},
+                      {"email", "ann@example.com"},
+                      {"address", "Dock 4"},
+                      {"city", "Porthaven"},
+                      {"ec_PaymentMethod", "bankwire"}};
   FormFields wrong = buyer;
   wrong[1].second = "ann at example";
   EXPECT_TRUE(Contains(Post(visitor, checkout, "?action=order", wrong).body, "Please enter a valid e-mail address"));
@@ -167,8 +178,13 @@ TEST_F(BackEndShop, HostileValuesAreStoredAndShownAsText) {
   const std::string longText(10000, 'x');
   SiteBrowser admin = site_.Administrator();
   for (const std::string& value : hostile)
-    EXPECT_TRUE(Contains(AddItem(admin, {{"name", value}, {"category", value}, {"short_description", value + longText},
-                                         {"html_description", value}, {"code", value}, {"price", "2"}, {"publish", "1"}}),
+    EXPECT_TRUE(Contains(AddItem(admin, {{"name", value},
+                                         {"category", value},
+                                         {"short_description", value + longText},
+                                         {"html_description", value},
+                                         {"code", value},
+                                         {"price", "2"},
+                                         {"publish", "1"}}),
                          "The item is stored."));
   EXPECT_TRUE(Contains(AddItem(admin, {{"name", longText}}), "Name is too long: at most 255 characters."));
   EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_lister97_items"), "5\n");
@@ -186,7 +202,8 @@ TEST_F(BackEndShop, HostileValuesAreStoredAndShownAsText) {
 
   site_.PostForm(visitor, kShop, std::string(kShop) + "?action=add", {{"id", "1"}});
   FormFields buyer;
-  for (const char* field : {"name", "address", "city", "zip", "country", "phone"}) buyer.push_back({field, hostile[0] + hostile[1]});
+  for (const char* field : {"name", "address", "city", "zip", "country", "phone"})
+    buyer.push_back({field, hostile[0] + hostile[1]});
   buyer.push_back({"email", "ann@example.com"});
   buyer.push_back({"ec_PaymentMethod", "cod"});
   const std::string checkout = std::string(kShop) + "?action=checkout";
@@ -238,8 +255,11 @@ TEST_F(BackEndShop, StockLimitsBasketsAndOrders) {
   // Bob takes the tubes first; Ann's order then asks for more than is left.
   SiteBrowser bob = site_.Visitor();
   EXPECT_EQ(Post(bob, kShop, "?action=add", {{"id", "1"}, {"quantity", "2"}}).status, 303);
-  const FormFields buyer = {{"name", "Rider"}, {"email", "rider@example.com"}, {"address", "Dock 4"},
-                            {"city", "Porthaven"}, {"ec_PaymentMethod", "cod"}};
+  const FormFields buyer = {{"name", "Rider"},
+                            {"email", "rider@example.com"},
+                            {"address", "Dock 4"},
+                            {"city", "Porthaven"},
+                            {"ec_PaymentMethod", "cod"}};
   const std::string checkout = std::string(kShop) + "?action=checkout";
   EXPECT_EQ(Post(bob, checkout, "?action=order", buyer).status, 303);
   const HttpAnswer refused = Post(ann, checkout, "?action=order", buyer);
@@ -253,19 +273,26 @@ TEST_F(BackEndShop, PicturesOnlyAreUploadedIntoThePagesDataFolder) {
   testing::TempFolder files;
   // The smallest PNG: one transparent pixel.
   static constexpr unsigned char kPixel[] = {
-      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-      0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-      0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D,
-      0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+      0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+      0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
   const std::string png(reinterpret_cast<const char*>(kPixel), sizeof kPixel);
   const std::string picture = files.Write("wheel photo.png", png);
   const std::string script = files.Write("evil.png.php", "<?php echo 'ran'; ?>");
   SiteBrowser admin = site_.Administrator();
   const std::string form = "/documents/centraladmin.php?lister=97";
   const auto post = [&](const std::string& file) {
-    return admin.PostFiles(form, {{"csrf", CsrfTokenIn(admin.Get(form).body)}, {"ca_do", "lister_save"}, {"lister", "97"},
-                                  {"id", ""}, {"name", "Wheel"}, {"publish", "1"}},
-                           {{"image1", file}}).body;
+    return admin
+        .PostFiles(form,
+                   {{"csrf", CsrfTokenIn(admin.Get(form).body)},
+                    {"ca_do", "lister_save"},
+                    {"lister", "97"},
+                    {"id", ""},
+                    {"name", "Wheel"},
+                    {"publish", "1"}},
+                   {{"image1", file}})
+        .body;
   };
   const std::string stored = post(picture);
   EXPECT_TRUE(Contains(stored, "The item is stored.")) << stored;

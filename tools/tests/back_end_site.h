@@ -49,13 +49,13 @@ struct AddedPage {
   int type = 0;
   std::string name;
   std::vector<std::string> text = {};  // the paragraphs of the page
-  std::string title = {};         // the page's title as written; the sample's when empty
+  std::string title = {};              // the page's title as written; the sample's when empty
   std::string folder = "en";
   std::string language = "English";
   bool isProtected = false;
-  int loginPage = 0;  // the login page of a protected page
-  int menuLevel = 0;  // 2: a view page of the blog or photoblog row before it
-  std::string layout = {};  // a layout of the program's install/wizard/, as New Page stores it, in place of Text
+  int loginPage = 0;          // the login page of a protected page
+  int menuLevel = 0;          // 2: a view page of the blog or photoblog row before it
+  std::string layout = {};    // a layout of the program's install/wizard/, as New Page stores it, in place of Text
   std::string elements = {};  // further elements of the page's document as stored ("<table tag=…>…</table>")
 };
 

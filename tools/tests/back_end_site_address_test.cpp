@@ -70,21 +70,23 @@ class BackEndSiteAddress : public ::testing::TestWithParam<AddressCase> {
   }
   std::string Link(const std::string& path) const { return GetParam().links + path; }
 
-  BackEndSite site_{{{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
-                     {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}},
-                     {.id = 97, .type = 181, .name = "Parts", .text = {"%name% %SHOP_BUY_BUTTON%"}},
-                     {.id = 98, .type = 187, .name = "Error", .text = {"Sorry."}},
-                     {.id = 99, .type = 186, .name = "Return", .text = {"Order %ORDER_ID%."}},
-                     {.id = 100, .type = 185, .name = "Checkout", .text = {"Where shall we send it?"}},
-                     {.id = 101, .type = 184, .name = "Basket", .text = {"%name%: %QUANTITY%"}},
-                     {.id = 102, .type = 183, .name = "Detail", .text = {"Item %name%"}},
-                     {.id = 103, .type = 182, .name = "Categories", .text = {"%name%"}}},
-                    std::string("<ID:91>\r\nCACHE_RSS=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n") + kNotice +
-                        "</ID:91>\r\n<ID:95>\r\nCACHE_RSS=TRUE\r\nREQUIRE_APPROVAL=FALSE\r\n"
-                        "BLOG_OWNER_EMAIL=owner@example.com\r\nNOTIFY_POST=TRUE\r\n" + kNotice +
-                        "</ID:95>\r\n<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\n"
-                        "CURRENCY=EUR\r\n</ID:97>\r\n",
-                    testing::MariaDbServer::Shared().CreateDatabase()};
+  BackEndSite site_{
+      {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
+       {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}},
+       {.id = 97, .type = 181, .name = "Parts", .text = {"%name% %SHOP_BUY_BUTTON%"}},
+       {.id = 98, .type = 187, .name = "Error", .text = {"Sorry."}},
+       {.id = 99, .type = 186, .name = "Return", .text = {"Order %ORDER_ID%."}},
+       {.id = 100, .type = 185, .name = "Checkout", .text = {"Where shall we send it?"}},
+       {.id = 101, .type = 184, .name = "Basket", .text = {"%name%: %QUANTITY%"}},
+       {.id = 102, .type = 183, .name = "Detail", .text = {"Item %name%"}},
+       {.id = 103, .type = 182, .name = "Categories", .text = {"%name%"}}},
+      std::string("<ID:91>\r\nCACHE_RSS=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n") + kNotice +
+          "</ID:91>\r\n<ID:95>\r\nCACHE_RSS=TRUE\r\nREQUIRE_APPROVAL=FALSE\r\n"
+          "BLOG_OWNER_EMAIL=owner@example.com\r\nNOTIFY_POST=TRUE\r\n" +
+          kNotice +
+          "</ID:95>\r\n<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\n"
+          "CURRENCY=EUR\r\n</ID:97>\r\n",
+      testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
 // Every request that makes a feed, fills a feed cache or mails the owner
@@ -95,9 +97,16 @@ TEST_P(BackEndSiteAddress, NoHostHeaderReachesACachedFeedOrAnOwnersMail) {
                                                        {"password", BackEndSite::kAdminPassword},
                                                        {"csrf", CsrfTokenIn(admin.Get(kConsole).body)}});
   const std::string lister = std::string(kConsole) + "?lister=97";
-  EXPECT_TRUE(Contains(site_.PostForm(admin, lister, lister,
-                                      {{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"publish", "1"},
-                                       {"ca_do", "lister_save"}, {"lister", "97"}, {"id", ""}}).body,
+  EXPECT_TRUE(Contains(site_
+                           .PostForm(admin, lister, lister,
+                                     {{"code", "T1"},
+                                      {"name", "Tube"},
+                                      {"price", "4.5"},
+                                      {"publish", "1"},
+                                      {"ca_do", "lister_save"},
+                                      {"lister", "97"},
+                                      {"id", ""}})
+                           .body,
                        "The item is stored."));
   site_.PostForm(admin, kBlog, std::string(kBlog) + "?action=post",
                  {{"title", "Spring service"}, {"content", "<p>Oil</p>"}});
@@ -108,8 +117,11 @@ TEST_P(BackEndSiteAddress, NoHostHeaderReachesACachedFeedOrAnOwnersMail) {
   site_.PostForm(evil, kShop, std::string(kShop) + "?action=add", {{"id", "1"}});
   const std::string checkout = std::string(kShop) + "?action=checkout";
   const HttpAnswer ordered = site_.PostForm(evil, checkout, std::string(kShop) + "?action=order",
-                                            {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                                             {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}});
+                                            {{"name", "Ann Rider"},
+                                             {"email", "ann@example.com"},
+                                             {"address", "Dock 4"},
+                                             {"city", "Porthaven"},
+                                             {"ec_PaymentMethod", "bankwire"}});
   EXPECT_EQ(ordered.status, 303) << ordered.body;
 
   for (const char* page : {kBlog, kGuests}) {

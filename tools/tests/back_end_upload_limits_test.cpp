@@ -59,21 +59,28 @@ TEST_F(BackEndUploadLimits, ATooLargeFileIsAnsweredWithTheLimit) {
     const std::string file = c.megabytes == 50 ? photo : small;
     SiteBrowser admin = site_.Administrator();
     const std::string form = admin.Get(kPhotoblog).body;
-    EXPECT_TRUE(Contains(form, std::string("<span class=\"upload_note\">") + c.limit + "</span>")) << c.name << ": " << form;
+    EXPECT_TRUE(Contains(form, std::string("<span class=\"upload_note\">") + c.limit + "</span>"))
+        << c.name << ": " << form;
     const std::string posted =
-        admin.PostFiles(std::string(kPhotoblog) + "?action=post",
-                        {{"title", "Big"}, {"content", ""}, {"excerpt", ""}, {"csrf", CsrfTokenIn(form)}}, {{"photo", file}})
+        admin
+            .PostFiles(std::string(kPhotoblog) + "?action=post",
+                       {{"title", "Big"}, {"content", ""}, {"excerpt", ""}, {"csrf", CsrfTokenIn(form)}},
+                       {{"photo", file}})
             .body;
     EXPECT_TRUE(Contains(posted, std::string("The file is too large. ") + c.limit)) << c.name << ": " << posted;
     EXPECT_FALSE(Contains(posted, "The form has expired")) << c.name;
 
     SiteBrowser visitor = site_.Visitor();
     const std::string entry = visitor.Get(kGuestbook).body;
-    EXPECT_TRUE(Contains(entry, std::string("<span class=\"upload_note\">") + c.limit + "</span>")) << c.name << ": " << entry;
-    const std::string answer = visitor.PostFiles(std::string(kGuestbook) + "?action=post",
-                                                 {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Big picture"},
-                                                  {"csrf", CsrfTokenIn(entry)}},
-                                                 {{"picture", file}})
+    EXPECT_TRUE(Contains(entry, std::string("<span class=\"upload_note\">") + c.limit + "</span>"))
+        << c.name << ": " << entry;
+    const std::string answer = visitor
+                                   .PostFiles(std::string(kGuestbook) + "?action=post",
+                                              {{"name", "Ann"},
+                                               {"email", "ann@example.com"},
+                                               {"content", "Big picture"},
+                                               {"csrf", CsrfTokenIn(entry)}},
+                                              {{"picture", file}})
                                    .body;
     EXPECT_TRUE(Contains(answer, std::string("The file is too large. ") + c.limit)) << c.name << ": " << answer;
     EXPECT_FALSE(Contains(visitor.Get(kGuestbook).body, "Big picture")) << c.name << ": no entry without its picture";

@@ -63,8 +63,10 @@ function open(path) {
 }
 (async function () {
   var login = new URLSearchParams();
-  login.append('username', ')html") + BackEndSite::kAdminName + R"html(');
-  login.append('password', ')html" + BackEndSite::kAdminPassword + R"html(');
+  login.append('username', ')html") +
+         BackEndSite::kAdminName + R"html(');
+  login.append('password', ')html" +
+         BackEndSite::kAdminPassword + R"html(');
   login.append('csrf', token(await (await fetch('/documents/centraladmin.php')).text()));
   await fetch('/documents/centraladmin.php?action=login', {method: 'POST', body: login});
   var doc = await open('/en/94_vlmedit.php');
@@ -93,15 +95,18 @@ class BackEndUserContent : public ::testing::TestWithParam<testing::SiteStore> {
   std::string Probe(const std::string& which) {
     const testing::CommandResult browser = testing::ChromiumDocument(site_.Url("/probe.html#" + which));
     const size_t start = browser.output.find("shown: ");
-    if (start == std::string::npos) return "no report (exit " + std::to_string(browser.exitCode) + "): " + browser.output;
+    if (start == std::string::npos)
+      return "no report (exit " + std::to_string(browser.exitCode) + "): " + browser.output;
     return browser.output.substr(start, browser.output.find(';', browser.output.find("ran: ", start)) + 1 - start);
   }
   bool HasUser(SiteBrowser& admin, const std::string& name) { return Contains(admin.Get(kConsole).body, name); }
 
   BackEndSite site_{{
-      {.id = 94, .type = 20, .name = "Notes", .text = {"Notes of the workshop."}},
-      {.id = 95, .type = 22, .name = "Members", .text = {"Log in."}},
-  }, "<ID:94>\r\nUSER_DEP=TRUE\r\nUSER_DEP_MENU=TRUE\r\n</ID:94>\r\n", testing::DatabaseFor(GetParam())};
+                        {.id = 94, .type = 20, .name = "Notes", .text = {"Notes of the workshop."}},
+                        {.id = 95, .type = 22, .name = "Members", .text = {"Log in."}},
+                    },
+                    "<ID:94>\r\nUSER_DEP=TRUE\r\nUSER_DEP_MENU=TRUE\r\n</ID:94>\r\n",
+                    testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndUserContent, AUsersScriptRunsNothingInTheAdministratorsBrowser) {
@@ -110,7 +115,9 @@ TEST_P(BackEndUserContent, AUsersScriptRunsNothingInTheAdministratorsBrowser) {
                  {{"ca_do", "adduser"}, {"username", "rider"}, {"password", "pedal power"}, {"pages[]", "95"}});
   auto rider = site_.Visitor();
   const HttpAnswer login = rider.Post(std::string(kConsole) + "?pageid=0",
-                                      {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"loginid", "95"},
+                                      {{"pv_username", "rider"},
+                                       {"pv_password", "pedal power"},
+                                       {"loginid", "95"},
                                        {"csrf", rider.Get(std::string(kConsole) + "?process=csrf").body}});
   ASSERT_EQ(login.status, 302) << login.body;
   const HttpAnswer saved = site_.PostForm(rider, kPage, kPage, {{"content", kHostileNotes}});
@@ -141,12 +148,14 @@ TEST(UserContentSanitiser, KeepsOnlySafeMarkupWithPlainPhp) {
       {"<a href=\"javascript:alert(1)\">x</a>", "<a href=\"#\">x</a>"},
       {"<a href=\" &#106;ava&#x0A;script:alert(1)\">x</a>", "<a href=\"#\">x</a>"},
       {"<a href=\"javascript&#58alert(1)\">x</a>", "<a href=\"javascript&amp;#58alert(1)\">x</a>"},
-      {"<a href=\"data:text/html,x\">x</a><img src=\"DATA:image/png;base64,AA\">", "<a href=\"#\">x</a><img src=\"#\">"},
+      {"<a href=\"data:text/html,x\">x</a><img src=\"DATA:image/png;base64,AA\">",
+       "<a href=\"#\">x</a><img src=\"#\">"},
       {"<a href=\"https://example.com/?a=1&amp;b=2\" target=\"_blank\">e</a> <a href=\"mailto:a@example.com\">m</a> "
        "<a href=\"../x.html#top\">r</a>",
        "<a href=\"https://example.com/?a=1&amp;b=2\" target=\"_blank\">e</a> <a href=\"mailto:a@example.com\">m</a> "
        "<a href=\"../x.html#top\">r</a>"},
-      {"<iframe src=\"x.html\"></iframe><object data=\"x\"></object><embed src=\"x\"><form action=\"x\"><input></form>ok",
+      {"<iframe src=\"x.html\"></iframe><object data=\"x\"></object><embed src=\"x\"><form "
+       "action=\"x\"><input></form>ok",
        "ok"},
       {"<div style=\"width:expression(alert(1))\">s</div><div style=\"color:red\">r</div>",
        "<div>s</div><div style=\"color:red\">r</div>"},
@@ -160,7 +169,8 @@ TEST(UserContentSanitiser, KeepsOnlySafeMarkupWithPlainPhp) {
   std::string script = "<?php require '" VLM_SOURCE_DIR "program-folder/webtemplates/___shared/vlm_safe_html.php';\n";
   for (const auto& c : cases) {
     std::string literal;
-    for (const char ch : std::string(c.html)) literal += ch == '\'' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+    for (const char ch : std::string(c.html))
+      literal += ch == '\'' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
     script += "echo vlm_safe_html('" + literal + "'), \"\\n\";\n";
   }
   const testing::TempFolder folder;

@@ -53,7 +53,8 @@ std::string BlockElements() {
   // The list's properties dialog turns it into an accordion: odd rows open the even ones.
   richdoc::Item list = MakeListBlock(4, place, styles);
   list.tag = ReplaceAll(list.tag, "accordion=false", "accordion=TRUE");
-  for (int r = 0; r < 4; ++r) Fill(*list.table, r, 0, (r % 2 == 0 ? "Question " : "Answer ") + std::to_string(r / 2 + 1));
+  for (int r = 0; r < 4; ++r)
+    Fill(*list.table, r, 0, (r % 2 == 0 ? "Question " : "Answer ") + std::to_string(r / 2 + 1));
   page.Append(std::move(list));
 
   richdoc::Item slides = MakeScrollerBlock(4, place, styles);
@@ -71,11 +72,15 @@ std::string BlockElements() {
 class PhpServedBlocks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    site_ = new testing::BackEndSite(
-        {{.id = 900, .type = page_type::kNormal, .name = "Blocks", .text = {"Blocks below"}, .elements = BlockElements()}});
+    site_ = new testing::BackEndSite({{.id = 900,
+                                       .type = page_type::kNormal,
+                                       .name = "Blocks",
+                                       .text = {"Blocks below"},
+                                       .elements = BlockElements()}});
     // The slide bar's picker puts the arrows' picture into the site with the block.
     fs::create_directories(site_->Web("extimages"));
-    fs::copy_file(std::string(VLM_SOURCE_DIR) + "program-folder/presets/media/nav.gif", site_->Web("extimages/nav.gif"));
+    fs::copy_file(std::string(VLM_SOURCE_DIR) + "program-folder/presets/media/nav.gif",
+                  site_->Web("extimages/nav.gif"));
     const std::string failure = site_->Build();
     ASSERT_EQ(failure, "") << failure;
     site_->Serve();

@@ -18,8 +18,7 @@ namespace vlm {
 namespace {
 
 TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
-  const std::string chrome =
-      LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
+  const std::string chrome = LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
   const struct {
     const char* block;
     std::vector<std::string> placeholders;

@@ -34,14 +34,14 @@ class EntryMenuCategories : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::vector<testing::AddedPage> pages = testing::EntryPageRows();
-    pages.insert(pages.end(), {{.id = 98, .type = 144, .name = "Guests", .text = {"Tell us."}},
-                               {.id = 99, .type = 137, .name = "Plain", .text = {"No categories in the menu."}},
-                               {.id = 101, .type = 137, .name = "Flat", .text = {"Categories without sub-categories."}}});
+    pages.insert(pages.end(),
+                 {{.id = 98, .type = 144, .name = "Guests", .text = {"Tell us."}},
+                  {.id = 99, .type = 137, .name = "Plain", .text = {"No categories in the menu."}},
+                  {.id = 101, .type = 137, .name = "Flat", .text = {"Categories without sub-categories."}}});
     site_ = new BackEndSite(
-        pages,
-        std::string("<ID:91>\r\n") + kBoth + "</ID:91>\r\n<ID:93>\r\n" + kBoth + "</ID:93>\r\n<ID:95>\r\n" + kBoth +
-            "</ID:95>\r\n<ID:97>\r\n" + kBoth + "</ID:97>\r\n<ID:98>\r\n" + kBoth +
-            "REQUIRE_APPROVAL=FALSE\r\n</ID:98>\r\n<ID:101>\r\nCATINMENU=TRUE\r\n</ID:101>\r\n");
+        pages, std::string("<ID:91>\r\n") + kBoth + "</ID:91>\r\n<ID:93>\r\n" + kBoth + "</ID:93>\r\n<ID:95>\r\n" +
+                   kBoth + "</ID:95>\r\n<ID:97>\r\n" + kBoth + "</ID:97>\r\n<ID:98>\r\n" + kBoth +
+                   "REQUIRE_APPROVAL=FALSE\r\n</ID:98>\r\n<ID:101>\r\nCATINMENU=TRUE\r\n</ID:101>\r\n");
     ASSERT_EQ(site_->Build(), "");
     site_->Serve();
     // Two entries on each page: one on wheels, one on tours.
@@ -62,12 +62,14 @@ class EntryMenuCategories : public ::testing::Test {
   static std::string SetCategory(const SiteBrowser& admin, const EntryKind& kind, int id, const std::string& category,
                                  const std::string& sub) {
     const std::string page = kind.script + ("?" + std::string(kind.entryQuery) + std::to_string(id));
-    return site_->PostForm(admin, page, kind.script + ("?action=category&" + std::string(kind.entryQuery) + std::to_string(id)),
-                           {{"category", category}, {"subcategory", sub}}).body;
+    return site_
+        ->PostForm(admin, page, kind.script + ("?action=category&" + std::string(kind.entryQuery) + std::to_string(id)),
+                   {{"category", category}, {"subcategory", sub}})
+        .body;
   }
 
-  static constexpr EntryKind kPages[] = {{"/en/91_blog.php", "entry="},     {"/en/93_photoblog.php", "entry="},
-                                         {"/en/95_podcast.php", "entry="},  {"/en/97_calendar.php", "event="},
+  static constexpr EntryKind kPages[] = {{"/en/91_blog.php", "entry="},      {"/en/93_photoblog.php", "entry="},
+                                         {"/en/95_podcast.php", "entry="},   {"/en/97_calendar.php", "event="},
                                          {"/en/98_guestbook.php", "entry="}, {"/en/99_blog.php", "entry="},
                                          {"/en/101_blog.php", "entry="}};
   static BackEndSite* site_;
@@ -101,7 +103,8 @@ TEST_F(EntryMenuCategories, CategoriesStandBeneathThePageInTheMenuOnlyWhenSwitch
     EXPECT_EQ(page.find("</a>", link) + 4, page.find("<ul", link)) << page.substr(link, 400);
     const std::string menu = page.substr(list, page.find(">Tours<", list) - list);
     EXPECT_TRUE(Contains(menu, "href=\"" + script + "?category=Repairs\"")) << menu;
-    EXPECT_EQ(Contains(menu, "href=\"" + script + "?category=Repairs&amp;subcategory=Wheels\""), script != "101_blog.php")
+    EXPECT_EQ(Contains(menu, "href=\"" + script + "?category=Repairs&amp;subcategory=Wheels\""),
+              script != "101_blog.php")
         << menu;
   }
 }
@@ -117,7 +120,8 @@ TEST_F(EntryMenuCategories, ACategoryListsItsEntriesOnly) {
     const auto listed = [&](const std::string& query) {
       const std::string page = site_->Visitor().Get(kind.script + (query + month)).body;
       const size_t start = page.find("class=\"entries_category\"");
-      return start == std::string::npos ? "no list: " + page : page.substr(start, page.find("_sidebar\"", start) - start);
+      return start == std::string::npos ? "no list: " + page
+                                        : page.substr(start, page.find("_sidebar\"", start) - start);
     };
     const std::string repairs = listed("?category=Repairs");
     EXPECT_TRUE(Contains(repairs, "Truing wheels")) << repairs;
@@ -126,8 +130,10 @@ TEST_F(EntryMenuCategories, ACategoryListsItsEntriesOnly) {
   }
   // Only the administrator names a category.
   SiteBrowser visitor = site_->Visitor();
-  EXPECT_FALSE(Contains(site_->PostForm(visitor, "/en/91_blog.php?entry=2", "/en/91_blog.php?action=category&entry=2",
-                                        {{"category", "Spam"}, {"subcategory", ""}}).body,
+  EXPECT_FALSE(Contains(site_
+                            ->PostForm(visitor, "/en/91_blog.php?entry=2", "/en/91_blog.php?action=category&entry=2",
+                                       {{"category", "Spam"}, {"subcategory", ""}})
+                            .body,
                         "The category is stored."));
   EXPECT_FALSE(Contains(visitor.Get("/en/91_blog.php").body, "Spam"));
   EXPECT_EQ(site_->PhpLintFailures(), "");

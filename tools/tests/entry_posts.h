@@ -25,15 +25,16 @@ struct EntryPages {
 };
 
 // Posts Fields (with the form's token of Page) and Files to Action.
-inline void PostWithFiles(const SiteBrowser& browser, const std::string& page, const std::string& action, FormFields fields,
-                          const FormFields& files = {}) {
+inline void PostWithFiles(const SiteBrowser& browser, const std::string& page, const std::string& action,
+                          FormFields fields, const FormFields& files = {}) {
   fields.push_back({"csrf", CsrfTokenIn(browser.Get(page).body)});
   browser.PostFiles(action, fields, files);
 }
 
 // An entry titled Title on each of Pages: a post with a photo or a sound
 // where the page wants one, an event on 2031-05-18.
-inline void PostEntries(BackEndSite& site, const SiteBrowser& admin, const EntryPages& pages, const std::string& title) {
+inline void PostEntries(BackEndSite& site, const SiteBrowser& admin, const EntryPages& pages,
+                        const std::string& title) {
   const std::string audio = site.Scratch() + "talk.mp3";
   std::ofstream(audio, std::ios::binary) << std::string("ID3\x03", 4) << std::string(64, '\0');
   const std::string photo = std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png";

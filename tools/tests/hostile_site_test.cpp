@@ -108,8 +108,7 @@ TEST_F(HostileSite, TheProtectedPageAnswersWithoutRunningThePayload) {
   ASSERT_TRUE(fs::is_regular_file(web + "en/prices.php"));
   EXPECT_EQ(testing::ReadFileBytes(web + "en/prices.php").find("<?php echo \"PHP\""), std::string::npos);
   testing::PhpServer server(web);
-  const testing::CommandResult answer =
-      testing::RunCommand("curl -s -i '" + server.Url("/en/prices.php") + "'");
+  const testing::CommandResult answer = testing::RunCommand("curl -s -i '" + server.Url("/en/prices.php") + "'");
   EXPECT_EQ(answer.exitCode, 0) << answer.output;
   EXPECT_EQ(answer.output.find("PHPRAN"), std::string::npos) << answer.output;
 }
@@ -121,9 +120,9 @@ TEST_F(HostileSite, NoPageRunsPhpFromItsLinksForVisitorsOrMembers) {
   const testing::SiteBrowser visitor(server.Url(""), work.path() + "visitor.jar");
   const testing::SiteBrowser member(server.Url(""), work.path() + "member.jar");
   const std::string console = "/documents/centraladmin.php";
-  member.Post(console + "?action=login", {{"username", kAdmin},
-                                          {"password", kPassword},
-                                          {"csrf", testing::CsrfTokenIn(member.Get(console).body)}});
+  member.Post(
+      console + "?action=login",
+      {{"username", kAdmin}, {"password", kPassword}, {"csrf", testing::CsrfTokenIn(member.Get(console).body)}});
   for (const std::string& page : GeneratedPages(web)) {
     if (!page.ends_with(".php") && !page.ends_with(".html")) continue;
     const std::string path = "/" + fs::relative(page, web).generic_string();

@@ -105,10 +105,11 @@ TEST(PictureZooms, GrowAndMagnifyByKeyboard) {
   const std::string shared = ::vlm::testing::BuiltProgramFolder() + "webtemplates/___shared/";
   work.Write("big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600"></svg>)");
   work.Write("small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150"></svg>)");
-  const std::string page = work.Write(
-      "page.html", "<!DOCTYPE html><html><head><title>Zooms</title><script src=\"file://" + shared +
-                       "jquery.js\"></script>\n<script src=\"file://" + shared + "picture_zoom.js\" defer></script>\n"
-                       R"(<script>document.addEventListener("DOMContentLoaded",function(){
+  const std::string page =
+      work.Write("page.html", "<!DOCTYPE html><html><head><title>Zooms</title><script src=\"file://" + shared +
+                                  "jquery.js\"></script>\n<script src=\"file://" + shared +
+                                  "picture_zoom.js\" defer></script>\n"
+                                  R"(<script>document.addEventListener("DOMContentLoaded",function(){
 $(".resize").resizeImg({}); $(".xzoom").xzoom(); $(".xzoomloupe").xzoom({loupe:1});});</script></head><body>
 <a href="big.svg"><img class="resize" id="grow" src="small.svg" rel="400,300,s" width="200" height="150" alt="Grow"></a>
 <img class="xzoom" id="side" src="small.svg" width="200" height="150" alt="Side">
@@ -135,8 +136,9 @@ for (const [id, view] of [["side", views[0]], ["lens", views[1]]]) {
 return report;
 )js");
   ASSERT_TRUE(run.ran) << run.output;
-  EXPECT_EQ(run.value,
-            R"([[400,"big.svg","true",true],[200,"small.svg"],["side","200px",true],"none",["lens","160px",true],"none"])");
+  EXPECT_EQ(
+      run.value,
+      R"([[400,"big.svg","true",true],[200,"small.svg"],["side","200px",true],"none",["lens","160px",true],"none"])");
   EXPECT_EQ(run.pageErrors, "");
 }
 

@@ -40,8 +40,9 @@ inline std::string PayingShopSettings(const std::vector<PaymentRow>& rows) {
     callbackOn += ",\"" + row.id + "\"=>\"" + (row.callbackOn ? "TRUE" : "FALSE") + "\"";
   }
   return "<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\nCURRENCY=EUR\r\n"
-         "SEND_CALLBACKNOTIFICATIONS=TRUE\r\nCHECKOUT_CONTROL_STRING=" + control + "\r\nCHECKOUT_CALLBACK_STRING=" + callback +
-         "\r\nCHECKOUT_CALLBACK_ON=" + callbackOn + "\r\n</ID:97>\r\n";
+         "SEND_CALLBACKNOTIFICATIONS=TRUE\r\nCHECKOUT_CONTROL_STRING=" +
+         control + "\r\nCHECKOUT_CALLBACK_STRING=" + callback + "\r\nCHECKOUT_CALLBACK_ON=" + callbackOn +
+         "\r\n</ID:97>\r\n";
 }
 
 inline std::vector<AddedPage> PayingShopPages() {
@@ -59,8 +60,9 @@ inline std::vector<AddedPage> PayingShopPages() {
 // The shop's two items, a tube (4.50) and a saddle (29.90), entered by its administrator.
 inline void StockPayingShop(BackEndSite& site) {
   SiteBrowser admin = site.Administrator();
-  for (const FormFields& item : {FormFields{{"code", "T1"}, {"name", "Tube & valve"}, {"price", "4.5"}, {"publish", "1"}},
-                                 FormFields{{"code", "S1"}, {"name", "Saddle"}, {"price", "29.9"}, {"publish", "1"}}}) {
+  for (const FormFields& item :
+       {FormFields{{"code", "T1"}, {"name", "Tube & valve"}, {"price", "4.5"}, {"publish", "1"}},
+        FormFields{{"code", "S1"}, {"name", "Saddle"}, {"price", "29.9"}, {"publish", "1"}}}) {
     FormFields fields = item;
     fields.insert(fields.end(), {{"ca_do", "lister_save"}, {"lister", "97"}, {"id", ""}});
     site.PostForm(admin, "/documents/centraladmin.php?lister=97", "/documents/centraladmin.php?lister=97", fields);
@@ -75,8 +77,11 @@ inline SiteBrowser OrderFromPayingShop(BackEndSite& site, const std::string& met
   site.PostForm(buyer, kPayingShop, std::string(kPayingShop) + "?action=add", {{"id", "2"}});
   const std::string checkout = std::string(kPayingShop) + "?action=checkout";
   answer = site.PostForm(buyer, checkout, std::string(kPayingShop) + "?action=order",
-                         {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                          {"city", "Porthaven"}, {"ec_PaymentMethod", method}});
+                         {{"name", "Ann Rider"},
+                          {"email", "ann@example.com"},
+                          {"address", "Dock 4"},
+                          {"city", "Porthaven"},
+                          {"ec_PaymentMethod", method}});
   return buyer;
 }
 

@@ -27,7 +27,8 @@ constexpr const char* kWidgets =
     "height=344&amp;w_pro=false&amp;h_pro=false&amp;quality=high&amp;Version=8&amp;params=&amp;id=&amp;wmode=2&amp;"
     "allowFullScreen=TRUE&amp;loop=FALSE&amp;youtube=true&amp;%\" name=\"youtube.png\"/>\n"
     "<picture para=\"1\" tag=\"%MARQUEE&amp;type=PLUGIN&amp;&lt;CODE&gt;Open%20on%20Saturdays%20from%20nine%20to%20one"
-    "&lt;/CODE&gt;&amp;behavior=scroll&amp;direction=left&amp;loop=-1&amp;height=-100&amp;width=-100&amp;scamount=6&amp;"
+    "&lt;/"
+    "CODE&gt;&amp;behavior=scroll&amp;direction=left&amp;loop=-1&amp;height=-100&amp;width=-100&amp;scamount=6&amp;"
     "scdelay=85&amp;truespeed=60&amp;bgcolor=none&amp;%\" name=\"marquee.gif\"/>\n"
     "<picture para=\"1\" tag=\"%POLLHTML&amp;type=PLUGIN&amp;&lt;poll_id&gt;7&lt;/poll_id&gt;&lt;useclass&gt;1"
     "&lt;/useclass&gt;&amp;HEIGHT=200&amp;WIDTH=300&amp;%\" name=\"poll.gif\"/>\n"
@@ -38,7 +39,8 @@ constexpr const char* kWidgets =
 
 // One container of every kind, as the layout blocks' own tests hold them.
 std::string LayoutBlocks() {
-  const std::string page = testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "content/tests/fixtures/containers/all-kinds.vdoc");
+  const std::string page =
+      testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "content/tests/fixtures/containers/all-kinds.vdoc");
   const size_t start = page.find("<table");
   return page.substr(start, page.rfind("</vdoc>") - start);
 }
@@ -49,11 +51,16 @@ struct SpecialKind {
 };
 // The special pages New Page offers, besides shop and catalog.
 const SpecialKind kNewPageKinds[] = {
-    {page_type::kRequest, "request.r18"},     {page_type::kLogin, "Default.r22"},
-    {page_type::kNewsletter, "newsletter.r133"}, {page_type::kGuestbook, "guestbook.r144"},
-    {page_type::kBlog, "blog.r137"},          {page_type::kCalendar, "calendar.r136"},
-    {page_type::kSurvey, "survey.r147"},      {page_type::kPhotoblog, "photoblog.r138"},
-    {page_type::kPodcast, "podcast.r143"},    {page_type::kOnlineEditable, "editable.r20"},
+    {page_type::kRequest, "request.r18"},
+    {page_type::kLogin, "Default.r22"},
+    {page_type::kNewsletter, "newsletter.r133"},
+    {page_type::kGuestbook, "guestbook.r144"},
+    {page_type::kBlog, "blog.r137"},
+    {page_type::kCalendar, "calendar.r136"},
+    {page_type::kSurvey, "survey.r147"},
+    {page_type::kPhotoblog, "photoblog.r138"},
+    {page_type::kPodcast, "podcast.r143"},
+    {page_type::kOnlineEditable, "editable.r20"},
 };
 constexpr int kWidgetsPage = 700, kLayoutsPage = 710;
 
@@ -62,8 +69,8 @@ std::vector<AddedPage> PhoneSitePages() {
       {.id = kWidgetsPage, .name = "Widgets", .text = {"Widgets"}, .elements = kWidgets},
       {.id = kLayoutsPage, .name = "Layouts", .text = {"Layout blocks"}, .elements = LayoutBlocks()}};
   int id = 800;
-  for (const SpecialKind& kind : kNewPageKinds) pages.push_back({.id = id += 10, .type = kind.type, .name = kind.layout,
-                                                          .layout = kind.layout});
+  for (const SpecialKind& kind : kNewPageKinds)
+    pages.push_back({.id = id += 10, .type = kind.type, .name = kind.layout, .layout = kind.layout});
   return pages;
 }
 
@@ -86,7 +93,8 @@ std::vector<std::string> VisitedPages(const std::string& web) {
 // A page of the site that opens each page it is given (after "#", split by
 // ",") in a frame 375 px wide and writes, per page, whether it scrolls
 // sideways, and if so the elements that reach past the frame's right edge.
-constexpr const char* kPhoneProbePage = R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head><body>
+constexpr const char* kPhoneProbePage =
+    R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head><body>
 <pre id="report"></pre><script>
 function open(path) {
   return new Promise(function (done) {
@@ -127,7 +135,8 @@ class PhoneWidth : public ::testing::TestWithParam<const char*> {};
 TEST_P(PhoneWidth, NoPageScrollsSideways) {
   BackEndSite site(PhoneSitePages());
   const std::string style = GetParam();
-  if (style != "v4") std::ofstream(site.Project() + "web.ini", std::ios::app) << "WEBDEFTEMPLATESTYLE=" << style << "\r\n";
+  if (style != "v4")
+    std::ofstream(site.Project() + "web.ini", std::ios::app) << "WEBDEFTEMPLATESTYLE=" << style << "\r\n";
   ASSERT_EQ(site.Build(), "");
   std::ofstream(site.Web("probe.html")) << kPhoneProbePage;
   site.Serve();

@@ -60,13 +60,13 @@ TEST_F(ProgramDataSeed, AReadOnlyInstallSeedsTheUserFolderWithTheTemplate) {
 
 TEST(ProgramData, InstallPutsTheProgramFolderUnderLibReadableByAll) {
   testing::TempFolder prefix;
-  const testing::ToolRun run = testing::RunTool(VLM_CMAKE, prefix.path(),
-                                                std::string("--install ") + VLM_BUILD_DIR + " --prefix " + prefix.path());
+  const testing::ToolRun run = testing::RunTool(
+      VLM_CMAKE, prefix.path(), std::string("--install ") + VLM_BUILD_DIR + " --prefix " + prefix.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string folder = prefix.path() + "lib/vellomar/";
-  for (const char* file : {"webtemplates/vandel21/v5/noframes.html", "webtemplates/___shared/jquery.js",
-                           "install/wizard/Default.r00", "presets/boxstyles.def", "data/browsers.ini",
-                           "data/Demo Personal Site/Web.xml"}) {
+  for (const char* file :
+       {"webtemplates/vandel21/v5/noframes.html", "webtemplates/___shared/jquery.js", "install/wizard/Default.r00",
+        "presets/boxstyles.def", "data/browsers.ini", "data/Demo Personal Site/Web.xml"}) {
     struct stat info {};
     ASSERT_EQ(stat((folder + file).c_str(), &info), 0) << file;
     EXPECT_EQ(info.st_mode & 07777, 0644) << file;

@@ -58,8 +58,11 @@ constexpr const char* kProtectedShopSettings =
     "</ID:310>\r\n<ID:330>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nCURRENCY=EUR\r\nPROTECT_ONLY_CHECKOUT=TRUE\r\n"
     "</ID:330>\r\n";
 
-const FormFields kMemberBuyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                           {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}};
+const FormFields kMemberBuyer = {{"name", "Ann Rider"},
+                                 {"email", "ann@example.com"},
+                                 {"address", "Dock 4"},
+                                 {"city", "Porthaven"},
+                                 {"ec_PaymentMethod", "bankwire"}};
 
 bool SentToShopLogin(const HttpAnswer& answer) {
   return answer.status == 302 && Contains(answer.location, std::to_string(kShopLogin) + ".html");
@@ -75,11 +78,19 @@ class ProtectedShop : public ::testing::Test {
     for (const char* shop : {"310", "330"}) {
       const std::string form = console + "?lister=" + shop;
       site_.PostForm(admin, form, form,
-                     {{"code", "T1"}, {"name", "Tube"}, {"category", "Wheels"}, {"price", "4.5"}, {"publish", "1"},
-                      {"ca_do", "lister_save"}, {"lister", shop}, {"id", ""}});
+                     {{"code", "T1"},
+                      {"name", "Tube"},
+                      {"category", "Wheels"},
+                      {"price", "4.5"},
+                      {"publish", "1"},
+                      {"ca_do", "lister_save"},
+                      {"lister", shop},
+                      {"id", ""}});
     }
     site_.PostForm(admin, console, console,
-                   {{"ca_do", "adduser"}, {"username", "rider"}, {"password", "pedal power"},
+                   {{"ca_do", "adduser"},
+                    {"username", "rider"},
+                    {"password", "pedal power"},
                     {"pages[]", std::to_string(kShopLogin)}});
   }
 
@@ -87,8 +98,11 @@ class ProtectedShop : public ::testing::Test {
   bool LogIn(const SiteBrowser& visitor) {
     const std::string console = "/documents/centraladmin.php";
     const std::string token = visitor.Get(console + "?process=csrf").body;
-    return visitor.Post(console + "?pageid=0", {{"pv_username", "rider"}, {"pv_password", "pedal power"},
-                                                {"loginid", std::to_string(kShopLogin)}, {"csrf", token}})
+    return visitor
+               .Post(console + "?pageid=0", {{"pv_username", "rider"},
+                                             {"pv_password", "pedal power"},
+                                             {"loginid", std::to_string(kShopLogin)},
+                                             {"csrf", token}})
                .status == 302;
   }
 
@@ -117,11 +131,18 @@ TEST_F(ProtectedShop, AsksForTheLoginBeforeItemsBasketCheckoutAndOrder) {
   const struct {
     const char* query;
     bool post;
-  } requests[] = {{"", false},          {"?id=1", false},        {"?category=Wheels", false}, {"?action=add", true},
-                  {"?action=basket", false}, {"?action=checkout", false}, {"?action=order", true},
-                  {"?action=done", false}, {"?action=payment", false}};
+  } requests[] = {{"", false},
+                  {"?id=1", false},
+                  {"?category=Wheels", false},
+                  {"?action=add", true},
+                  {"?action=basket", false},
+                  {"?action=checkout", false},
+                  {"?action=order", true},
+                  {"?action=done", false},
+                  {"?action=payment", false}};
   for (const auto& request : requests) {
-    const HttpAnswer answer = request.post ? visitor.Post(shop + request.query, kMemberBuyer) : visitor.Get(shop + request.query);
+    const HttpAnswer answer =
+        request.post ? visitor.Post(shop + request.query, kMemberBuyer) : visitor.Get(shop + request.query);
     EXPECT_TRUE(SentToShopLogin(answer)) << request.query << ": " << answer.status << " " << answer.location;
     EXPECT_FALSE(Contains(answer.body, "Tube")) << request.query;
   }

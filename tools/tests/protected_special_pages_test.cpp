@@ -61,17 +61,20 @@ const std::set<int> kNeverProtected = {
     page_type::kErrorPage,  // what the server answers for a missing page
 };
 
-bool ListsItems(const ProtectedKind& kind) {
-  return kind.type == page_type::kShop || kind.type == page_type::kCatalog;
-}
+bool ListsItems(const ProtectedKind& kind) { return kind.type == page_type::kShop || kind.type == page_type::kCatalog; }
 
 std::string SecretOf(const std::string& name) { return "Secret of the " + name; }
 
 // The pages of a kind's group: the page, its companions, its view page.
 std::vector<AddedPage> GroupOf(const ProtectedKind& kind) {
   const auto page = [&](int id, int type, const std::string& name, int menuLevel) {
-    return AddedPage{.id = id, .type = type, .name = name, .text = {SecretOf(name)}, .isProtected = true,
-                     .loginPage = kLoginPage, .menuLevel = menuLevel};
+    return AddedPage{.id = id,
+                     .type = type,
+                     .name = name,
+                     .text = {SecretOf(name)},
+                     .isProtected = true,
+                     .loginPage = kLoginPage,
+                     .menuLevel = menuLevel};
   };
   std::vector<AddedPage> pages{page(kind.id, kind.type, kind.name, 0)};
   // Its companions and its view public, as a project keeps them from before

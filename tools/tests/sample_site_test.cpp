@@ -123,8 +123,10 @@ std::vector<std::string> SiteFaults(const std::string& web, const std::vector<st
     }
     // A template or page macro the build left unexpanded ("%NAME%", "%TEXT:BANNER2%").
     for (size_t at = html.find('%'); at != std::string::npos; at = html.find('%', at + 1)) {
-      const size_t end = html.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_:", at + 1);
-      if (end != std::string::npos && end > at + 1 && html[end] == '%' && std::isalpha(static_cast<unsigned char>(html[at + 1])))
+      const size_t end =
+          html.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_:", at + 1);
+      if (end != std::string::npos && end > at + 1 && html[end] == '%' &&
+          std::isalpha(static_cast<unsigned char>(html[at + 1])))
         faults.push_back(name + ": macro left in the page: " + html.substr(at, end - at + 1));
     }
     for (size_t at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1)) {
@@ -133,8 +135,11 @@ std::vector<std::string> SiteFaults(const std::string& web, const std::vector<st
     }
     // Pages in a language folder, the footers (documents/<id>.html) and the
     // mobile index each name their own language.
-    for (const auto& [prefix, lang] : {std::pair{"en/", "en"}, {"de/", "de"}, {"documents/22.", "en"},
-                                       {"documents/30.", "de"}, {"index_mobile.", "en"}}) {
+    for (const auto& [prefix, lang] : {std::pair{"en/", "en"},
+                                       {"de/", "de"},
+                                       {"documents/22.", "en"},
+                                       {"documents/30.", "de"},
+                                       {"index_mobile.", "en"}}) {
       if (name.starts_with(prefix) && html.find("<html lang=\"" + std::string(lang) + "\"") == std::string::npos)
         faults.push_back(name + ": <html> without lang=\"" + lang + "\"");
     }
@@ -153,8 +158,8 @@ void ExpectAGoodSite(const std::string& style) {
   for (const char* missing : kMissingPageStages)
     if (sample.run.output.find(missing) != std::string::npos)
       GTEST_SKIP() << "page generation is not complete yet:\n" << sample.run.output;
-  for (const char* file : {"index.html", "en/home.html", "en/wheels.html", "de/start.html", "de/kontakt.html",
-                           "sitemap.xml"})
+  for (const char* file :
+       {"index.html", "en/home.html", "en/wheels.html", "de/start.html", "de/kontakt.html", "sitemap.xml"})
     EXPECT_TRUE(fs::is_regular_file(sample.web + file)) << file;
   EXPECT_TRUE(fs::is_regular_file(sample.web + "index_mobile.html"));
   pugi::xml_document sitemap;
@@ -220,8 +225,11 @@ TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
   const richdoc::StyleSheet sheet = LoadSiteStyleSheet({.templateFolder = style, .projectFolder = project.path()});
   const PageStylesFile pageStyles(project.path() + "cfonts.ini");
   richdoc::DefaultPictureResolver resolver(project.path(), "", {});
-  PageLoadContext load{.siteSheet = &sheet, .pageStyles = &pageStyles, .resolver = &resolver,
-                       .projectFolder = project.path(), .programFolder = {}};
+  PageLoadContext load{.siteSheet = &sheet,
+                       .pageStyles = &pageStyles,
+                       .resolver = &resolver,
+                       .projectFolder = project.path(),
+                       .programFolder = {}};
 
   for (const SamplePage& page : pages) {
     ExportPage values;
@@ -237,8 +245,8 @@ TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
     request.title = page.title;
     request.imagesPrefix = std::to_string(page.id) + "-";
     request.externalCss = (page.folder.empty() ? "" : "../") + std::string("documents/textstyles.css");
-    request.options = HtmlSaveOptions(HtmlSaveOptions::ReplacePictures | HtmlSaveOptions::NamedBookmarks |
-                                      HtmlSaveOptions::Utf8);
+    request.options =
+        HtmlSaveOptions(HtmlSaveOptions::ReplacePictures | HtmlSaveOptions::NamedBookmarks | HtmlSaveOptions::Utf8);
     request.outputFolder = web + page.folder;
     fs::create_directories(request.outputFolder);
     const HtmlExportResult exported = ExportPageHtml(document, context, request);
@@ -247,7 +255,8 @@ TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
     project.Write("web/" + page.folder + page.file, MoveZStyles(exported.html));
   }
   for (const std::string& file : FilesWithExtension(web, ".html"))
-    EXPECT_EQ(testing::ReadFileBytes(file).find(" alt=\"\""), std::string::npos) << file << ": a picture without its text";
+    EXPECT_EQ(testing::ReadFileBytes(file).find(" alt=\"\""), std::string::npos)
+        << file << ": a picture without its text";
   EXPECT_TRUE(fs::is_regular_file(web + "en/wheels.html"));
   EXPECT_TRUE(fs::is_regular_file(web + "de/kontakt.html"));
   for (const std::string& fault : SiteFaults(web)) ADD_FAILURE() << fault;

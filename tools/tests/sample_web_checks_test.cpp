@@ -69,7 +69,8 @@ const std::vector<testing::ExpectedFinding> kSampleFindings = {
     {"special", "documents/95.html", "html-validate:void-style", "w128b: valid HTML"},
     {"special", "documents/94.html", "html-validate:script-type", "another issue: the newsletter form"},
     {"special", "documents/94.html", "html-validate:wcag/h32", "another issue: the newsletter form"},
-    {"widgets", "en/home.html", "html-validate:script-type", "w128b: valid HTML (the shared template's sortable and text size scripts)"},
+    {"widgets", "en/home.html", "html-validate:script-type",
+     "w128b: valid HTML (the shared template's sortable and text size scripts)"},
     {"widgets", "en/home.html", "html-validate:no-deprecated-attr", "w128b: valid HTML (align)"},
     {"*", "de/i_kontakt.html", "axe:color-contrast@1366", kMobileColours},
     {"*", "de/i_kontakt.html", "axe:color-contrast@375", kMobileColours},
@@ -138,7 +139,8 @@ constexpr const char* kShippedWidgetsPage =
     "&lt;/SOURCE&gt;&amp;%\" name=\"inlineframe.gif\"/>\n"
     // The code calls jQuery as the page starts: jQuery comes, deferred, and the call waits for it.
     "<picture para=\"1\" tag=\"%HTMLCODE&amp;type=PLUGIN&amp;&lt;CODE&gt;%3Cem%3Ecoded%20here%3C%2Fem%3E"
-    "%3Cscript%3E%24(function()%7B%24(%22em%22).addClass(%22ready%22)%3B%7D)%3B%3C%2Fscript%3E&lt;/CODE&gt;&lt;CHRSET&gt;-1&lt;/CHRSET&gt;&amp;%\" name=\"htmlcode.gif\"/>\n"
+    "%3Cscript%3E%24(function()%7B%24(%22em%22).addClass(%22ready%22)%3B%7D)%3B%3C%2Fscript%3E&lt;/"
+    "CODE&gt;&lt;CHRSET&gt;-1&lt;/CHRSET&gt;&amp;%\" name=\"htmlcode.gif\"/>\n"
     "<picture para=\"1\" tag=\"%MARQUEE&amp;type=PLUGIN&amp;&lt;CODE&gt;Sale%20today&lt;/CODE&gt;"
     "&amp;behavior=scroll&amp;direction=left&amp;loop=-1&amp;height=-100&amp;width=-100&amp;scamount=6&amp;"
     "scdelay=85&amp;truespeed=60&amp;bgcolor=none&amp;%\" name=\"marquee.gif\"/>\n"
@@ -149,7 +151,7 @@ constexpr const char* kShippedWidgetsPage =
     "<row><cell><text>b</text></cell><cell><text>10</text></cell></row>\n</table>\n</vdoc>\n";
 
 struct SampleBuild {
-  std::string style;   // "" the default one
+  std::string style;  // "" the default one
   bool mobilePages = false;
   std::string homePage;  // a page document for the English home page, "" the sample's
 };
@@ -158,12 +160,13 @@ struct SampleBuild {
 std::string BuildSample(const testing::TempFolder& work, const std::string& home, const SampleBuild& build) {
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
   if (!build.style.empty())
-    work.Write("demo/web.ini", testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" +
-                                   build.style + "\r\n");
+    work.Write("demo/web.ini",
+               testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + build.style + "\r\n");
   if (!build.homePage.empty()) {
     const std::string page = work.Write("home.vdoc", build.homePage);
-    const testing::ToolRun set = testing::RunTool(VLM_TABLE_TOOL, home, "'" + work.path() + "demo/Web.xml' --set-page " +
-                                                                            std::to_string(kEnglishHomeId) + " " + page);
+    const testing::ToolRun set =
+        testing::RunTool(VLM_TABLE_TOOL, home,
+                         "'" + work.path() + "demo/Web.xml' --set-page " + std::to_string(kEnglishHomeId) + " " + page);
     EXPECT_EQ(set.exitCode, 0) << set.output;
   }
   if (build.mobilePages) MakeMobilePages(work.path());
@@ -184,7 +187,8 @@ void CheckSample(const std::string& style) {
   const testing::PhpServer server(web);
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, style.empty() ? "v4" : style, pages))
+  for (const std::string& problem :
+       testing::CompareFindings(run.findings, kSampleFindings, style.empty() ? "v4" : style, pages))
     ADD_FAILURE() << problem;
 }
 
@@ -263,7 +267,8 @@ TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
   const testing::TempFolder work;
-  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kShippedWidgetsPage});
+  const std::string web =
+      BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kShippedWidgetsPage});
   const testing::PhpServer server(web);
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run =

@@ -86,8 +86,8 @@ std::string LiteralText(const std::string& code) {
 std::map<std::string, std::string> CallsInTheProgram() {
   std::map<std::string, std::string> calls;
   const std::string source = VLM_SOURCE_DIR;
-  for (const char* layer : {"content", "generation", "plugins", "specialpages", "templates", "properties", "commands",
-                            "site"})
+  for (const char* layer :
+       {"content", "generation", "plugins", "specialpages", "templates", "properties", "commands", "site"})
     for (const auto& entry : fs::recursive_directory_iterator(source + layer + "/core")) {
       const std::string extension = entry.path().extension();
       if (extension == ".cpp" || extension == ".h")

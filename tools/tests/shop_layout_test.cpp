@@ -40,12 +40,15 @@ const std::string kDropBoxes = [] {
 std::vector<AddedPage> Group(int id, bool shop = false) {
   const int type = shop ? page_type::kShop : page_type::kCatalog;
   const std::string boxes = id == 620 || id == 630 ? kDropBoxes : "";
-  std::vector<AddedPage> pages{{.id = id, .type = type, .name = "Group " + std::to_string(id),
-                                .text = {"%name%", "%short_description%"}, .layout = shop ? "shop.r181" : "",
+  std::vector<AddedPage> pages{{.id = id,
+                                .type = type,
+                                .name = "Group " + std::to_string(id),
+                                .text = {"%name%", "%short_description%"},
+                                .layout = shop ? "shop.r181" : "",
                                 .elements = boxes}};
   for (const PageCompanion& companion : PageCompanionsOf(type))
-    pages.push_back({.id = pages.back().id + 1, .type = companion.type, .name = "Part", .text = {"%name%"},
-                     .elements = boxes});
+    pages.push_back(
+        {.id = pages.back().id + 1, .type = companion.type, .name = "Part", .text = {"%name%"}, .elements = boxes});
   return pages;
 }
 
@@ -73,11 +76,13 @@ constexpr int kLimitedShopId = 640;
 // The fields of every page: a yes/no field of the owner's, "featured", for
 // Limit by to choose.
 constexpr const char* kFields =
-    "<field name=\"id\" display=\"Id\" type=\"int(10)\" opt=\"unsigned NOT NULL auto_increment\" it=\"dbid\" system=\"1\">"
+    "<field name=\"id\" display=\"Id\" type=\"int(10)\" opt=\"unsigned NOT NULL auto_increment\" it=\"dbid\" "
+    "system=\"1\">"
     "<field name=\"publish\" display=\"Publish\" type=\"tinyint(1)\" opt=\"DEFAULT 1\" it=\"bool\" system=\"1\">"
     "<field name=\"name\" display=\"Name\" type=\"varchar(255)\" opt=\"\" it=\"\" system=\"1\">"
     "<field name=\"category\" display=\"Category\" type=\"varchar(255)\" opt=\"\" it=\"category\" system=\"1\">"
-    "<field name=\"subcategory\" display=\"Sub Category\" type=\"varchar(255)\" opt=\"\" it=\"subcategory\" system=\"1\">"
+    "<field name=\"subcategory\" display=\"Sub Category\" type=\"varchar(255)\" opt=\"\" it=\"subcategory\" "
+    "system=\"1\">"
     "<field name=\"short_description\" display=\"Short\" type=\"text\" opt=\"\" it=\"area\" system=\"1\">"
     "<field name=\"price\" display=\"Price\" type=\"decimal(15,4)\" opt=\"\" it=\"price\" system=\"1\">"
     "<field name=\"image1\" display=\"Image1\" type=\"varchar(255)\" opt=\"\" it=\"image\" system=\"1\">"
@@ -104,7 +109,8 @@ std::string PagePath(int id) { return "/en/" + std::to_string(id) + "_lister.php
 // ",") in a wide frame and writes, per page, where each item stands: its
 // name, its column and row (counted from the distinct left and top edges of
 // the items) and its height.
-constexpr const char* kProbePage = R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head><body>
+constexpr const char* kProbePage =
+    R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head><body>
 <pre id="report"></pre><script>
 function open(path) {
   return new Promise(function (done) {
@@ -191,7 +197,8 @@ class ShopLayout : public ::testing::Test {
   // the second one again (it was closed first), as headless Chromium runs
   // the page. The boxes stand in each item's part of the page.
   static std::string OpenBoxesAfterClick(const std::string& path) {
-    std::ofstream(site_->Web("toggle.html")) << R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head>
+    std::ofstream(site_->Web("toggle.html"))
+        << R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head>
 <body><pre id="report"></pre><script>
 var frame = document.createElement('iframe');
 frame.onload = function () {
@@ -226,7 +233,7 @@ TEST_F(ShopLayout, ColumnsAndDirectionPlaceTheItems) {
     std::map<std::string, std::string> cells;  // item => "col.row"
   };
   const Case cases[] = {
-      {PagePath(500), {{"Item1", "0.0"}, {"Item2", "0.1"}, {"Item6", "0.5"}}},            // one under the other
+      {PagePath(500), {{"Item1", "0.0"}, {"Item2", "0.1"}, {"Item6", "0.5"}}},                    // one under the other
       {PagePath(510), {{"Item1", "0.0"}, {"Item2", "0.1"}, {"Item3", "1.0"}, {"Item5", "2.0"}}},  // down the columns
       {PagePath(520), {{"Item1", "0.0"}, {"Item2", "1.0"}, {"Item3", "2.0"}, {"Item4", "0.1"}}},  // along the rows
       {PagePath(530), {{"Item1", "0.0"}, {"Item2", "1.0"}, {"Item3", "2.0"}, {"Item4", "0.1"}}},
@@ -287,8 +294,8 @@ TEST_F(ShopLayout, LimitByShowsOnlyTheItemsWithTheFieldSet) {
   // A shop neither shows nor sells the others.
   const std::string shop = PagePath(kLimitedShopId);
   EXPECT_FALSE(Contains(visitor.Get(shop).body, "Item1"));
-  EXPECT_TRUE(Contains(site_->PostForm(visitor, shop, shop + "?action=add", {{"id", "1"}}).body,
-                       "This item does not exist."));
+  EXPECT_TRUE(
+      Contains(site_->PostForm(visitor, shop, shop + "?action=add", {{"id", "1"}}).body, "This item does not exist."));
   EXPECT_EQ(site_->PostForm(visitor, shop, shop + "?action=add", {{"id", "2"}}).status, 303);
   EXPECT_EQ(site_->PhpLintFailures(), "");
 }
@@ -301,8 +308,9 @@ TEST_F(ShopLayout, SingleFramedTableOpenKeepsOneDropDownBoxOpen) {
     const std::string page = site_->Visitor().Get(path).body;
     ASSERT_TRUE(Contains(page, "ToggleBody(")) << page;
     EXPECT_FALSE(Contains(page, "tog=0;"));
-    EXPECT_EQ(OpenBoxesAfterClick(path), "open: 1 of " + std::string(path.ends_with("Seats") ? "6" : "12") +
-                                             ", the clicked one;") << path;
+    EXPECT_EQ(OpenBoxesAfterClick(path),
+              "open: 1 of " + std::string(path.ends_with("Seats") ? "6" : "12") + ", the clicked one;")
+        << path;
   }
   for (const std::string& path : {PagePath(620), PagePath(620) + "?category=Seats"}) {
     EXPECT_TRUE(Contains(site_->Visitor().Get(path).body, "tog=0;"));

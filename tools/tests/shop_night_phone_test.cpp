@@ -42,10 +42,11 @@ std::vector<AddedPage> Shops() {
 std::string ShopSettings() {
   std::string text;
   for (int id : {kAdjusting, kDisabled})
-    text += "<ID:" + std::to_string(id) + ">\r\nCURRENCY=USD\r\nCHECKOUT_CONTROL_STRING=\"paypal\"=>\""
+    text += "<ID:" + std::to_string(id) +
+            ">\r\nCURRENCY=USD\r\nCHECKOUT_CONTROL_STRING=\"paypal\"=>\""
             "https://pay.example.test/cgi-bin/webscr?cmd=_cart&business=shop@example.com&invoice=%ORDER_ID%&"
-            "night_phone_a=000&\"\r\n" + (id == kDisabled ? "DIS_NP_FIX=TRUE\r\n" : "") + "</ID:" +
-            std::to_string(id) + ">\r\n";
+            "night_phone_a=000&\"\r\n" +
+            (id == kDisabled ? "DIS_NP_FIX=TRUE\r\n" : "") + "</ID:" + std::to_string(id) + ">\r\n";
   return text;
 }
 
@@ -54,7 +55,8 @@ std::string ShopSettings() {
 std::string NightPhone(const std::string& phone, const std::string& country) {
   const testing::TempFolder folder;
   const std::string script = folder.Write(
-      "phone.php", "<?php require '" VLM_SOURCE_DIR "program-folder/webtemplates/___shared/vlm_lister_night_phone.php';\n"
+      "phone.php", "<?php require '" VLM_SOURCE_DIR
+                   "program-folder/webtemplates/___shared/vlm_lister_night_phone.php';\n"
                    "foreach (vlm_lister_night_phone($argv[1], $argv[2]) as $f) echo $f[0], '=', $f[1], ';';\n");
   return testing::RunCommand("php -n '" + script + "' '" + phone + "' '" + country + "'").output;
 }
@@ -83,14 +85,23 @@ TEST(ShopNightPhone, ThePaymentFormCarriesTheAdjustedNumberUnlessTheFixIsDisable
     SCOPED_TRACE(id);
     const std::string admin_page = "/documents/centraladmin.php?lister=" + std::to_string(id);
     site.PostForm(admin, admin_page, admin_page,
-                  {{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"publish", "1"}, {"ca_do", "lister_save"},
-                   {"lister", std::to_string(id)}, {"id", ""}});
+                  {{"code", "T1"},
+                   {"name", "Tube"},
+                   {"price", "4.5"},
+                   {"publish", "1"},
+                   {"ca_do", "lister_save"},
+                   {"lister", std::to_string(id)},
+                   {"id", ""}});
     SiteBrowser buyer = site.Visitor();
     const std::string shop = ShopPath(id);
     site.PostForm(buyer, shop, shop + "?action=add", {{"id", "1"}});
     const auto ordered = site.PostForm(buyer, shop + "?action=checkout", shop + "?action=order",
-                                       {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                                        {"city", "Porthaven"}, {"country", "US"}, {"phone", "(555) 123-4567"},
+                                       {{"name", "Ann Rider"},
+                                        {"email", "ann@example.com"},
+                                        {"address", "Dock 4"},
+                                        {"city", "Porthaven"},
+                                        {"country", "US"},
+                                        {"phone", "(555) 123-4567"},
                                         {"ec_PaymentMethod", "paypal"}});
     ASSERT_EQ(ordered.status, 303) << ordered.body;
     const std::string payment = buyer.Get(shop + "?action=payment").body;

@@ -57,7 +57,7 @@ TEST(ShopWebChecks, ShopAndCatalogOnMariaDb) {
   const testing::SiteBrowser admin = site.Administrator();
   for (const char* page : {"40", "47"}) {
     const std::string form = std::string("/documents/centraladmin.php?lister=") + page;
-    const FormFields item = {{"code", "S1"}, {"name", "Saddle"},   {"category", "Seats"}, {"price", "29.9"},
+    const FormFields item = {{"code", "S1"},   {"name", "Saddle"},       {"category", "Seats"}, {"price", "29.9"},
                              {"publish", "1"}, {"ca_do", "lister_save"}, {"lister", page},      {"id", ""}};
     ASSERT_TRUE(Contains(site.PostForm(admin, form, form, item).body, "The item is stored.")) << page;
   }

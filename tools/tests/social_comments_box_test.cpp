@@ -56,17 +56,17 @@ class SocialCommentsBox : public ::testing::Test {
                   {.id = 110, .type = page_type::kCatalog, .name = "Parts", .text = {"%name%"}},
                   {.id = 111, .type = page_type::kCatalogDetail, .name = "Detail", .text = {"Item %name%"}},
                   {.id = 112, .type = page_type::kCatalogCategories, .name = "Kinds", .text = {"%name%"}}});
-    site_ = new BackEndSite(
-        pages,
-        "<ID:91>\r\nFB_COMMENTS=TRUE\r\n</ID:91>\r\n<ID:93>\r\nFB_COMMENTS=TRUE\r\n</ID:93>\r\n"
-        "<ID:95>\r\nFB_COMMENTS=TRUE\r\n</ID:95>\r\n<ID:97>\r\nFB_COMMENTS=TRUE\r\n</ID:97>\r\n"
-        "<ID:110>\r\nFB_COMMENTS=TRUE\r\n</ID:110>\r\n",
-        testing::MariaDbServer::Shared().CreateDatabase());
+    site_ = new BackEndSite(pages,
+                            "<ID:91>\r\nFB_COMMENTS=TRUE\r\n</ID:91>\r\n<ID:93>\r\nFB_COMMENTS=TRUE\r\n</ID:93>\r\n"
+                            "<ID:95>\r\nFB_COMMENTS=TRUE\r\n</ID:95>\r\n<ID:97>\r\nFB_COMMENTS=TRUE\r\n</ID:97>\r\n"
+                            "<ID:110>\r\nFB_COMMENTS=TRUE\r\n</ID:110>\r\n",
+                            testing::MariaDbServer::Shared().CreateDatabase());
     site_->SetProgramFile("plugins/facebook.ini", StandInTemplates());
     ASSERT_EQ(site_->Build(), "");
     std::ofstream(site_->Web(kStandIn + 1)) << kStandInScript;
     site_->Serve();
-    testing::PostEntries(*site_, site_->Administrator(), {.blogs = {"/en/91_blog.php", "/en/99_blog.php"}}, "Truing wheels");
+    testing::PostEntries(*site_, site_->Administrator(), {.blogs = {"/en/91_blog.php", "/en/99_blog.php"}},
+                         "Truing wheels");
     // The catalog's first view makes its table.
     ASSERT_EQ(site_->Visitor().Get("/en/110_lister.php").status, 200);
     site_->DatabaseRows("INSERT INTO vlm_lister110_items (name) VALUES ('Truing wheels')");
@@ -81,8 +81,10 @@ class SocialCommentsBox : public ::testing::Test {
 BackEndSite* SocialCommentsBox::site_ = nullptr;
 
 TEST_F(SocialCommentsBox, TheBoxStandsUnderEachEntryWithItsOwnAddress) {
-  const Kind kinds[] = {{"en/91_blog.php", "entry=1"},     {"en/93_photoblog.php", "entry=1"},
-                        {"en/95_podcast.php", "entry=1"},  {"en/97_calendar.php", "event=1"},
+  const Kind kinds[] = {{"en/91_blog.php", "entry=1"},
+                        {"en/93_photoblog.php", "entry=1"},
+                        {"en/95_podcast.php", "entry=1"},
+                        {"en/97_calendar.php", "event=1"},
                         {"en/110_lister.php", "id=1"}};
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.script);

@@ -49,9 +49,11 @@ TEST(SpecialPageSearchBoxes, AreNamedByTheirButtonsWord) {
   site.Serve();
   for (const char* path : {"/en/200_guestbook.php", "/en/210_blog.php"}) {
     const std::string page = site.Visitor().Get(path).body;
-    EXPECT_TRUE(Contains(page, "<input type=\"search\" name=\"search\" aria-label=\"Search\" value=\"\"> "
-                               "<input type=\"submit\" value=\"Search\">"))
-        << path << "\n" << page;
+    EXPECT_TRUE(Contains(page,
+                         "<input type=\"search\" name=\"search\" aria-label=\"Search\" value=\"\"> "
+                         "<input type=\"submit\" value=\"Search\">"))
+        << path << "\n"
+        << page;
   }
 }
 

@@ -99,10 +99,10 @@ const std::vector<BlockMarkers> kBlocks = {
     {"MOBILE_PAGE", {"<head>", "%HEAD%", "%BODY%", "%FOOTER%", "%HOME%", "%TITLE%", "../documents/mobile.css"}},
     {"MOBILE_PAGE_STYLE", {"%COLOR3%", "%COLOR7%", "%COLOR8%", "%COLOR9%", "%COLOR10%"}},
     {"MOBILE_PAGE_STYLE_2",
-     {"%header_css%",  "%title_css%",    "%hamburger%",    "%search%",       "%title_a_css%",  "%content_css%",
-      "%level0_css%",  "%level1_css%",   "%level2_css%",   "%level3_css%",   "%level0_a_css%", "%level1_a_css%",
-      "%level2_a_css%", "%level3_a_css%", "%lmenu_css%",    "%mmenu_css%",    "%smenu_css%",    "%ssmenu_css%",
-      "%i_page_body_css%", "%lmenu:hover%", "%mmenu:hover%", "%smenu:hover%", "%ssmenu:hover%", "%description%"}},
+     {"%header_css%",      "%title_css%",    "%hamburger%",   "%search%",      "%title_a_css%",  "%content_css%",
+      "%level0_css%",      "%level1_css%",   "%level2_css%",  "%level3_css%",  "%level0_a_css%", "%level1_a_css%",
+      "%level2_a_css%",    "%level3_a_css%", "%lmenu_css%",   "%mmenu_css%",   "%smenu_css%",    "%ssmenu_css%",
+      "%i_page_body_css%", "%lmenu:hover%",  "%mmenu:hover%", "%smenu:hover%", "%ssmenu:hover%", "%description%"}},
     {"MOBILE_BODY_STYLE", {"%i_body_css%"}},
     {"MOBILE_SITEMAP",
      {"%COLOR1%", "%COLOR2%", "%COLOR3%", "%COLOR4%", "%COLOR5%", "%COLOR6%", "%COLOR11%", "%COLOR12%", "%TITLE%",
@@ -146,17 +146,18 @@ TEST(TemplateData, BothStylesHoldTheFrameAndMenuFiles) {
   for (const std::string& style : kStyles) {
     const std::string folder = kTemplate + style + "/";
     const std::string frame = Read(folder + "noframes.html");
-    for (const char* marker : {"%PAGE%", "%LEVEL1MENU%", "%sitename1%", "%SITELANGUAGES%",
-                               "<div id=\"banner\"><a href=\"%homepage%\"><img src=%IMAGE:BANNER% alt=\"\"></a></div>",
-                               "src=\"../images/cti_0.jpg\"",
-                               "<a class=\"skip-link\" href=\"#main\"", "<header", "<nav", "aria-label=",
-                               "<main id=\"main\"", "<div id=\"xm1\">%PAGE%</div>", "aria-expanded=\"false\"",
-                               "<link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">"})
+    for (const char* marker :
+         {"%PAGE%", "%LEVEL1MENU%", "%sitename1%", "%SITELANGUAGES%",
+          "<div id=\"banner\"><a href=\"%homepage%\"><img src=%IMAGE:BANNER% alt=\"\"></a></div>",
+          "src=\"../images/cti_0.jpg\"", "<a class=\"skip-link\" href=\"#main\"", "<header", "<nav",
+          "aria-label=", "<main id=\"main\"", "<div id=\"xm1\">%PAGE%</div>", "aria-expanded=\"false\"",
+          "<link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">"})
       EXPECT_NE(frame.find(marker), std::string::npos) << style << ": " << marker;
     const testing::CommandResult tidy = Tidy(frame);
     EXPECT_LT(tidy.exitCode, 2) << style << tidy.output;
 
-    EXPECT_EQ(ExtractBetween(Read(folder + "LEVEL1MENU"), "<body>", "</body>"), "\r\n<ul id=\"mmenu\">%MAINMENU%</ul>\r\n");
+    EXPECT_EQ(ExtractBetween(Read(folder + "LEVEL1MENU"), "<body>", "</body>"),
+              "\r\n<ul id=\"mmenu\">%MAINMENU%</ul>\r\n");
     EXPECT_TRUE(fs::is_regular_file(folder + "LEVEL2MENU"));
     EXPECT_EQ(fs::file_size(folder + "LEVEL2MENU"), 0u);
     EXPECT_TRUE(fs::is_regular_file(folder + "styles.css"));
@@ -221,8 +222,8 @@ std::string FilledFrame(const std::string& style) {
   const std::string withPages = item("V-MAINMENU-TAG-TEXT", "../en/a.html", "Menu") + "\r\n" +
                                 item("V-SUBMENU-TAG-TEXT", "../en/a.html", "A") + "\r\n" +
                                 item("V-SUBMENU-TAG-TEXT", "../en/b.html", "B") + "\r\n";
-  const std::string single = item("V-MAINMENU-TAG-TEXT_NOPAGES", "../en/c.html", "Single") + "\r\n" +
-                             Block(ini, "EMPTYSUBMENU-TEXT");
+  const std::string single =
+      item("V-MAINMENU-TAG-TEXT_NOPAGES", "../en/c.html", "Single") + "\r\n" + Block(ini, "EMPTYSUBMENU-TEXT");
   const std::string menu = "<!--mmenu-->" + ReplaceFirst(Block(ini, "MAINMENU"), "%MAINMENU%", withPages) +
                            ReplaceFirst(Block(ini, "MAINMENU_NOPAGES"), "%MAINMENU%", single) + "<!--/mmenu-->";
   const std::string level1 = ReplaceFirst(Read(kTemplate + style + "/LEVEL1MENU"), "%MAINMENU%", menu);
@@ -241,7 +242,9 @@ TEST(TemplateData, FilledMenusFramesAndSitemapsAreValidMarkup) {
     for (const std::string suffix : {"", "_MOBILE"}) {
       std::string entry = Block(ini, "XML_SITEMAP_URL" + suffix);
       for (const auto& [from, to] : {std::pair{"%URL%", "https://www.example.com/en/a.html?x=1&amp;y=2"},
-                                     {"%MODIFIED%", "2026-12-14"}, {"%CHANGEFREQ%", "monthly"}, {"%PRIORITY%", "0.5"}})
+                                     {"%MODIFIED%", "2026-12-14"},
+                                     {"%CHANGEFREQ%", "monthly"},
+                                     {"%PRIORITY%", "0.5"}})
         entry = ReplaceAll(entry, from, to);
       const std::string document = ReplaceAll(Block(ini, "XML_SITEMAP" + suffix), "%URL%", entry + "\r\n" + entry);
       pugi::xml_document xml;
@@ -253,9 +256,13 @@ TEST(TemplateData, FilledMenusFramesAndSitemapsAreValidMarkup) {
     // The mobile index of two menus, the way the mobile site index fills it.
     auto fill = [&](const std::string& block, const std::string& id, const std::string& name) {
       std::string text = Block(ini, block);
-      for (const auto& [from, to] : {std::pair{"%URL%", std::string("en/") + id + ".html"}, {"%TITLE%", name},
-                                     {"%ALT%", name}, {"%MENU_NAME%", name}, {"%W_ID%", id},
-                                     {"%CHARSET%", std::string("UTF-8")}, {"%DESCRIPTION%", std::string()}})
+      for (const auto& [from, to] : {std::pair{"%URL%", std::string("en/") + id + ".html"},
+                                     {"%TITLE%", name},
+                                     {"%ALT%", name},
+                                     {"%MENU_NAME%", name},
+                                     {"%W_ID%", id},
+                                     {"%CHARSET%", std::string("UTF-8")},
+                                     {"%DESCRIPTION%", std::string()}})
         text = ReplaceAll(text, from, to);
       return text + "\r\n";
     };
@@ -266,8 +273,12 @@ TEST(TemplateData, FilledMenusFramesAndSitemapsAreValidMarkup) {
                              "</ul>";
     std::string index = Block(ini, "MOBILE_SITEMAP");
     for (int n = 1; n <= 12; ++n) index = ReplaceAll(index, "%COLOR" + std::to_string(n) + "%", "123456");
-    for (const auto& [from, to] : {std::pair{"%TITLE%", "Site"}, {"%SITENAME1%", "Site"}, {"%SITENAME2%", "Slogan"},
-                                   {"%FAVICON%", ""}, {"%CHARSET%", "UTF-8"}, {"%SITEMAP%", list.c_str()}})
+    for (const auto& [from, to] : {std::pair{"%TITLE%", "Site"},
+                                   {"%SITENAME1%", "Site"},
+                                   {"%SITENAME2%", "Slogan"},
+                                   {"%FAVICON%", ""},
+                                   {"%CHARSET%", "UTF-8"},
+                                   {"%SITEMAP%", list.c_str()}})
       index = ReplaceAll(index, from, to);
     const testing::CommandResult mobile = Tidy(index);
     EXPECT_LT(mobile.exitCode, 2) << style << mobile.output;
@@ -315,8 +326,8 @@ TEST(TemplateData, BodyAndMenuTextHaveAContrastOfAtLeastFourAndAHalf) {
                                {"languages", RuleColour(css, ".site-languages", "color"), body},
                                {"skip link", RuleColour(css, ".skip-link", "color"), "#ffffff"}};
     if (style == "v5") pairs.back().background = "#f2c14e";
-    for (const char* rule : {"a.mmenu", "a.mmenu:hover", "a.mmenu#ma", ".smenu", "a.smenu:hover,a.smenu:focus",
-                             ".menu-button"})
+    for (const char* rule :
+         {"a.mmenu", "a.mmenu:hover", "a.mmenu#ma", ".smenu", "a.smenu:hover,a.smenu:focus", ".menu-button"})
       pairs.push_back({rule, RuleColour(css, rule, "color"), RuleColour(css, rule, "background-color")});
     for (int n : {0, 1, 2, 4, 5, 6, 7, 8, 16, 24, 32, 40, 41, 42, 43, 44, 45, 46, 47}) {
       const richdoc::TextStyle& text = sheet.Text(n);
@@ -413,7 +424,8 @@ TEST(TemplateData, PresetsListOneMobilePresetPerColourStyleAndTheBoxStyles) {
 TEST(TemplateData, ContentTemplatesLoadAsPageDocumentsInTheirStoredForm) {
   std::vector<std::string> files{"index.rvf"};
   for (const auto& entry : std::filesystem::directory_iterator(kProgramData + "install/wizard/"))
-    if (entry.path().extension().string().starts_with(".r")) files.push_back("wizard/" + entry.path().filename().string());
+    if (entry.path().extension().string().starts_with(".r"))
+      files.push_back("wizard/" + entry.path().filename().string());
   for (const std::string& file : files) {
     const std::string bytes = Read(kProgramData + "install/" + file);
     richdoc::Document document;

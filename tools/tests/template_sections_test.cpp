@@ -23,15 +23,16 @@ namespace fs = std::filesystem;
 
 // Readers that look in the template's own site.ini (and the user's copy) only.
 const std::set<std::string> kTemplateOnlyReaders = {"ReadTemplateSection", "GetTemplateSection", "TemplateSection"};
-const char* const kReaders[] = {"GetSiteIniSection", "ReadTemplateSection", "TemplateBlock",
-                                "GetTemplateSection", "TemplateSection", "Section", "PageSection"};
+const char* const kReaders[] = {"GetSiteIniSection",  "ReadTemplateSection", "TemplateBlock",
+                                "GetTemplateSection", "TemplateSection",     "Section",
+                                "PageSection"};
 
 // Sections whose names the code puts together; the scan sees only their parts.
 const char* const kComposed[] = {
-    "SITEMAP_VERTICAL_CAT",   "SITEMAP_VERTICAL_ITEM",     "SITEMAP_VERTICAL_BODY",   "SITEMAP_HORIZONTAL_CAT",
-    "SITEMAP_HORIZONTAL_ITEM", "SITEMAP_HORIZONTAL_BODY",  "SITEMAP_CATEGORYLINE_CAT", "SITEMAP_CATEGORYLINE_ITEM",
-    "SITEMAP_CATEGORYLINE_BODY", "ABSITEMAP_ITEM",          "COLUMNSITEMAP_ITEM",      "COLUMNSITEMAP_SUBITEM",
-    "IFRAME_AUTO_JQUERY",     "IFRAME_AUTOH_JQUERY",       "IFRAME_AUTOW_JQUERY",
+    "SITEMAP_VERTICAL_CAT",      "SITEMAP_VERTICAL_ITEM",   "SITEMAP_VERTICAL_BODY",    "SITEMAP_HORIZONTAL_CAT",
+    "SITEMAP_HORIZONTAL_ITEM",   "SITEMAP_HORIZONTAL_BODY", "SITEMAP_CATEGORYLINE_CAT", "SITEMAP_CATEGORYLINE_ITEM",
+    "SITEMAP_CATEGORYLINE_BODY", "ABSITEMAP_ITEM",          "COLUMNSITEMAP_ITEM",       "COLUMNSITEMAP_SUBITEM",
+    "IFRAME_AUTO_JQUERY",        "IFRAME_AUTOH_JQUERY",     "IFRAME_AUTOW_JQUERY",
 };
 
 // Read by the code, not shipped, and not needed: what the code does instead.
@@ -60,14 +61,16 @@ const std::map<std::string, std::string> kOptional = {
     {"CAPTCHA_JS_JQUERY", "the form's own script shows and renews the program's captcha picture"},
     {"SLIDING_CAPTCHA_JS_JQUERY", "the program's picture captcha serves every captcha kind (see CAPTCHA_JS_JQUERY)"},
     {"SLIDING_CAPTCHA_CSS", "the program's picture captcha serves every captcha kind (see CAPTCHA_JS_JQUERY)"},
-    {"RECAPTCHA_JS_JQUERY", "the program's picture captcha serves every captcha kind; an outside service's script "
-                            "needs that service's key, which no setting holds"},
+    {"RECAPTCHA_JS_JQUERY",
+     "the program's picture captcha serves every captcha kind; an outside service's script "
+     "needs that service's key, which no setting holds"},
     {"FACEBOOK_HTML", "extra attributes of the html element for the social script; HTML5 pages need none"},
     {"SMENU_AREA", "read by the split menus of menu type 7 only; vandel21's menus are type 4"},
     {"BUTTONIMAGE", "a button picture without it is sized to its caption with padding of the program's own"},
     {"DROPDOWN-ANIM-TEXT_JQUERY", "an animated drop-down menu without it keeps the template's own menu script"},
-    {"RESPONSIVE_JS", "the responsive mode's menu script for templates that are not responsive; vandel21 is, "
-                      "by its style sheet and menu button"},
+    {"RESPONSIVE_JS",
+     "the responsive mode's menu script for templates that are not responsive; vandel21 is, "
+     "by its style sheet and menu button"},
     {"TABS_JS", "read only when a randomizer entry's own text calls init_vtab(); nothing the program makes does"},
 };
 

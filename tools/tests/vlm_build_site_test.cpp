@@ -56,12 +56,26 @@ TEST_F(VlmBuildSite, WritesEveryPageTheStylesheetsAndTheSiteIndexes) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Pages Processed : 16"), std::string::npos) << run.output;
 
-  for (const char* file : {"index.html", "documents/22.html", "documents/30.html", "documents/home.html",
-                           "documents/my_page.html", "documents/my_page_1.html", "documents/phone.html",
-                           "documents/a_or_b.html", "documents/x_y.html", "documents/shop.html",
-                           "documents/archived.html", "documents/44.html", "documents/45.html",
-                           "documents/start.html", "image/bilder.html", "documents/ueber_uns.html",
-                           "documents/textstyles_nf.css", "documents/textstyles.css", "jquery.js", "sitemap.php",
+  for (const char* file : {"index.html",
+                           "documents/22.html",
+                           "documents/30.html",
+                           "documents/home.html",
+                           "documents/my_page.html",
+                           "documents/my_page_1.html",
+                           "documents/phone.html",
+                           "documents/a_or_b.html",
+                           "documents/x_y.html",
+                           "documents/shop.html",
+                           "documents/archived.html",
+                           "documents/44.html",
+                           "documents/45.html",
+                           "documents/start.html",
+                           "image/bilder.html",
+                           "documents/ueber_uns.html",
+                           "documents/textstyles_nf.css",
+                           "documents/textstyles.css",
+                           "jquery.js",
+                           "sitemap.php",
                            "sitemap.xml"})
     EXPECT_TRUE(fs::is_regular_file(Web() + file)) << file;
   EXPECT_TRUE(fs::is_regular_file(Web() + "index_mobile.html"));
@@ -105,13 +119,18 @@ TEST(VlmBuildSample, EveryPageOfTheSampleMarksItsOwnMenusFirstPageAndARebuildWri
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
   const std::string web = work.path() + "demo/web/";
   ASSERT_EQ(testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo").exitCode, 0);
-  const std::map<std::string, std::string> firstPages = {
-      {"en/home.html", "../en/home.html"},         {"en/repairs.html", "../en/repairs.html"},
-      {"en/wheels.html", "../en/repairs.html"},    {"en/prices.html", "../en/repairs.html"},
-      {"en/about.html", "../en/about.html"},       {"en/contact.html", "../en/about.html"},
-      {"de/start.html", "../de/start.html"},       {"de/reparaturen.html", "../de/reparaturen.html"},
-      {"de/laufradbau.html", "../de/reparaturen.html"}, {"de/preise.html", "../de/reparaturen.html"},
-      {"de/ueber-uns.html", "../de/ueber-uns.html"},    {"de/kontakt.html", "../de/ueber-uns.html"}};
+  const std::map<std::string, std::string> firstPages = {{"en/home.html", "../en/home.html"},
+                                                         {"en/repairs.html", "../en/repairs.html"},
+                                                         {"en/wheels.html", "../en/repairs.html"},
+                                                         {"en/prices.html", "../en/repairs.html"},
+                                                         {"en/about.html", "../en/about.html"},
+                                                         {"en/contact.html", "../en/about.html"},
+                                                         {"de/start.html", "../de/start.html"},
+                                                         {"de/reparaturen.html", "../de/reparaturen.html"},
+                                                         {"de/laufradbau.html", "../de/reparaturen.html"},
+                                                         {"de/preise.html", "../de/reparaturen.html"},
+                                                         {"de/ueber-uns.html", "../de/ueber-uns.html"},
+                                                         {"de/kontakt.html", "../de/ueber-uns.html"}};
   for (const auto& [file, first] : firstPages) {
     const std::string page = work.Read("demo/web/" + file);
     EXPECT_EQ(CountOf(page, "id=\"ma\""), 1) << file;

@@ -55,7 +55,8 @@ TEST(VlmBuildTool, FormPagesAreValidPages) {
   for (const char* id : {"93", "94", "95"}) {
     std::string page;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path() + "demo/web/"))
-      if (entry.path().stem() == id && entry.path().parent_path().filename() != "vlm_data") page = entry.path().string();
+      if (entry.path().stem() == id && entry.path().parent_path().filename() != "vlm_data")
+        page = entry.path().string();
     ASSERT_FALSE(page.empty()) << id;
     const std::string html = testing::ReadFileBytes(page);
     EXPECT_NE(html.find("<form"), std::string::npos) << page;
@@ -88,13 +89,16 @@ TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
       if (entry.path().filename() == "96.html") page = entry.path().string();
     ASSERT_FALSE(page.empty());
     const std::string html = testing::ReadFileBytes(page);
-    for (const char* control : {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" aria-label=\"Name\" required",
-                                "type=\"email\" name=\"email\" aria-label=\"E-mail\" required", "name=\"message\" aria-label=\"Message\"></textarea>",
-                                "<input type=\"submit\""})
+    for (const char* control :
+         {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" aria-label=\"Name\" required",
+          "type=\"email\" name=\"email\" aria-label=\"E-mail\" required",
+          "name=\"message\" aria-label=\"Message\"></textarea>", "<input type=\"submit\""})
       EXPECT_NE(html.find(control), std::string::npos) << control << "\n" << html;
     const std::string script = std::filesystem::path(page).parent_path().string() + "/vlmmail_96.php";
     EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
-    if (work.Exists("demo/missing.txt")) { EXPECT_EQ(work.Read("demo/missing.txt").find("forms"), std::string::npos); }
+    if (work.Exists("demo/missing.txt")) {
+      EXPECT_EQ(work.Read("demo/missing.txt").find("forms"), std::string::npos);
+    }
   }
 }
 

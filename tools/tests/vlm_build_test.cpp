@@ -165,7 +165,9 @@ TEST(VlmBuildTool, TablesTheTreeCannotReadEndWithAMessage) {
   const std::vector<Damage> damages = {
       {"W_ID beyond 32 bits", [](std::string t) { return Replaced(t, "W_ID=\"25\"", "W_ID=\"2147483648\""); }},
       {"no W_MENUNAME field",
-       [](std::string t) { return Replaced(t, "<FIELD attrname=\"W_MENUNAME\" fieldtype=\"string\" WIDTH=\"255\" />\n", ""); }},
+       [](std::string t) {
+         return Replaced(t, "<FIELD attrname=\"W_MENUNAME\" fieldtype=\"string\" WIDTH=\"255\" />\n", "");
+       }},
   };
   for (const Damage& damage : damages) {
     testing::StagedProgramHome home;
@@ -251,7 +253,8 @@ TEST(VlmBuildTool, PagesThatCannotBeWrittenFailTheBuild) {
   ASSERT_FALSE(shortened.empty());
   EXPECT_LE(shortened.size(), 255u);
   EXPECT_TRUE(shortened.ends_with(".html")) << shortened;
-  EXPECT_NE(ReadText(work.path() + "demo/web/en/home.html").find("href=\"../en/" + shortened + "\""), std::string::npos);
+  EXPECT_NE(ReadText(work.path() + "demo/web/en/home.html").find("href=\"../en/" + shortened + "\""),
+            std::string::npos);
   EXPECT_NE(ReadText(work.path() + "demo/web/sitemap.xml").find("/en/" + shortened), std::string::npos);
 
   // A folder where the page's file belongs cannot be written over.

@@ -32,9 +32,13 @@ class PublishTool {
  public:
   PublishTool() {
     fs::copy(VLM_PUBLISH_SITE, Project(), fs::copy_options::recursive);
-    work.Write("site/web.ini", "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nUPLOADTODIR_DIR=" + Target() + "\r\n");
+    work.Write("site/web.ini",
+               "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nUPLOADTODIR_DIR=" + Target() + "\r\n");
     work.Write("site/web/a b.html", "spaces");
-    work.Write("site/web/\xC3\x9C" "ber uns.html", "umlaut");
+    work.Write(
+        "site/web/\xC3\x9C"
+        "ber uns.html",
+        "umlaut");
   }
   std::string Project() const { return work.path() + "site/"; }
   std::string Target() const { return work.path() + "target/"; }
@@ -48,7 +52,10 @@ TEST(VlmPublishTool, CopiesWhatChangedAndRecordsIt) {
   ToolRun run = tool.Run("--local " + tool.Project());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("8 Files - 0.00 Mb, Data: 0"), std::string::npos) << run.output;
-  for (const char* file : {"index.html", "a b.html", "\xC3\x9C" "ber uns.html", "css/y.css", "vlm_data/1.vlm.php"})
+  for (const char* file : {"index.html", "a b.html",
+                           "\xC3\x9C"
+                           "ber uns.html",
+                           "css/y.css", "vlm_data/1.vlm.php"})
     EXPECT_EQ(testing::ReadFileBytes(tool.Target() + file), testing::ReadFileBytes(tool.Project() + "web/" + file))
         << file;
   const std::vector<std::string> history = SplitTextLines(testing::ReadFileBytes(tool.Project() + "webupload_dir.txt"));
@@ -80,10 +87,10 @@ TEST(VlmPublishTool, PublishesToTheFtpAccountAndItsMirrors) {
     return "FTPHOST=127.0.0.1:" + std::to_string(s.port()) + "\r\nFTPUSERID=" + s.user() +
            "\r\nFTPUSERPWD=" + ScrambleText(s.password()) + "\r\n";
   };
-  tool.work.Write("site/web.ini", "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nFTPHOSTSUBDIR=www\r\n" +
-                                      account(*server));
-  tool.work.Write("site/mirrors.ini", "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + account(*mirror) +
-                                          "[END]\r\n");
+  tool.work.Write("site/web.ini",
+                  "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nFTPHOSTSUBDIR=www\r\n" + account(*server));
+  tool.work.Write("site/mirrors.ini",
+                  "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + account(*mirror) + "[END]\r\n");
   const ToolRun run = tool.Run(tool.Project());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find(server->password()), std::string::npos);
@@ -124,8 +131,8 @@ TEST(VlmPublishTool, TheBuiltSampleArrivesWholeWhateverTheServerDoesWithText) {
   for (const std::string& line : SplitTextLines(testing::ReadFileBytes(project + "web.ini")))
     if (!line.starts_with("FTP") && !line.starts_with("UPLOADTODIR=")) settings += line + "\r\n";
   work.Write("demo/web.ini", settings + FtpAccountLines(*server));
-  work.Write("demo/mirrors.ini", "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + FtpAccountLines(*mirror) +
-                                     "[END]\r\n");
+  work.Write("demo/mirrors.ini",
+             "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + FtpAccountLines(*mirror) + "[END]\r\n");
 
   const ToolRun run = testing::RunTool(VLM_PUBLISH_TOOL, home.path(), project);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -138,7 +145,8 @@ TEST(VlmPublishTool, TheBuiltSampleArrivesWholeWhateverTheServerDoesWithText) {
       const std::string local = testing::ReadFileBytes(project + "web/" + file);
       const bool text = GoesAsText(file);
       lfOnlyText |= text && local.find('\n') != std::string::npos && local.find("\r\n") == std::string::npos;
-      EXPECT_TRUE(testing::ReadFileBytes(target->Root() + file) == (text ? target->TextAsStored(local) : local)) << file;
+      EXPECT_TRUE(testing::ReadFileBytes(target->Root() + file) == (text ? target->TextAsStored(local) : local))
+          << file;
     }
   }
   EXPECT_TRUE(lfOnlyText) << "the sample should hold a text file with LF lines";

@@ -28,7 +28,8 @@ TEST(PageTableStoreTool, WritesEscapesNullsAndBlobs) {
                   FieldDef("W_DATE", FieldType::Date)};
   table.rows.push_back(std::make_shared<const std::vector<Value>>(
       std::vector<Value>{Value(1), Value("a\tb\\c\r\nd"), Value(std::string("\0\xff", 2)), Value(45306.0)}));
-  table.rows.push_back(std::make_shared<const std::vector<Value>>(std::vector<Value>{Value(2), Value(""), Value(), Value()}));
+  table.rows.push_back(
+      std::make_shared<const std::vector<Value>>(std::vector<Value>{Value(2), Value(""), Value(), Value()}));
   EXPECT_EQ(TableAsText(table),
             "W_ID\tW_NAME\tW_PAGE\tW_DATE\n"
             "1\ta\\tb\\\\c\\r\\nd\tAP8=\t20240115\n"

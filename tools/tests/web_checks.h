@@ -55,7 +55,8 @@ inline std::vector<std::string> SitePages(const std::string& web) {
   for (const auto& entry : fs::recursive_directory_iterator(web)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".html") continue;
     const std::string relative = fs::relative(entry.path(), web).generic_string();
-    if (relative.starts_with("documents/") || relative.starts_with("vlm_data/") || relative.starts_with("rnd/")) continue;
+    if (relative.starts_with("documents/") || relative.starts_with("vlm_data/") || relative.starts_with("rnd/"))
+      continue;
     pages.push_back(relative);
   }
   std::sort(pages.begin(), pages.end());
@@ -83,7 +84,8 @@ inline WebCheckRun RunWebChecks(const std::string& sourceDir, const std::string&
     const size_t first = line.find('\t');
     const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
     if (second == std::string::npos) continue;
-    run.findings.push_back({line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)});
+    run.findings.push_back(
+        {line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)});
   }
   return run;
 }

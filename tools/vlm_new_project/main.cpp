@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
   vlm::InstallImageFactoryServices();
   vlm::TemplatePorts templates;
   try {
-    const vlm::NewProjectOutcome outcome = vlm::CreateWizardProject(
-        {argv[1], language, vlm::kDefaultTemplate, vlm::kDefaultTemplateStyle, argv[1], "Home|", "Default.r01|", "Home|"});
+    const vlm::NewProjectOutcome outcome =
+        vlm::CreateWizardProject({argv[1], language, vlm::kDefaultTemplate, vlm::kDefaultTemplateStyle, argv[1],
+                                  "Home|", "Default.r01|", "Home|"});
     if (outcome.code != vlm::kOpenOk) {
       std::cerr << "vlm-new-project: " << outcome.message << "\n";
       return 1;

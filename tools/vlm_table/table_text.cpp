@@ -30,8 +30,10 @@ std::string TableAsText(const TableContents& table) {
     for (std::size_t c = 0; c < table.fields.size(); ++c) {
       if (c) out += '\t';
       const Value& value = (*row)[c];
-      if (value.IsNull()) out += "\\N";
-      else AppendEscaped(out, ValueToPacketText(table.fields[c], value));
+      if (value.IsNull())
+        out += "\\N";
+      else
+        AppendEscaped(out, ValueToPacketText(table.fields[c], value));
     }
     out += '\n';
   }

@@ -80,9 +80,12 @@ TEST(SiteGenerator, SizesGiveTheirPagesLanguagesFootersAndOneMarkerEach) {
     std::map<std::string, int> markerRows;
     for (const RowValues& row : table.rows) {
       const std::string special = Text(table, *row, "W_SPECIALPAGEID");
-      if (special.starts_with("footer_")) ++footers;
-      else if (special.starts_with("page-")) ++pagesPerLanguage[Text(table, *row, "W_LANGUAGE")];
-      else ++others;
+      if (special.starts_with("footer_"))
+        ++footers;
+      else if (special.starts_with("page-"))
+        ++pagesPerLanguage[Text(table, *row, "W_LANGUAGE")];
+      else
+        ++others;
     }
     EXPECT_EQ(footers, c.languages);
     EXPECT_EQ(others, 1) << "the intro";

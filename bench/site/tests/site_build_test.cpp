@@ -27,8 +27,7 @@ struct StoredFile {
   std::string bytes;
   timespec written{};
   bool operator==(const StoredFile& other) const {
-    return bytes == other.bytes && written.tv_sec == other.written.tv_sec &&
-           written.tv_nsec == other.written.tv_nsec;
+    return bytes == other.bytes && written.tv_sec == other.written.tv_sec && written.tv_nsec == other.written.tv_nsec;
   }
 };
 

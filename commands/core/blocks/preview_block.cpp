@@ -44,8 +44,7 @@ std::string StoredDivPreviewBlock(const richdoc::Table& table, const props::DivB
 std::string StoredTabsPreviewBlock(const richdoc::Table& table, const props::TabBlockParams& params,
                                    const std::string& width, const std::string& pageHeight) {
   return StoredBlock(
-      table,
-      [&](richdoc::Table& copy) { props::ApplyTabEditorLook(copy, params, width, pageHeight); },
+      table, [&](richdoc::Table& copy) { props::ApplyTabEditorLook(copy, params, width, pageHeight); },
       params.Build(false));
 }
 

@@ -60,11 +60,10 @@ std::string FramedBoxServices::TableBlocksCss() {
   const std::string section =
       GetSiteIniSection(settings->projectTemplateFolder, program, "FRAMED_CSS_XM1", settings->userTemplateFolder);
   // A sub-sub-menu drawn as a type III box needs its rules as well.
-  const std::string subSub = GetSiteIniSection(settings->projectTemplateFolder, program,
-                                               settings->SUBSUBPOS == 1 || settings->SUBSUBPOS == 2
-                                                   ? "PAGESUBSUBTAG"
-                                                   : "H-PAGESUBSUBTAG",
-                                               settings->userTemplateFolder);
+  const std::string subSub =
+      GetSiteIniSection(settings->projectTemplateFolder, program,
+                        settings->SUBSUBPOS == 1 || settings->SUBSUBPOS == 2 ? "PAGESUBSUBTAG" : "H-PAGESUBSUBTAG",
+                        settings->userTemplateFolder);
   if (subSub.find("\"sub_t") != std::string::npos) settings->CSS_USEFTTYPE3 = true;
   const UsedBoxKinds used{{settings->CSS_USEFTTYPE1, settings->CSS_USEFTTYPE2, settings->CSS_USEFTTYPE3}};
   return RuntimeBoxCss(section, used) + ChainedOutsideServices::TableBlocksCss();

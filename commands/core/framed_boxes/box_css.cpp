@@ -26,8 +26,7 @@ std::string BoxCssLinesOf(const std::string& section, const BoxKindClasses& k) {
   const std::string wauto = std::string(".wauto ") + k.prefix;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with(k.prefix) || line.starts_with(k.altPrefix) || line.starts_with(wauto))
-      lines += line + "\r\n";
+    if (line.starts_with(k.prefix) || line.starts_with(k.altPrefix) || line.starts_with(wauto)) lines += line + "\r\n";
   }
   return lines;
 }

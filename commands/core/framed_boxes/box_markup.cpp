@@ -84,7 +84,8 @@ BoxGeometry BoxGeometryOf(const std::string& content) {
   BoxGeometry g;
   const std::string tableTag = ExtractBetweenWithMarkers(content, "<table", ">", true);
   g.style = ExtractBetweenWithMarkers(tableTag, "style=\"", "\"", true);
-  if (BoxHas(g.style, "height:")) g.style = ReplaceFirst(g.style, ExtractBetweenWithMarkersCS(g.style, "height:", ";", true), "");
+  if (BoxHas(g.style, "height:"))
+    g.style = ReplaceFirst(g.style, ExtractBetweenWithMarkersCS(g.style, "height:", ";", true), "");
   g.width = ExtractBetween(tableTag, "width=\"", "\"", "", true);
   if (g.width.empty() && BoxHas(g.style, "width:")) {
     const std::string declaration = ExtractBetweenWithMarkersCS(g.style, "width:", ";", true);

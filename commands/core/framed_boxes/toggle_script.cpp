@@ -26,7 +26,8 @@ std::string FixToggleScript(int pageType, int pageId, const std::string& html, c
   const int owner = SettingPageId(pageType, pageId);
   if (owner == 0 || !ContainsNoCase(html, "ToggleBody(")) return html;
   if (ParseBoolExpr(setting(owner, "TOGGLE_FRAMED"))) return html;
-  return InsertIntoPageHead(html, "<script type=\"text/javascript\">\r\ntog=0;\r\n</script>", {.atScriptsMarker = true});
+  return InsertIntoPageHead(html, "<script type=\"text/javascript\">\r\ntog=0;\r\n</script>",
+                            {.atScriptsMarker = true});
 }
 
 }  // namespace vlm

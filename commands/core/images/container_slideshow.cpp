@@ -49,18 +49,18 @@ std::string Truth(bool on) { return on ? "TRUE" : "FALSE"; }
 std::string ContainerPictureTag(const ContainerSlides& slides, const ImagesSettings& s, const std::string& n) {
   return "javascript:void(0)&TARGET=_blank&CAPTION=" + slides.caption + "&title=" + slides.caption +
          "&POPPARAMS=width=0,height=0,&linktype=4&EVENTS=onclick=\"openContainer(slides" + n +
-         ",0)\"&SLIDESHOW=TRUE&SLIDEIMAGES=" + slides.entries + "&autorun=" + Truth(s.autorun) + "&usecaption=" +
-         Truth(s.useCaptions) + "&MAXH_P=" + std::to_string(s.popupBoxHeight) + "&fresh=1&MAXW_P=" +
-         std::to_string(s.popupBoxWidth) + "&";
+         ",0)\"&SLIDESHOW=TRUE&SLIDEIMAGES=" + slides.entries + "&autorun=" + Truth(s.autorun) +
+         "&usecaption=" + Truth(s.useCaptions) + "&MAXH_P=" + std::to_string(s.popupBoxHeight) +
+         "&fresh=1&MAXW_P=" + std::to_string(s.popupBoxWidth) + "&";
 }
 
 std::string SliderMainViewTag(const ContainerSlides& slides, const ImagesSettings& s, const std::string& n) {
-  return "javascript:void(0)&TARGET=_blank&name=mainview" + n + "&CAPTION=" + slides.caption + "&title=" +
-         slides.caption + "&linktype=4&EVENTS=onclick=\"mootools(slides" + n +
-         ",0)\"&SLIDESHOW=TRUE&SLIDEIMAGES=" + slides.entries + "&autorun=" + Truth(s.autorun) + "&usecaption=" +
-         Truth(s.useCaptions) + "&MAXH_P=" + std::to_string(s.popupBoxHeight) + "&MAXW_P=" +
-         std::to_string(s.popupBoxWidth) + "&fresh=1&SLID=" + std::to_string(s.mode) + s.advanced + "&vheight=" +
-         std::to_string(slides.largestHeight) + "&vwidth=" + std::to_string(slides.largestWidth) +
+  return "javascript:void(0)&TARGET=_blank&name=mainview" + n + "&CAPTION=" + slides.caption +
+         "&title=" + slides.caption + "&linktype=4&EVENTS=onclick=\"mootools(slides" + n +
+         ",0)\"&SLIDESHOW=TRUE&SLIDEIMAGES=" + slides.entries + "&autorun=" + Truth(s.autorun) +
+         "&usecaption=" + Truth(s.useCaptions) + "&MAXH_P=" + std::to_string(s.popupBoxHeight) +
+         "&MAXW_P=" + std::to_string(s.popupBoxWidth) + "&fresh=1&SLID=" + std::to_string(s.mode) + s.advanced +
+         "&vheight=" + std::to_string(slides.largestHeight) + "&vwidth=" + std::to_string(slides.largestWidth) +
          "&slfont=&slbg=&slborder=&";
 }
 

@@ -16,9 +16,7 @@ namespace {
 std::string AudioFolder(const std::string& projectFolder) { return projectFolder + "web/images/slideshow/"; }
 
 // A name the track list may hold: one entry of the slideshow folder.
-bool IsTrackName(const std::string& name) {
-  return IsSingleEntryName(name) && name.find('|') == std::string::npos;
-}
+bool IsTrackName(const std::string& name) { return IsSingleEntryName(name) && name.find('|') == std::string::npos; }
 
 }  // namespace
 

@@ -17,8 +17,7 @@ std::string ImageViewerDatabaseFile(const std::string& projectFolder, const std:
 std::vector<std::string> ReadImageViewerTracks(const std::string& databaseFile);
 // Sets the database's track list (no tracks: no music element), its folder
 // as a page in a folder or a root page names it. Throws FileError.
-void WriteImageViewerTracks(const std::string& databaseFile, const std::vector<std::string>& tracks,
-                            bool pageInFolder);
+void WriteImageViewerTracks(const std::string& databaseFile, const std::vector<std::string>& tracks, bool pageInFolder);
 
 // Copies an audio file into the slideshow folder under its own name; the
 // name, or "" when it could not be copied.

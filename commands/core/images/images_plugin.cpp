@@ -151,9 +151,7 @@ std::string TImagesPlugin::PageSnapshot(const editor::IEditor& editor) const {
   return snapshot;
 }
 
-std::string TImagesPlugin::TakeNewSlideId() {
-  return std::to_string(settings_ ? settings_->NextSlideId() : 1);
-}
+std::string TImagesPlugin::TakeNewSlideId() { return std::to_string(settings_ ? settings_->NextSlideId() : 1); }
 
 std::string TImagesPlugin::Execute(editor::IEditor& editor, const ImagesPluginCall& call) {
   if (editor.readOnly()) return {};
@@ -194,17 +192,18 @@ void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCa
   const int width = ParseInt(GetFieldBy(first, 4, '|'), 0), height = ParseInt(GetFieldBy(first, 3, '|'), 0);
   const richdoc::SharedStyleSheet& styles = editor.document().styles();
   if (s_.thumbLayout == "TABLE") {
-    slideshowLayout_ = PlanSlideshowTable({s_.thumbsTop, s_.thumbsLeft, s_.thumbsRight, s_.thumbsBottom, s_.columns,
-                                           static_cast<int>(lines_.size()), s_.thumbMaxHeight, s_.thumbMaxWidth, width,
-                                           height});
+    slideshowLayout_ =
+        PlanSlideshowTable({s_.thumbsTop, s_.thumbsLeft, s_.thumbsRight, s_.thumbsBottom, s_.columns,
+                            static_cast<int>(lines_.size()), s_.thumbMaxHeight, s_.thumbMaxWidth, width, height});
     slideshowTable_ = SlideshowThumbnailTable(
-        slideshowLayout_, width + (slideshowLayout_.columns - slideshowLayout_.mainColumns) * s_.thumbMaxHeight, styles);
+        slideshowLayout_, width + (slideshowLayout_.columns - slideshowLayout_.mainColumns) * s_.thumbMaxHeight,
+        styles);
     slideshowTable_->table->color =
         s_.backgroundColour == kNoColourNumber ? clNone : static_cast<TColor>(s_.backgroundColour);
     tableStyle_ = LoadPreset(kSlideshowTableStyles, s_.tablePreset.empty() ? "none" : s_.tablePreset,
                              project_ + "web/extimages/");
-    const std::string keys = ApplySlideshowTableRule(*slideshowTable_->table, SlideshowStyleRule(tableStyle_, ".table{"),
-                                                     project_ + "web/extimages/");
+    const std::string keys = ApplySlideshowTableRule(
+        *slideshowTable_->table, SlideshowStyleRule(tableStyle_, ".table{"), project_ + "web/extimages/");
     if (!keys.empty()) slideshowTable_->tag = richdoc::ParamsToItemTag(keys);
   }
   slideshowNumber_ = TakeNewSlideId();
@@ -219,7 +218,8 @@ void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCa
   if (s_.controls) item = SlideshowControlsTable(std::move(item), slideshowNumber_, s_.autorun, images, width, styles);
   if (slideshowTable_) {
     item.paraStyle = 0;
-    slideshowTable_->table->cell(slideshowLayout_.mainRow, slideshowLayout_.mainColumn).document->Append(std::move(item));
+    slideshowTable_->table->cell(slideshowLayout_.mainRow, slideshowLayout_.mainColumn)
+        .document->Append(std::move(item));
   } else {
     item.paraStyle = editor.CurrentParaStyle();
     editor.InsertItem(std::move(item));
@@ -234,9 +234,7 @@ std::string TImagesPlugin::ImageViewerLayout(editor::IEditor& editor, const Imag
   int width = 0, height = 0;
   ImageViewerSize(s_, width, height);
   InsertFlashObjectItem(editor, *settings_, width < 1 ? 600 : width, height < 1 ? 480 : height,
-                        [&](int, int, int objectId) {
-    return ImageViewerTag(s_, viewer.id, width, height, objectId);
-  });
+                        [&](int, int, int objectId) { return ImageViewerTag(s_, viewer.id, width, height, objectId); });
   return result;
 }
 

@@ -23,15 +23,15 @@ class TWebIni;
 
 struct ImagesPluginCall {
   int vAlign = 0;
-  int mode = 0;  // 0 or less: the chosen preset's mode
-  int slideshowId = 0;  // above 0: the image viewer being edited
+  int mode = 0;            // 0 or less: the chosen preset's mode
+  int slideshowId = 0;     // above 0: the image viewer being edited
   std::string pageFolder;  // under web/, ending with "/"; "" for a root page
-  int editorWidth = 0;  // pictures put in a row break their line by it; 0: no breaks
+  int editorWidth = 0;     // pictures put in a row break their line by it; 0: no breaks
   bool updateProperties = false;
   std::optional<std::string> itemTag;  // the picture being replaced
   bool multiFiles = false;
-  std::string startFolder;  // "none": the folder tree's own start
-  std::string fileName;  // a single picture chosen by the caller
+  std::string startFolder;         // "none": the folder tree's own start
+  std::string fileName;            // a single picture chosen by the caller
   std::vector<std::string> files;  // every chosen picture, ticked in the wizard
   TResizeSettings rs;
 };

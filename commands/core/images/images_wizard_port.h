@@ -11,8 +11,8 @@ namespace vlm {
 
 struct ImagesWizardRequest {
   std::string projectFolder;  // ends with "/"
-  std::string startFolder;  // "none": the folder tree's own start; "": the desktop
-  int mode = 0;  // 0 or less: the chosen preset's mode
+  std::string startFolder;    // "none": the folder tree's own start; "": the desktop
+  int mode = 0;               // 0 or less: the chosen preset's mode
   TResizeSettings rs;
   std::optional<std::string> itemTag;  // the tag of a picture being replaced
   int slideshowId = 0;

@@ -56,7 +56,8 @@ richdoc::Item SlideshowControlsTable(richdoc::Item mainView, const std::string& 
   t.cell(0, 0).document->Append(std::move(mainView));
   const std::string show = "slides" + n + "_obj," + n;
   richdoc::Document& buttons = *t.cell(1, 0).document;
-  richdoc::Item back = ControlPicture(imagesFolder, "slides_back1.gif", "javascript:void Prev(" + show + ");&TARGET=\"\"");
+  richdoc::Item back =
+      ControlPicture(imagesFolder, "slides_back1.gif", "javascript:void Prev(" + show + ");&TARGET=\"\"");
   back.continuesPara = false;
   buttons.Append(std::move(back));
   buttons.Append(ControlPicture(imagesFolder, "slides_next1.gif", "javascript:void Next(" + show + ");&TARGET=\"\""));

@@ -37,8 +37,7 @@ std::string PopupLinkTag(const PopupLinkInput& in) {
           ",&linktype=4&SLIDESHOW=" + value + box;
   }
   if (in.slideshowNumber != "0") tag += (in.library.empty() ? "ID=" : "LID=") + in.slideshowNumber + "&";
-  if (!extraClass.empty() || !in.pictureClass.empty())
-    tag += "class=" + Trim(extraClass + " " + in.pictureClass) + "&";
+  if (!extraClass.empty() || !in.pictureClass.empty()) tag += "class=" + Trim(extraClass + " " + in.pictureClass) + "&";
   return tag;
 }
 

@@ -16,13 +16,13 @@ std::string EscapeTagText(std::string_view text);
 std::string PopupCaption(std::string_view caption, bool captionsOn);
 
 struct PopupLinkInput {
-  std::string target;  // "../extimages/" + file, or the picture's own file when shared
+  std::string target;   // "../extimages/" + file, or the picture's own file when shared
   std::string caption;  // escaped
   bool slideshow = false;
   int popupWidth = 0, popupHeight = 0;  // of the pop-up picture
-  int boxHeight = 0, boxWidth = 0;  // the settings' pop-up box
+  int boxHeight = 0, boxWidth = 0;      // the settings' pop-up box
   std::string library;
-  std::string advanced;  // the advanced block's text
+  std::string advanced;               // the advanced block's text
   std::string slideshowNumber = "0";  // "LB…" with a library
   std::string pictureClass;
 };

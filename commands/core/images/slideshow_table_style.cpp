@@ -37,7 +37,8 @@ std::string SlideshowPictureStyle(const std::string& rule) {
   return keys;
 }
 
-std::string ApplySlideshowTableRule(richdoc::Table& table, const std::string& rule, const std::string& extimagesFolder) {
+std::string ApplySlideshowTableRule(richdoc::Table& table, const std::string& rule,
+                                    const std::string& extimagesFolder) {
   std::string keys;
   // "border: <width> solid <colour>"
   const std::string declaration = DeclarationFrom(rule, "border:");

@@ -34,15 +34,16 @@ std::string SingleTrackPlayerTag(const AudioPlayerObject& object, int version, i
                                  ? std::string("audurl=%listenurl3%")
                                  : "audurl=" + object.address + "&id=%LISTER_COUNTER%";
   return "%FLASH&type=FLASH&src=" + std::string(movie.file) + "&width=" + std::to_string(movie.width) +
-         "&height=" + std::to_string(movie.height) + "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" +
-         std::to_string(version) + "&params=" + EscapeNonWordChars(params, "%") + "&id=" + std::to_string(objectId) +
+         "&height=" + std::to_string(movie.height) +
+         "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" + std::to_string(version) +
+         "&params=" + EscapeNonWordChars(params, "%") + "&id=" + std::to_string(objectId) +
          "&wmode=1&allowFullScreen=FALSE&loop=FALSE&%";
 }
 
 std::string ButtonPlayerTag(int playerId, int objectId) {
   const std::string list = "apdb_" + std::to_string(playerId) + ".xml";
-  return "%FLASH&type=FLASH&src=player.swf&width=" + std::to_string(kButtonWidth) + "&height=" +
-         std::to_string(kButtonHeight) + "&w_pro=false&h_pro=false&quality=high&Version=9&params=" +
+  return "%FLASH&type=FLASH&src=player.swf&width=" + std::to_string(kButtonWidth) +
+         "&height=" + std::to_string(kButtonHeight) + "&w_pro=false&h_pro=false&quality=high&Version=9&params=" +
          EscapeNonWordChars("skin=" + list + "&list=" + list, "%") + "&id=" + std::to_string(objectId) +
          "&wmode=2&allowFullScreen=TRUE&loop=FALSE&%";
 }
@@ -78,9 +79,8 @@ bool InsertAudioPlayerObject(editor::IEditor& editor, TWebIni& settings, const s
     version = header->Version;
     CopyFileTo(file, settings.ProjectFolder() + "web/extdocs/" + movie.file);
   }
-  return InsertFlashObjectItem(editor, settings, movie.width, movie.height, [&](int, int, int objectId) {
-    return SingleTrackPlayerTag(object, version, objectId);
-  });
+  return InsertFlashObjectItem(editor, settings, movie.width, movie.height,
+                               [&](int, int, int objectId) { return SingleTrackPlayerTag(object, version, objectId); });
 }
 
 }  // namespace vlm

@@ -17,14 +17,15 @@
 
 namespace vlm {
 
-std::string FlashAudioTag(const std::string& player, const std::string& audioName, int width, int height,
-                          int version, int objectId) {
+std::string FlashAudioTag(const std::string& player, const std::string& audioName, int width, int height, int version,
+                          int objectId) {
   // The player reads "+" as a blank, as the build does.
   const std::string name = ReplaceAll(audioName, " ", "+");
   const std::string params = "audurl=" + name + "&name=" + RemoveFileExt(name) + "&va=1&vb=1";
   return "%FLASH&type=FLASH&src=" + PercentEncode(player, "._-") + "&width=" + std::to_string(width) +
-         "&height=" + std::to_string(height) + "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" +
-         std::to_string(version) + "&params=" + EscapeNonWordChars(params, "%") + "&id=" + std::to_string(objectId) +
+         "&height=" + std::to_string(height) +
+         "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" + std::to_string(version) +
+         "&params=" + EscapeNonWordChars(params, "%") + "&id=" + std::to_string(objectId) +
          "&wmode=1&allowFullScreen=FALSE&loop=TRUE&%";
 }
 
@@ -37,7 +38,8 @@ bool InsertFlashAudioObject(editor::IEditor& editor, TWebIni& settings, const st
   // for the file a player plays.
   const std::string extdocs = settings.ProjectFolder() + "web/extdocs/";
   const std::string audioName = FileNameOf(ToSlashPath(audioFile));
-  for (const auto& [from, name] : {std::pair{audioFile, audioName}, std::pair{programFolder + "plugins/" + player, player}}) {
+  for (const auto& [from, name] :
+       {std::pair{audioFile, audioName}, std::pair{programFolder + "plugins/" + player, player}}) {
     if (!CopyFileTo(from, extdocs + name) && !IsFile(extdocs + name)) {
       ShowMessage("The file could not be copied into the site: " + from, kIconError);
       return false;

@@ -15,8 +15,8 @@ class IEditor;
 
 // The object's parameters: the player movie Player at its size and version,
 // playing AudioName (a file beside it in the site's extdocs/).
-std::string FlashAudioTag(const std::string& player, const std::string& audioName, int width, int height,
-                          int version, int objectId);
+std::string FlashAudioTag(const std::string& player, const std::string& audioName, int width, int height, int version,
+                          int objectId);
 
 // Copies AudioFile and the player's movie into the site's extdocs/ and puts
 // the object at the caret. False, with a message, when the player is no

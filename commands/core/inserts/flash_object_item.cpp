@@ -13,12 +13,16 @@ namespace vlm {
 std::optional<editor::TSwfHeaderInfo> ReadFlashMovie(const std::string& file) {
   editor::TSwfHeaderInfo info;
   editor::ReadSwfInfo(file, info);
-  if (info.ErrorCode == 5) ShowMessage("File is Read Only!", kIconError);
-  else if (info.ErrorCode != 0) ShowMessage("File error!", kIconError);
-  else if (!info.Valid) ShowMessage("Not valid .swf file", kIconError);
+  if (info.ErrorCode == 5)
+    ShowMessage("File is Read Only!", kIconError);
+  else if (info.ErrorCode != 0)
+    ShowMessage("File error!", kIconError);
+  else if (!info.Valid)
+    ShowMessage("Not valid .swf file", kIconError);
   else if (const std::string problem = PictureSizeProblem(info.Width, info.Height); !problem.empty())
     ShowMessage("The movie's frame is too large for a page: " + problem + ".", kIconError);
-  else return info;
+  else
+    return info;
   return std::nullopt;
 }
 
@@ -26,7 +30,8 @@ bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width
                            const std::function<std::string(int width, int height, int objectId)>& tagOf) {
   editor::FlashPlaceholder placeholder;
   try {
-    placeholder = editor::MakeFlashPlaceholder(0, 0, width, height, settings.ProjectFolder() + "images/", ProgramFolder());
+    placeholder =
+        editor::MakeFlashPlaceholder(0, 0, width, height, settings.ProjectFolder() + "images/", ProgramFolder());
   } catch (const std::exception& error) {
     ShowMessage(std::string("The object's picture could not be made: ") + error.what(), kIconError);
     return false;

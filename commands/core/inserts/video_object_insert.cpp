@@ -21,8 +21,9 @@ std::string StoredVideoAddress(const std::string& address) {
 std::string VideoObjectParams(const std::string& address, int width, int height, int objectId) {
   // The object's parameters end at "&": the address keeps its own escaped.
   return "%FLASH&type=FLASH&src=" + ReplaceAll(address, "&", "%26") + "&width=" + std::to_string(width) +
-         "&height=" + std::to_string(height) + "&w_pro=false&h_pro=false&quality=high&Version=8&params=&id=" +
-         std::to_string(objectId) + "&wmode=2&allowFullScreen=TRUE&loop=FALSE&youtube=true&%";
+         "&height=" + std::to_string(height) +
+         "&w_pro=false&h_pro=false&quality=high&Version=8&params=&id=" + std::to_string(objectId) +
+         "&wmode=2&allowFullScreen=TRUE&loop=FALSE&youtube=true&%";
 }
 
 }  // namespace

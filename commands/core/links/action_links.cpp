@@ -44,12 +44,15 @@ void InsertActionMacro(editor::IEditor& editor, std::string macro, int counterMo
 
 void RunMacroVerb(const ActionLinkCall& call) {
   const std::string& id = call.link.id;
-  if (id == "counter") InsertActionMacro(call.editor, "%COUNTER%", 1);
-  else if (id == "hcounter") InsertActionMacro(call.editor, "%COUNTER%", 2);
-  else if (id == "search") InsertActionMacro(call.editor, "%SITESEARCH(10,true,100)%", 0);
+  if (id == "counter")
+    InsertActionMacro(call.editor, "%COUNTER%", 1);
+  else if (id == "hcounter")
+    InsertActionMacro(call.editor, "%COUNTER%", 2);
+  else if (id == "search")
+    InsertActionMacro(call.editor, "%SITESEARCH(10,true,100)%", 0);
   else if (id == "logged")
-    InsertActionMacro(call.editor,
-                      "%LOGGED_INFO(logged as,online administration,logout,change password,edit profile)%", 0);
+    InsertActionMacro(call.editor, "%LOGGED_INFO(logged as,online administration,logout,change password,edit profile)%",
+                      0);
 }
 
 void RunGoogleVerb(const ActionLinkCall& call) {
@@ -79,8 +82,10 @@ void RunLineVerb(const ActionLinkCall& call) {
 void RunStylesVerb(bool paragraphs) {
   TWebIni* settings = WebIni();
   if (!settings) return;
-  if (paragraphs) ManageParaStyles(*settings);
-  else ManageTextStyles(*settings);
+  if (paragraphs)
+    ManageParaStyles(*settings);
+  else
+    ManageTextStyles(*settings);
 }
 
 // Verbs that change the current page's content put the page table into
@@ -101,16 +106,20 @@ std::function<void(const ActionLinkCall&)> ImagesWizardVerb(int mode) {
 std::function<void(const ActionLinkCall&)> InWindow(std::function<void()> ActionLinkWindows::*window,
                                                     const char* caption) {
   return [window, caption](const ActionLinkCall& c) {
-    if (c.windows.*window) (c.windows.*window)();
-    else SayNotInThisVersion(caption);
+    if (c.windows.*window)
+      (c.windows.*window)();
+    else
+      SayNotInThisVersion(caption);
   };
 }
 
 const ActionLinkVerb kActionLinkVerbs[] = {
     {"page",
      [](const ActionLinkCall& c) {
-       if (c.windows.newPage) c.windows.newPage(ParseInt(c.link.id, 0));
-       else SayNotInThisVersion("The New Page dialog");
+       if (c.windows.newPage)
+         c.windows.newPage(ParseInt(c.link.id, 0));
+       else
+         SayNotInThisVersion("The New Page dialog");
      }},
     {"macro", RunMacroVerb},
     {"plugin", [](const ActionLinkCall& c) { InsertPlugin(c.editor, c.link.id); }, kEditsPage},

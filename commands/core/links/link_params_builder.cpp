@@ -49,7 +49,8 @@ BuiltLinkParams BuildLinkParams(const LinkDialogValues& values, const std::strin
     built.params = url + "&" + target + "&linktype=" + std::to_string(built.linkType);
     if (internal) built.params += "&linkid=" + std::to_string(values.linkedPageId);
   }
-  built.params += "&urltitle=" + EscapeNonWordChars(values.title, "%") + "&urlid=" + EscapeNonWordChars(values.id, "%") + "&";
+  built.params +=
+      "&urltitle=" + EscapeNonWordChars(values.title, "%") + "&urlid=" + EscapeNonWordChars(values.id, "%") + "&";
   built.oldHtml = ExtractBetween(oldParams, "&HTML=", "&");
   if (!built.oldHtml.empty()) built.params += "&HTML=" + built.oldHtml + "&";
   if (ContainsNoCase(oldParams, "&type=EXTIMAGE")) {

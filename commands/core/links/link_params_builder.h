@@ -8,7 +8,7 @@
 namespace vlm {
 
 struct LinkDialogValues {
-  std::string url;  // the address as the page's 8-bit text
+  std::string url;      // the address as the page's 8-bit text
   int targetIndex = 0;  // " ", "Whole page", "New Window", "Popup", "Same Frame", "Slide Container", "Multibox"
   std::string targetText;
   int linkTypeIndex = 0;  // "url", "internal page", "mailto", ...

@@ -18,8 +18,10 @@ std::optional<TextLinkSubject> SelectTextLinkSubject(editor::IEditor& editor) {
   TextLinkSubject subject;
   subject.isLink = TextLinkStyleIsLink(editor, editor.CurrentItemCode());
   if (!editor.HasSelection()) {
-    if (subject.isLink) editor.SelectItem();
-    else editor.SelectWord();
+    if (subject.isLink)
+      editor.SelectItem();
+    else
+      editor.SelectWord();
   }
   subject.text = Trim(editor.SelectedText());
   if (subject.isLink) subject.params = editor.CurrentItemTag().value_or("");

@@ -67,8 +67,9 @@ std::string ListStyleCss(const richdoc::ListStyle& style, int styleIndex, const 
     if (pictureSeen && !picture) ownType += "list-style-image:none;";
     pictureSeen = pictureSeen || picture;
     // The whole list takes the first level's marker position.
-    const std::string position =
-        l != 0 ? "" : ListLevelOutside(style, 0) ? "list-style-position:outside;" : "list-style-position:inside;";
+    const std::string position = l != 0                       ? ""
+                                 : ListLevelOutside(style, 0) ? "list-style-position:outside;"
+                                                              : "list-style-position:inside;";
     std::string declarations = StyleParamsToCss(LevelParams(style, l));
     std::string itemCss;
     std::string boxCss;

@@ -21,10 +21,12 @@ struct ListTypeChoice {
   const char* name;
   int listType;
 };
-constexpr ListTypeChoice kListTypeChoices[] = {{"Bullet", 0}, {"Decimal", 3}, {"Alpha", 4}, {"Roman", 6},
-                                       {"Square", 11}, {"Picture", 1}, {"None", 10}};
+constexpr ListTypeChoice kListTypeChoices[] = {{"Bullet", 0},  {"Decimal", 3}, {"Alpha", 4}, {"Roman", 6},
+                                               {"Square", 11}, {"Picture", 1}, {"None", 10}};
 
-std::string ListTagged(const std::string& tag, const std::string& value) { return "<" + tag + ">" + value + "</" + tag + ">"; }
+std::string ListTagged(const std::string& tag, const std::string& value) {
+  return "<" + tag + ">" + value + "</" + tag + ">";
+}
 
 std::string ListTagValue(const std::string& text, const std::string& tag) {
   return ExtractBetweenCS(text, "<" + tag + ">", "</" + tag + ">", {}, true);

@@ -31,8 +31,8 @@ std::string ListSample(int styleIndex, bool large) {
 ListStylesPreview BuildListStylesPreview(const richdoc::StyleSheet& sheet, int edited, const std::string& webFolder) {
   ListStylesPreview page;
   std::string editingBlock;
-  std::string list = props::StyleSectionHtml({"inner_head", "TEMPLATE STYLES",
-                                              "changes will persists when you change template", false}) +
+  std::string list = props::StyleSectionHtml(
+                         {"inner_head", "TEMPLATE STYLES", "changes will persists when you change template", false}) +
                      "<br><br>";
   page.mainStyles = "ul,ol,li{padding:0;margin:0;}";
   const int count = static_cast<int>(sheet.listStyles.size());

@@ -26,8 +26,8 @@ std::string MiniPictureCaption(const std::string& tag) {
 void SetMiniPictureItems(const EditorMenuSubject& subject, MiniMenuState& state) {
   const std::string& tag = subject.pictureTag;
   state.buttonToText = GetField(subject.pictureName, 3) == "BUTTONIMAGE";
-  state.replaceImage = !ContainsNoCase(tag, "&SLIDEIMAGES=") && !Contains(tag, "bmloader.swf") &&
-                       !ContainsNoCase(tag, "type=BUTTON");
+  state.replaceImage =
+      !ContainsNoCase(tag, "&SLIDEIMAGES=") && !Contains(tag, "bmloader.swf") && !ContainsNoCase(tag, "type=BUTTON");
   state.buttonFactory = MiniTagNamesButton(tag);
   state.propertiesCaption = MiniPictureCaption(tag);
 }

@@ -17,12 +17,12 @@ struct FormFieldEdit {
   std::string kind;  // "EDIT", "LIST", "DATE", ...
   std::string fieldName;
   std::string events, id, title, friendlyName;
-  std::string valueText;  // the value memo
+  std::string valueText;    // the value memo
   std::string defaultText;  // the default list's text (predefined lists, date and time lists)
   bool predefinedList = false;
   std::vector<std::pair<std::string, std::string>> gridRows;  // text, value
-  std::string language, pickerFormat;  // date pickers
-  bool checked = false;  // check boxes and radio buttons: the list stands on "Yes"
+  std::string language, pickerFormat;                         // date pickers
+  bool checked = false;                                       // check boxes and radio buttons: the list stands on "Yes"
   bool maxLengthEnabled = false;
   int maxLength = 0;  // also a list's visible rows
   int cols = 0, rows = 0;

@@ -32,8 +32,10 @@ BuiltPictureParams BuildPictureParams(const std::string& linkParams, const Pictu
   const std::pair<const char*, const std::string*> texts[] = {
       {"alt", &values.alt}, {"title", &values.title}, {"class", &values.cssClass}, {"id", &values.id}};
   for (const auto& [key, text] : texts) {
-    if (!text->empty()) params = SetObjectParam(params, key, EscapeNonWordChars(*text, "%"));
-    else if (std::string(key) == "title" && ContainsNoCase(params, "&title=")) params = SetObjectParam(params, key, "");
+    if (!text->empty())
+      params = SetObjectParam(params, key, EscapeNonWordChars(*text, "%"));
+    else if (std::string(key) == "title" && ContainsNoCase(params, "&title="))
+      params = SetObjectParam(params, key, "");
   }
   params = SetEventsChunk(params, "EVENTS", values.linkEvents);
   params = SetEventsChunk(params, "IMAEVE", values.imageEvents);

@@ -9,7 +9,7 @@
 namespace vlm {
 
 struct PictureDialogValues {
-  std::string imageMap;                // the map markup, line breaks allowed
+  std::string imageMap;                  // the map markup, line breaks allowed
   std::string alt, title, cssClass, id;  // the page's 8-bit text
   std::string linkEvents, imageEvents;
   std::string radiusCss, marginCss, shadowCss, transformCss, transitionsCss, borderCss;

@@ -25,7 +25,8 @@ std::string ProtectionExplanation(int pageType, bool isProtected) {
   }
   if (!isProtected)
     return "Page is accessible to everyone.\nWrite Access (page editing) is controlled by Online Administration.";
-  return "Page is only accessible for registered users.\nBoth read and write(editing) access to page is controlled by " +
+  return "Page is only accessible for registered users.\nBoth read and write(editing) access to page is controlled "
+         "by " +
          name + ".";
 }
 

@@ -77,8 +77,8 @@ bool ExportHtmlForEmail(const std::string& pageFile, const EmailExport& target) 
   RemoveFirstBlock(html, "<meta name=\"keywords\"", ">");
   RemoveFirstBlock(html, "<script defer type=\"text/javascript\" src=", "</script>");
   html = ReplaceFirstNoCase(html, "<!--menupr--->", "");
-  html = RewritePageAssets(html, {pageFile, IncludeTrailingSlash(target.targetFolder),
-                                  IncludeTrailingSlash(target.assetFolder), false});
+  html = RewritePageAssets(
+      html, {pageFile, IncludeTrailingSlash(target.targetFolder), IncludeTrailingSlash(target.assetFolder), false});
   const std::string css = BuildTextStylesCss(html, target.documentsFolder, target.htmlOutput);
   html = ReplaceFirst(html, "<!--scripts-->", "<style type=\"text/css\">" + css + "</style>");
   if (target.breakLines)

@@ -19,12 +19,12 @@ std::string CleanHtmlForImport(std::string_view html);
 std::string RemoveScriptBlocks(std::string_view html);
 
 struct EmailExport {
-  std::string targetFolder;    // ends with "/"
-  std::string targetName;      // the page's file name there
-  std::string assetFolder;     // below the target folder; "/" is added when missing
-  std::string documentsFolder; // the site's web/documents/
-  std::string htmlOutput;      // the project's HTML_OUTPUT
-  bool breakLines = true;      // a line break before every picture, span and styled link
+  std::string targetFolder;     // ends with "/"
+  std::string targetName;       // the page's file name there
+  std::string assetFolder;      // below the target folder; "/" is added when missing
+  std::string documentsFolder;  // the site's web/documents/
+  std::string htmlOutput;       // the project's HTML_OUTPUT
+  bool breakLines = true;       // a line break before every picture, span and styled link
 };
 
 // Writes PageFile as an e-mail page: the site's head links, favicons,

@@ -73,19 +73,11 @@ PackageResources CollectPackageResources(const richdoc::Document& document) {
   PackageResources resources;
   for (const richdoc::Resource& resource : richdoc::CollectResources(document)) {
     switch (resource.kind) {
-      case richdoc::ResourceKind::Picture:
-        AddPackageName(resources.images, resource.name);
-        break;
-      case richdoc::ResourceKind::MediaSource:
-        AddPackageName(resources.media, resource.name);
-        break;
-      case richdoc::ResourceKind::Song:
-        AddPackageName(resources.songs, resource.name);
-        break;
-      case richdoc::ResourceKind::PlayerSkin:
-        break;  // skins come with the program
-      default:
-        AddPackageName(resources.extimages, resource.name);
+      case richdoc::ResourceKind::Picture: AddPackageName(resources.images, resource.name); break;
+      case richdoc::ResourceKind::MediaSource: AddPackageName(resources.media, resource.name); break;
+      case richdoc::ResourceKind::Song: AddPackageName(resources.songs, resource.name); break;
+      case richdoc::ResourceKind::PlayerSkin: break;  // skins come with the program
+      default: AddPackageName(resources.extimages, resource.name);
     }
   }
   // A tag may link more than one site picture.

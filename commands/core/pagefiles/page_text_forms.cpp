@@ -40,14 +40,10 @@ void WrapLine(std::string_view line, size_t width, std::string& out) {
 
 RtfAlign AlignOf(richdoc::ParaAlignment alignment) {
   switch (alignment) {
-    case richdoc::ParaAlignment::Center:
-      return RtfAlign::kCentre;
-    case richdoc::ParaAlignment::Right:
-      return RtfAlign::kRight;
-    case richdoc::ParaAlignment::Justify:
-      return RtfAlign::kJustify;
-    default:
-      return RtfAlign::kLeft;
+    case richdoc::ParaAlignment::Center: return RtfAlign::kCentre;
+    case richdoc::ParaAlignment::Right: return RtfAlign::kRight;
+    case richdoc::ParaAlignment::Justify: return RtfAlign::kJustify;
+    default: return RtfAlign::kLeft;
   }
 }
 

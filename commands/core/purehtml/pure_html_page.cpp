@@ -76,15 +76,13 @@ std::vector<std::string> EditorStyleNames(const std::vector<std::string>& textSt
 
 std::string MapRvtsClasses(std::string_view html, const std::vector<std::string>& styleNames) {
   std::string out(html);
-  for (size_t i = 0; i < styleNames.size(); ++i)
-    out = ReplaceAll(out, RvtsClass(i), "class=\"" + styleNames[i] + "\"");
+  for (size_t i = 0; i < styleNames.size(); ++i) out = ReplaceAll(out, RvtsClass(i), "class=\"" + styleNames[i] + "\"");
   return out;
 }
 
 std::string UnmapRvtsClasses(std::string_view html, const std::vector<std::string>& styleNames) {
   std::string out(html);
-  for (size_t i = 0; i < styleNames.size(); ++i)
-    out = ReplaceAll(out, "class=\"" + styleNames[i] + "\"", RvtsClass(i));
+  for (size_t i = 0; i < styleNames.size(); ++i) out = ReplaceAll(out, "class=\"" + styleNames[i] + "\"", RvtsClass(i));
   return out;
 }
 

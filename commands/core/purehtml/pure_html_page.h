@@ -29,9 +29,9 @@ std::string UnmapRvtsClasses(std::string_view html, const std::vector<std::strin
 std::string ExtractDataImages(std::string_view html, const std::string& pageFolder);
 
 struct PageBodySave {
-  std::string pageFile;   // the page's generated file
-  std::string copyFile;   // the copy the program shows (tempdoc/<id>.html)
-  std::string html;       // the body as the browser's editor posted it
+  std::string pageFile;  // the page's generated file
+  std::string copyFile;  // the copy the program shows (tempdoc/<id>.html)
+  std::string html;      // the body as the browser's editor posted it
   bool contentBuilder = false;
   std::vector<std::string> styleNames;  // EditorStyleNames
 };

@@ -13,7 +13,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kLinkStyleBit = 4;  // a text style of a link: group × 8 + 4 … 7
+constexpr int kLinkStyleBit = 4;          // a text style of a link: group × 8 + 4 … 7
 constexpr int kMaxReplacements = 100000;  // a guard, never reached by a page
 
 editor::Position SelectionStart(const editor::IEditor& editor) {
@@ -93,10 +93,11 @@ int ReplaceInObjectTags(editor::IEditor& editor, const std::string& search, cons
   if (escapedSearch.empty()) return 0;
   const std::string escapedReplacement = EscapeNonWordChars(replacement, "%");
   std::vector<editor::Position> tagged;
-  editor::WalkItems(editor.document(), [&](const editor::Position& at, const richdoc::Document&,
-                                           const richdoc::Item& item) {
-    if (item.kind != richdoc::ItemKind::Table && !item.tag.empty() && ContainsNoCase(item.tag, escapedSearch)) tagged.push_back(at);
-  });
+  editor::WalkItems(
+      editor.document(), [&](const editor::Position& at, const richdoc::Document&, const richdoc::Item& item) {
+        if (item.kind != richdoc::ItemKind::Table && !item.tag.empty() && ContainsNoCase(item.tag, escapedSearch))
+          tagged.push_back(at);
+      });
   editor::UndoGroupGuard undo(editor, "Replace");
   int count = 0;
   for (const editor::Position& at : tagged) {

@@ -15,9 +15,9 @@ namespace vlm {
 namespace {
 
 constexpr std::string_view kNotReplaceable[] = {
-    "W_PAGETYPE", "W_FLOATOFF", "W_ID",         "W_INDEX",         "ICON",        "W_MENUIMAGE",
-    "W_CATEGORY", "W_LANGUAGE", "W_AUTHOR",     "W_DATE",          "W_MENULEVEL", "W_SPECIALPAGEID",
-    "W_PAGELEVEL", "W_CURSOR",  "W_CHARSET",    "W_MENUNAME",      "W_MOBILEPAGE"};
+    "W_PAGETYPE",  "W_FLOATOFF", "W_ID",      "W_INDEX",    "ICON",        "W_MENUIMAGE",
+    "W_CATEGORY",  "W_LANGUAGE", "W_AUTHOR",  "W_DATE",     "W_MENULEVEL", "W_SPECIALPAGEID",
+    "W_PAGELEVEL", "W_CURSOR",   "W_CHARSET", "W_MENUNAME", "W_MOBILEPAGE"};
 
 bool Replaceable(std::string_view name) {
   const std::string upper = UpperAscii(name);
@@ -85,9 +85,7 @@ std::string BuildReplaceConfirmation(const ReplaceRequest& request) {
       scope = category ? "In category <" + request.category + "> in field <%s>\r\nwhere field contains <%ov> "
                        : "In all records in field <%s>\r\nwhere field contains <%ov> ";
       break;
-    case ReplaceScope::kWhereEmpty:
-      scope = "In all empty records in field <%s>";
-      break;
+    case ReplaceScope::kWhereEmpty: scope = "In all empty records in field <%s>"; break;
   }
   std::string action;
   switch (request.mode) {
@@ -96,9 +94,11 @@ std::string BuildReplaceConfirmation(const ReplaceRequest& request) {
     case ReplaceMode::kReplaceSearchString: action = " search string will be replaced by %vt "; break;
   }
   // The new-value text names the source column itself.
-  const std::string newValue = FillPlaceholders(NewValueShown(request), std::array{Placeholder{"%vv", request.sourceField.caption}});
+  const std::string newValue =
+      FillPlaceholders(NewValueShown(request), std::array{Placeholder{"%vv", request.sourceField.caption}});
   const std::array placeholders{Placeholder{"%vt", newValue}, Placeholder{"%vv", request.sourceField.caption},
-                                Placeholder{"%ov", SearchValueShown(request)}, Placeholder{"%s", request.field.caption}};
+                                Placeholder{"%ov", SearchValueShown(request)},
+                                Placeholder{"%s", request.field.caption}};
   return FillPlaceholders(scope + action, placeholders);
 }
 

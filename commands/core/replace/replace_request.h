@@ -21,16 +21,16 @@ struct ReplaceRequest {
   OfferedField field;
   ReplaceScope scope = ReplaceScope::kWhereValueIs;
   NewValueSource source = NewValueSource::kValue;
-  OfferedField sourceField;   // for kFromField
+  OfferedField sourceField;  // for kFromField
   ReplaceMode mode = ReplaceMode::kReplace;
-  std::string category;       // empty: all categories
+  std::string category;  // empty: all categories
   // The typed values: memo texts, "Yes"/"No" (empty: none chosen), or for
   // date columns the dates themselves.
   std::string searchText;
   std::string newText;
   std::optional<TDateTime> searchDate;
   std::optional<TDateTime> newDate;
-  bool inWidgets = false;     // page content: also the objects' parameters
+  bool inWidgets = false;  // page content: also the objects' parameters
 };
 
 // The columns a replace may change, in table order.

@@ -51,7 +51,8 @@ bool IsPageCss(const OfferedField& field) { return SameTextAscii(field.name, "W_
 std::string ComparedText(const std::string& stored, const OfferedField& field, int charset) {
   if (IsPageCss(field)) {
     const CssBlock block = FindCssBlock(stored);
-    return block.start == std::string::npos ? std::string() : DecodePageText(stored.substr(block.start, block.length), charset);
+    return block.start == std::string::npos ? std::string()
+                                            : DecodePageText(stored.substr(block.start, block.length), charset);
   }
   return DecodePageText(stored, charset);
 }
@@ -103,13 +104,11 @@ class FieldReplacer {
   bool Selected(const Field& field) {
     const ValueKind kind = request_.field.kind;
     switch (request_.scope) {
-      case ReplaceScope::kAllRecords:
-        return true;
+      case ReplaceScope::kAllRecords: return true;
       case ReplaceScope::kWhereEmpty:
         if (IsTextKind(kind)) return Trim(field.AsString()).empty();
         return field.IsNull();
-      case ReplaceScope::kWhereValueIs:
-        break;
+      case ReplaceScope::kWhereValueIs: break;
     }
     if (IsTextKind(kind)) {
       const std::string text = ComparedText(field.AsString(), request_.field, ReplaceCharsetOf(pages_, projectUtf8_));
@@ -121,15 +120,12 @@ class FieldReplacer {
         if (request_.searchText == "Yes") return field.AsBoolean();
         if (request_.searchText == "No") return !field.AsBoolean();
         return false;
-      case ValueKind::kInteger:
-        return field.AsLargeInt() == ParseInt(request_.searchText, 0);
+      case ValueKind::kInteger: return field.AsLargeInt() == ParseInt(request_.searchText, 0);
       case ValueKind::kFloat:
-      case ValueKind::kCurrency:
-        return field.AsFloat() == ParseFloat(request_.searchText, 0);
+      case ValueKind::kCurrency: return field.AsFloat() == ParseFloat(request_.searchText, 0);
       case ValueKind::kDate:
         return request_.searchDate && DayOfDateTime(field.AsDateTime()) == DayOfDateTime(*request_.searchDate);
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -144,16 +140,13 @@ class FieldReplacer {
         if (request_.newText == "Yes") return field.SetBoolean(true);
         if (request_.newText == "No") return field.SetBoolean(false);
         return field.Clear();
-      case ValueKind::kInteger:
-        return field.SetInteger(ParseInt(request_.newText, 0));
+      case ValueKind::kInteger: return field.SetInteger(ParseInt(request_.newText, 0));
       case ValueKind::kFloat:
-      case ValueKind::kCurrency:
-        return field.SetFloat(ParseFloat(request_.newText, 0));
+      case ValueKind::kCurrency: return field.SetFloat(ParseFloat(request_.newText, 0));
       case ValueKind::kDate:
         if (!request_.newDate) throw std::invalid_argument("no date given");
         return field.SetDateTime(*request_.newDate);
-      default:
-        return;
+      default: return;
     }
   }
 
@@ -244,8 +237,7 @@ ReplaceOutcome ReplaceInPageContent(Dataset& pages, const ReplaceRequest& reques
     for (const PageStep& step : steps) {
       editor::IEditor* editor = run.editors->OpenPage(step.id);
       if (editor == nullptr) continue;
-      if (step.text)
-        outcome.count += ReplaceTextInEditor(*editor, search, request.newText, {run.projectUtf8});
+      if (step.text) outcome.count += ReplaceTextInEditor(*editor, search, request.newText, {run.projectUtf8});
       if (request.inWidgets) outcome.count += ReplaceInObjectTags(*editor, search, request.newText);
       run.editors->PostPage();
       if (run.progress) run.progress(++done, static_cast<int>(steps.size()));

@@ -10,30 +10,21 @@ namespace vlm {
 ValueKind ValueKindOf(FieldType type) {
   switch (type) {
     case FieldType::String:
-    case FieldType::WideString:
-      return ValueKind::kText;
+    case FieldType::WideString: return ValueKind::kText;
     case FieldType::Smallint:
     case FieldType::Integer:
     case FieldType::Word:
     case FieldType::AutoInc:
-    case FieldType::Largeint:
-      return ValueKind::kInteger;
-    case FieldType::Boolean:
-      return ValueKind::kBoolean;
-    case FieldType::Float:
-      return ValueKind::kFloat;
-    case FieldType::Currency:
-      return ValueKind::kCurrency;
+    case FieldType::Largeint: return ValueKind::kInteger;
+    case FieldType::Boolean: return ValueKind::kBoolean;
+    case FieldType::Float: return ValueKind::kFloat;
+    case FieldType::Currency: return ValueKind::kCurrency;
     case FieldType::Date:
-    case FieldType::DateTime:
-      return ValueKind::kDate;
-    case FieldType::Blob:
-      return ValueKind::kPageContent;
+    case FieldType::DateTime: return ValueKind::kDate;
+    case FieldType::Blob: return ValueKind::kPageContent;
     case FieldType::Memo:
-    case FieldType::FmtMemo:
-      return ValueKind::kMemo;
-    default:
-      return ValueKind::kNone;
+    case FieldType::FmtMemo: return ValueKind::kMemo;
+    default: return ValueKind::kNone;
   }
 }
 
@@ -62,9 +53,7 @@ std::vector<std::string> SearchOperators(ValueKind kind) {
   return {"equal to", "more than", "less than", "less of equal than", "more or equal to", "not equal to"};
 }
 
-int PreselectedOperator(ValueKind kind) {
-  return kind == ValueKind::kText || kind == ValueKind::kPageContent ? 1 : 0;
-}
+int PreselectedOperator(ValueKind kind) { return kind == ValueKind::kText || kind == ValueKind::kPageContent ? 1 : 0; }
 
 bool MatchTextOperator(int op, std::string_view value, std::string_view fieldText) {
   switch (op) {

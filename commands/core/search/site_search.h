@@ -30,9 +30,9 @@ std::string SearchableText(Dataset& record, const OfferedField& field, const Rec
 
 struct FieldCondition {
   OfferedField field;
-  int op = 1;             // 1-based operator of SearchOperators(field.kind)
-  std::string value;      // UTF-8 as typed
-  TDateTime date = 0;     // for date columns: the chosen day
+  int op = 1;          // 1-based operator of SearchOperators(field.kind)
+  std::string value;   // UTF-8 as typed
+  TDateTime date = 0;  // for date columns: the chosen day
 };
 
 class SiteSearch {

@@ -14,12 +14,12 @@ class IEditor;
 }
 
 struct CellPropertiesChoice {
-  std::string css;     // background, border, border radius and padding, in that order
-  std::string colour;  // the background colour box: hexadecimal, empty or "none"
-  int vAlign = -1;     // 0 top, 1 middle, 2 bottom, 3 default; -1 none chosen
-  std::string image, repeat, position;  // the background picture as the panel names it
+  std::string css;                           // background, border, border radius and padding, in that order
+  std::string colour;                        // the background colour box: hexadecimal, empty or "none"
+  int vAlign = -1;                           // 0 top, 1 middle, 2 bottom, 3 default; -1 none chosen
+  std::string image, repeat, position;       // the background picture as the panel names it
   std::optional<int> bestWidth, bestHeight;  // unset: not specified (automatic)
-  std::optional<std::string> hint;  // the first cell's new tooltip call; unset: kept
+  std::optional<std::string> hint;           // the first cell's new tooltip call; unset: kept
 };
 
 // The dialog: the first cell, and whether several are selected. Nothing when cancelled.

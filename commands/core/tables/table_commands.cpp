@@ -44,7 +44,8 @@ bool MergeSelectedCellsRowByRow(editor::IEditor& editor) {
   editor::UndoGroupGuard group(editor, "merge cells in rows");
   bool merged = false;
   for (int row = cells->top; row <= cells->bottom; ++row)
-    if (editor.SelectCells(cells->table, row, cells->left, row, cells->right)) merged = editor.MergeSelectedCells() || merged;
+    if (editor.SelectCells(cells->table, row, cells->left, row, cells->right))
+      merged = editor.MergeSelectedCells() || merged;
   return merged;
 }
 
@@ -106,7 +107,8 @@ bool DeleteDivBoxColumns(editor::IEditor& editor, const editor::Position& table,
   const int receiver = cells->left > 0 ? cells->left - 1 : 0;
   editor.ModifyTable(table, [&](richdoc::Table& t) {
     for (auto& row : t.rows)
-      if (receiver < static_cast<int>(row.cells.size())) row.cells[static_cast<size_t>(receiver)].bestWidth += keptWidth;
+      if (receiver < static_cast<int>(row.cells.size()))
+        row.cells[static_cast<size_t>(receiver)].bestWidth += keptWidth;
   });
   editor.SetItemTag(table, DeleteDivColumnParts(tag, cells->left + 1, cells->right - cells->left + 1, columns));
   return true;
@@ -237,8 +239,7 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams
     return false;
   }
   const std::string tag = editor.ItemTag(*table).value_or("");
-  if (!IsList(tag) || !MovesListRows(code))
-    return RunTableCommand(editor, code, keepBlockParams, ask, *table, tag);
+  if (!IsList(tag) || !MovesListRows(code)) return RunTableCommand(editor, code, keepBlockParams, ask, *table, tag);
   // A list's rows are coloured by their place (first, odd, even, last):
   // after rows moved, each takes its place's colour again, in the same step.
   editor::UndoGroupGuard group(editor, "table command");

@@ -30,8 +30,10 @@ int CountImportDelimiters(std::u16string_view line, ImportDelimiters d) {
   int count = 0;
   bool quoted = false;
   for (char16_t c : line) {
-    if (d.text && c == d.text) quoted = !quoted;
-    else if (!quoted && c == d.field) ++count;
+    if (d.text && c == d.text)
+      quoted = !quoted;
+    else if (!quoted && c == d.field)
+      ++count;
   }
   return count;
 }
@@ -79,7 +81,7 @@ ImportDelimiters GuessImportDelimiters(std::u16string_view line1, std::u16string
   ImportDelimiters d;
   d.text = line1.find(u'"') != std::u16string_view::npos    ? u'"'
            : line1.find(u'\'') != std::u16string_view::npos ? u'\''
-                                                             : 0;
+                                                            : 0;
   for (char16_t candidate : kImportFieldDelimiters) {
     if (candidate == u' ') break;
     const ImportDelimiters probe{d.text, candidate};
@@ -142,9 +144,8 @@ std::vector<std::string> BuildImportRows(const std::vector<std::u16string>& line
     if (at != choice.names.end()) fields.push_back(static_cast<int>(at - choice.names.begin()) + 1);
   }
   const auto sortAt = std::find(choice.output.begin(), choice.output.end(), choice.sortField);
-  const int sortColumn = choice.sortField.empty() || sortAt == choice.output.end()
-                             ? -1
-                             : static_cast<int>(sortAt - choice.output.begin());
+  const int sortColumn =
+      choice.sortField.empty() || sortAt == choice.output.end() ? -1 : static_cast<int>(sortAt - choice.output.begin());
   struct ImportRow {
     std::string key, text;
   };

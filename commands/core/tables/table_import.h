@@ -27,8 +27,8 @@ struct ImportDelimiters {
 };
 
 // The field delimiters offered, in the order the guess tries them; blank last.
-inline constexpr char16_t kImportFieldDelimiters[] = {u';', u',', u'|', u'#', u'@', u'/', u'\\',
-                                                      u'*', u'-', u'.', u'\t', u' '};
+inline constexpr char16_t kImportFieldDelimiters[] = {u';',  u',', u'|', u'#', u'@',  u'/',
+                                                      u'\\', u'*', u'-', u'.', u'\t', u' '};
 
 // The source as text: by its byte-order mark, else as 8-bit text in the charset (-1 UTF-8).
 std::u16string ReadImportSource(const std::string& bytes, int charset);

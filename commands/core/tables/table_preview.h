@@ -35,7 +35,7 @@ struct TablePreviewContent {
   std::string zstyle;    // the content of its first "<zstyle>"
   bool sortable = false;
   bool box = false;
-  std::string caption;       // the box's caption in the page's encoding
+  std::string caption;        // the box's caption in the page's encoding
   bool outlinesNote = false;  // the table shows no border of its own
 };
 

@@ -78,7 +78,8 @@ std::string RowStylesOf(const std::string& params) {
   const size_t start = params.find("csscode=[");
   if (start == std::string::npos) return {};
   const size_t lastClose = params.rfind("[/");
-  const size_t end = lastClose == std::string::npos || lastClose < start ? std::string::npos : params.find(']', lastClose);
+  const size_t end =
+      lastClose == std::string::npos || lastClose < start ? std::string::npos : params.find(']', lastClose);
   return params.substr(start + 8, end == std::string::npos ? std::string::npos : end + 1 - (start + 8));
 }
 
@@ -172,14 +173,13 @@ std::string TableParamsOf(const TablePropertiesForm& f) {
     text += std::string("&ro_disfr=") + (f.rolloverSkipFirstRow ? "R0" : "");
     text += std::string("&co_disfr=") + (f.rolloverSkipFirstColumn ? "C0" : "");
   }
-  if (f.tableTag == "type=sp" || f.tableTag == "type=div")
-    text = ReplaceFirst(text, "&", "&" + f.tableTag + "&");
+  if (f.tableTag == "type=sp" || f.tableTag == "type=div") text = ReplaceFirst(text, "&", "&" + f.tableTag + "&");
   if (f.addCss) text += "&addcss=true";
   if (f.firstRowHeader) text += "&1strH=true";
   if (f.firstColumnHeader) text += "&1stcH=true";
   if (!f.backgroundImage.empty())
-    text += "&background=" + EscapeNonWordChars(f.backgroundImage, "%") + "&background-repeat=" +
-            f.backgroundRepeat + "&background-position=" + f.backgroundPosition;
+    text += "&background=" + EscapeNonWordChars(f.backgroundImage, "%") + "&background-repeat=" + f.backgroundRepeat +
+            "&background-position=" + f.backgroundPosition;
   text += "&backgroundcss=" + f.backgroundCss;
   text += "&morecss=" + (Trim(f.height).empty() ? std::string() : "height:" + AddPixelUnit(f.height) + ";");
   if (!f.radiusCss.empty()) text += "&border_radius=" + f.radiusCss;
@@ -213,15 +213,17 @@ const richdoc::Table* TableAtPosition(const editor::IEditor& editor, const edito
 
 std::string TableLayoutKeys(const richdoc::Table& t) {
   const auto number = [](auto value) { return std::to_string(static_cast<long long>(value)); };
-  return "&xcolor=" + number(t.color) + "&xborderstyle=" + number(t.borderStyle) + "&xborderwidth=" +
-         number(t.borderWidth) + "&xbordercolor=" + number(t.borderColor) + "&xcellborderwidth=" +
-         number(t.cellBorderWidth) + "&xcellborderstyle=" + number(t.cellBorderStyle) + "&xcellbordercolor=" +
-         number(t.cellBorderColor) + "&xcellborderlightcolor=" + number(t.borderLightColor) + "&xcellpadding=" +
-         number(t.cellPadding) + "&xcellspacing=" + number(t.cellVSpacing);
+  return "&xcolor=" + number(t.color) + "&xborderstyle=" + number(t.borderStyle) +
+         "&xborderwidth=" + number(t.borderWidth) + "&xbordercolor=" + number(t.borderColor) +
+         "&xcellborderwidth=" + number(t.cellBorderWidth) + "&xcellborderstyle=" + number(t.cellBorderStyle) +
+         "&xcellbordercolor=" + number(t.cellBorderColor) + "&xcellborderlightcolor=" + number(t.borderLightColor) +
+         "&xcellpadding=" + number(t.cellPadding) + "&xcellspacing=" + number(t.cellVSpacing);
 }
 
 void ApplyTableLayoutKeys(const std::string& keys, richdoc::Table& t) {
-  const auto number = [&](const char* key) { return ParseInt(ExtractBetween(keys + "&", std::string(key) + "=", "&"), 0); };
+  const auto number = [&](const char* key) {
+    return ParseInt(ExtractBetween(keys + "&", std::string(key) + "=", "&"), 0);
+  };
   t.color = static_cast<TColor>(number("xcolor"));
   t.borderStyle = number("xborderstyle");
   t.borderWidth = number("xborderwidth");

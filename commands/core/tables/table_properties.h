@@ -33,11 +33,11 @@ struct TablePropertiesForm {
   std::string backgroundImage, backgroundRepeat, backgroundPosition;
   bool scrollable = false;
   std::string scrollHeight = "150px", scrollWidth = "100%";
-  int boxPosition = 0;  // 0 none, 1-3 the built-in kinds, further the presets
-  std::string boxName;  // the entry's text
-  std::string caption;  // as the user reads it
-  int captionAlign = 0;  // left, right, center
-  int boxEffect = 0;     // none, drop-down closed, drop-down open
+  int boxPosition = 0;    // 0 none, 1-3 the built-in kinds, further the presets
+  std::string boxName;    // the entry's text
+  std::string caption;    // as the user reads it
+  int captionAlign = 0;   // left, right, center
+  int boxEffect = 0;      // none, drop-down closed, drop-down open
   std::string tagParams;  // the tag attributes panel's parameters
   std::string tableTag;   // its raw attributes ("type=div" …)
   bool rollover = false;

@@ -12,8 +12,8 @@ enum TableRowPage { kRowHeader = 1, kRowOdd = 2, kRowEven = 3, kRowFooter = 4 };
 
 struct TableRowStyle {
   std::string border, radius, background, padding, margin;  // CSS declarations
-  bool used = false;      // header and footer: the first or last row takes the look
-  bool sortable = false;  // header: the table sorts by a click on its header
+  bool used = false;                                        // header and footer: the first or last row takes the look
+  bool sortable = false;                                    // header: the table sorts by a click on its header
 };
 
 TableRowStyle ReadTableRowStyle(const std::string& rowStyles, TableRowPage page);

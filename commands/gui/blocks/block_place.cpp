@@ -69,18 +69,12 @@ BlockPlace PlaceAtCaret(editor::EditorCore& editor, editor::PageEditorView& view
 
 std::string BlockKindText(BlockKind kind) {
   switch (kind) {
-    case BlockKind::List:
-      return "ul";
-    case BlockKind::Accordion:
-      return "hul";
-    case BlockKind::Scroller:
-      return "scr";
-    case BlockKind::Tabs:
-      return "tab";
-    case BlockKind::VTabs:
-      return "vtab";
-    case BlockKind::Div:
-      return "div";
+    case BlockKind::List: return "ul";
+    case BlockKind::Accordion: return "hul";
+    case BlockKind::Scroller: return "scr";
+    case BlockKind::Tabs: return "tab";
+    case BlockKind::VTabs: return "vtab";
+    case BlockKind::Div: return "div";
   }
   return "div";
 }
@@ -93,9 +87,7 @@ std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, e
   const richdoc::SharedStyleSheet& styles = editor.document().styles();
   richdoc::Item block;
   switch (kind) {
-    case BlockKind::List:
-      block = MakeListBlock(count, place, styles);
-      break;
+    case BlockKind::List: block = MakeListBlock(count, place, styles); break;
     case BlockKind::Accordion: {
       int id = 1;
       if (TWebIni* ini = WebIni()) id = ini->CSSTAB_ID++;
@@ -108,15 +100,9 @@ std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, e
       if (TWebIni* ini = WebIni())
         CopyFileIfChanged(ProgramFolder() + "presets/media/nav.gif", ini->ProjectFolder() + "web/extimages/nav.gif");
       break;
-    case BlockKind::Tabs:
-      block = MakeTabsBlock(count, place, styles);
-      break;
-    case BlockKind::VTabs:
-      block = MakeVTabsBlock(count, place, styles);
-      break;
-    case BlockKind::Div:
-      block = MakeDivBlock(count, true, place, shift, presetParams, styles);
-      break;
+    case BlockKind::Tabs: block = MakeTabsBlock(count, place, styles); break;
+    case BlockKind::VTabs: block = MakeVTabsBlock(count, place, styles); break;
+    case BlockKind::Div: block = MakeDivBlock(count, true, place, shift, presetParams, styles); break;
   }
   const std::optional<editor::Position> table = InsertBlockTable(editor, std::move(block));
   if (!table) return std::nullopt;

@@ -63,7 +63,7 @@ props::TabsPreviewSource TabsPreviewOf(TWebIni* settings, const richdoc::Table& 
   source.pageFolder = page.folder;
   source.charsetName = GetCharsetName(page.charset);
   source.render = [settings, &table, page](const props::TabBlockParams& params, const std::string& width,
-                                          const std::string& pageHeight) {
+                                           const std::string& pageHeight) {
     const std::string block = StoredTabsPreviewBlock(table, params, width, pageHeight);
     if (!block.empty()) return RenderBlockPreview(*settings, block, page);
     BlockPreview none;
@@ -83,22 +83,23 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     // A preset's automatic colours follow the page's background in the editor.
     PageEditorHost* host = MainPageEditor();
     const TColor page = host && &host->Editor() == &editor ? host->View().BackgroundColour() : clNone;
-    EditDivProperties(
-        editor, [settings, utf8, page, &accepted](const richdoc::Table& table,
-                                       const std::string& tag) -> std::optional<props::DivBlockParams> {
-          props::Tfrm_divProperties dialog(QApplication::activeWindow());
-          dialog.SetEncoding(0, utf8);
-          dialog.PageColour = page;
-          dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
-          dialog.SetPreview(DivPreviewOf(settings, table));
-          dialog.LoadBlock(table, tag);
-          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-          accepted = true;
-          return dialog.Result();
-        });
+    EditDivProperties(editor,
+                      [settings, utf8, page, &accepted](
+                          const richdoc::Table& table, const std::string& tag) -> std::optional<props::DivBlockParams> {
+                        props::Tfrm_divProperties dialog(QApplication::activeWindow());
+                        dialog.SetEncoding(0, utf8);
+                        dialog.PageColour = page;
+                        dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
+                        dialog.SetPreview(DivPreviewOf(settings, table));
+                        dialog.LoadBlock(table, tag);
+                        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+                        accepted = true;
+                        return dialog.Result();
+                      });
   } else if (kind == "tab") {
     EditTabsProperties(
-        editor, [settings, utf8, &accepted](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
+        editor,
+        [settings, utf8, &accepted](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
           props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
           dialog.SetPreview(TabsPreviewOf(settings, table));
@@ -109,7 +110,8 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
         });
   } else if (kind == "ul") {
     EditListProperties(
-        editor, [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+        editor,
+        [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
           props::Tfrm_UlProperties dialog(QApplication::activeWindow());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           if (settings) dialog.SetPreviewProject(settings->ProjectFolder());
@@ -121,8 +123,9 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
         });
   } else if (kind == "scr") {
     EditScrollerProperties(
-        editor, [settings, utf8, &accepted](const richdoc::Table& table,
-                                 const std::string& tag) -> std::optional<props::ScrollerBlockParams> {
+        editor,
+        [settings, utf8, &accepted](const richdoc::Table& table,
+                                    const std::string& tag) -> std::optional<props::ScrollerBlockParams> {
           props::Tfrm_scrollerProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
           if (settings) dialog.SetProject(settings->ProjectFolder());
@@ -134,7 +137,8 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
         });
   } else if (kind == "hul") {
     EditAccordionProperties(
-        editor, [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+        editor,
+        [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
           props::Tfrm_HUlProperties dialog(QApplication::activeWindow());
           if (settings) dialog.SetProject(settings->ProjectFolder());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };

@@ -77,7 +77,8 @@ void FillButtonsMenu(QMenu& menu) {
   AddEntry(menu, "Template button", InsertTemplateButton);
   int userCount = 0;
   const std::vector<std::string> images = PresetLines("bfactory.ini", false, userCount);
-  for (size_t i = 1; i + 1 < images.size(); ++i) AddEntry(menu, images[i], [name = images[i]] { EditButtonPreset(name); });
+  for (size_t i = 1; i + 1 < images.size(); ++i)
+    AddEntry(menu, images[i], [name = images[i]] { EditButtonPreset(name); });
   menu.addSeparator();
   const std::vector<std::string> css = PresetLines("bfactory2.ini", false, userCount);
   for (size_t i = 1; i < css.size(); ++i)

@@ -66,8 +66,8 @@ std::string EditImageViewer(editor::IEditor& editor, const std::string& tag) {
   return changed;
 }
 
-ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, editor::IEditor& editor,
-                                            std::string& tag, const TWebIni& settings) {
+ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, editor::IEditor& editor, std::string& tag,
+                                            const TWebIni& settings) {
   const props::ViewerKind kind = props::ViewerKindOf(tag);
   ImageViewerControls controls;
   if (kind == props::ViewerKind::ImageViewer) {
@@ -75,8 +75,8 @@ ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, ed
     controls.database = ImageViewerDatabaseFile(settings.ProjectFolder(), pageFolder, tag);
     controls.pageInFolder = !pageFolder.empty();
   }
-  dialog.ShowViewer(kind, controls.database.empty() ? std::vector<std::string>()
-                                                    : ReadImageViewerTracks(controls.database));
+  dialog.ShowViewer(kind,
+                    controls.database.empty() ? std::vector<std::string>() : ReadImageViewerTracks(controls.database));
   dialog.editContents = [&editor, &tag] {
     if (const std::string changed = EditImageViewer(editor, tag); !changed.empty()) tag = changed;
   };

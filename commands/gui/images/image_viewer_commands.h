@@ -31,8 +31,8 @@ struct ImageViewerControls {
 // Edit Slideshow (Tag follows what the wizard writes) and Autoplay, and for
 // the program's viewer its sound track, whose files are copied and deleted
 // at once.
-ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, editor::IEditor& editor,
-                                            std::string& tag, const TWebIni& settings);
+ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, editor::IEditor& editor, std::string& tag,
+                                            const TWebIni& settings);
 // After OK: the listed tracks into the viewer's database.
 void StoreImageViewerTracks(const ImageViewerControls& controls, const props::TFlashMovieDialog& dialog);
 

@@ -31,9 +31,9 @@ std::vector<std::string> ImagesPresetNames(const std::string& file) {
 }
 
 int SlideshowMenuTag(const std::string& caption, int position) {
-  static const std::pair<const char*, int> kFixed[] = {{"Slideshow I", 3},  {"Slideshow II", 4},
-                                                       {"Multibox", 7},     {"ZivuzIriv", 8},
-                                                       {"Multibox (single thumbnail)", 11}, {"Fotorama", 12}};
+  static const std::pair<const char*, int> kFixed[] = {
+      {"Slideshow I", 3}, {"Slideshow II", 4}, {"Multibox", 7}, {"ZivuzIriv", 8}, {"Multibox (single thumbnail)", 11},
+      {"Fotorama", 12}};
   for (const auto& [name, tag] : kFixed)
     if (caption == name) return tag;
   return position + 13;
@@ -50,8 +50,7 @@ std::vector<ImagesMenuEntry> ImagesMenuEntries(bool slideshows) {
   }
   const std::vector<std::string> own = ImagesPresetNames(slideshows ? "imagefactory.ini" : "imagefactory_ima.ini");
   if (!own.empty()) entries.push_back({"-", 0});
-  for (size_t i = 0; i < own.size(); ++i)
-    entries.push_back({own[i], static_cast<int>(i) + (slideshows ? 13 : 1006)});
+  for (size_t i = 0; i < own.size(); ++i) entries.push_back({own[i], static_cast<int>(i) + (slideshows ? 13 : 1006)});
   return entries;
 }
 

@@ -194,10 +194,11 @@ void TImageFactory_fast::ShowSettings() {
                    : settings_.IF_XZOOM                           ? kPopupSideZoom
                                                                   : kPopupPlain;
   popupType_->setCurrentIndex(kind);
-  const int itemRow = boxStyles_->findItems(QString::fromStdString(settings_.IF_CLASS), Qt::MatchExactly).isEmpty()
-                          ? 0
-                          : boxStyles_->row(boxStyles_->findItems(QString::fromStdString(settings_.IF_CLASS),
-                                                                  Qt::MatchExactly).front());
+  const int itemRow =
+      boxStyles_->findItems(QString::fromStdString(settings_.IF_CLASS), Qt::MatchExactly).isEmpty()
+          ? 0
+          : boxStyles_->row(
+                boxStyles_->findItems(QString::fromStdString(settings_.IF_CLASS), Qt::MatchExactly).front());
   boxStyles_->setCurrentRow(itemRow);
   SetMode(IsKnownWizardMode(settings_.IF_MULTI_OUTPUT) ? settings_.IF_MULTI_OUTPUT
                                                        : (request_.mode > 0 ? request_.mode : kImagesPictures));
@@ -226,7 +227,7 @@ void TImageFactory_fast::ApplyModeSetup() {
   thumbOutput_->clear();
   thumbOutput_->addItems({"Simply Insert Pictures", "Use Table to Hold Thumbnails"});
   if (WizardModeIn(m, {7, 11})) thumbOutput_->addItem("First thumbnail only");
-  thumbOutput_->setCurrentIndex(request_.rs.EditExisting ? 0
+  thumbOutput_->setCurrentIndex(request_.rs.EditExisting                           ? 0
                                 : settings_.IF_THUMBOUTPUT < thumbOutput_->count() ? settings_.IF_THUMBOUTPUT
                                                                                    : -1);
   const bool table = withOutput && thumbOutput_->currentIndex() == 1;
@@ -372,8 +373,8 @@ void TImageFactory_fast::EditSelectedImage() {
   const std::string source = item->data(kWizardPathRole).toString().toStdString();
   const std::string produced = ScaleAndCropImage(project_, source, 0, 0, 0, 0, false, this);
   if (produced.empty()) return;
-  const std::string copy = GetUniqueFileName(FileFolderOf(source),
-                                             RemoveFileExt(FileNameOf(source)) + ExtractFileExt(produced), "_");
+  const std::string copy =
+      GetUniqueFileName(FileFolderOf(source), RemoveFileExt(FileNameOf(source)) + ExtractFileExt(produced), "_");
   if (!CopyFileTo(produced, copy)) return;
   DeleteFiles(produced);
   const int row = selected_->row(item);
@@ -462,8 +463,8 @@ void TImageFactory_fast::UpdatePreviews() {
       continue;
     }
     const QSize box(thumbs ? thumbW_->value() : popupW_->value(), thumbs ? thumbH_->value() : popupH_->value());
-    QImage shown = image.scaled(box.boundedTo(preview->minimumSize() * 2), Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation);
+    QImage shown =
+        image.scaled(box.boundedTo(preview->minimumSize() * 2), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const ChromaPair effect = thumbs ? thumbEffect_ : popupEffect_;
     if (effect.u != 0 || effect.v != 0) {
       Picture tinted{shown.convertToFormat(QImage::Format_RGB32)};
@@ -474,8 +475,9 @@ void TImageFactory_fast::UpdatePreviews() {
   }
   if (mode_ == kImagesSlideshow3) {
     // The main image group shows the picture that opens the slideshow.
-    const QString picture = QString::fromStdString(
-        slideshowPicture_.empty() ? ProgramFolder() + "webtemplates/___shared/images/slideshow.gif" : slideshowPicture_);
+    const QString picture = QString::fromStdString(slideshowPicture_.empty()
+                                                       ? ProgramFolder() + "webtemplates/___shared/images/slideshow.gif"
+                                                       : slideshowPicture_);
     thumbPreview_->setPixmap(QPixmap(picture));
   }
 }
@@ -511,7 +513,7 @@ void TImageFactory_fast::Finish() {
   ImagesWizardChoices c;
   c.mode = mode_;
   c.thumbOutput = !thumbOutput_->isHidden() && thumbOutput_->currentIndex() >= 0 ? thumbOutput_->currentIndex() + 1
-                                                                                  : kThumbOutputNone;
+                                                                                 : kThumbOutputNone;
   c.tablePreset = tablePreset_->currentText().toStdString();
   if (mode_ == kImagesSlideshow3) c.slideshowPicture = slideshowPicture_;
   if (background_->text().size() == 6)

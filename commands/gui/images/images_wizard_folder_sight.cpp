@@ -29,7 +29,8 @@ void TImageFactory_fast::KeepCurrentFolderInSight() {
   // from stays where it went.
   connect(folderModel_, &QFileSystemModel::layoutAboutToBeChanged, this, [this] {
     const QModelIndex current = folderTree_->currentIndex();
-    currentFolderInSight_ = current.isValid() && folderTree_->visualRect(current).intersects(folderTree_->viewport()->rect());
+    currentFolderInSight_ =
+        current.isValid() && folderTree_->visualRect(current).intersects(folderTree_->viewport()->rect());
   });
   connect(folderModel_, &QFileSystemModel::layoutChanged, this, [this] {
     if (currentFolderInSight_) ShowCurrentFolder();

@@ -376,12 +376,16 @@ QGroupBox* TImageFactory_fast::BuildEffectGroup(const char* title, bool thumbs) 
     connect(refresh, &QPushButton::clicked, this, &TImageFactory_fast::UpdatePreviews);
     grid->addWidget(refresh, 4, 0, 1, 4);
   }
-  for (QSpinBox* box : {w, h}) connect(box, &QSpinBox::editingFinished, this, [this] {
+  for (QSpinBox* box : {w, h})
+    connect(box, &QSpinBox::editingFinished, this, [this] {
       StoreSizes();
       UpdatePreviews();
     });
   connect(original, &QCheckBox::toggled, this, [this, thumbs](bool on) {
-    if (thumbs) settings_.IF_SCALE_MAIN = !on; else settings_.IF_SCALE_POP = !on;
+    if (thumbs)
+      settings_.IF_SCALE_MAIN = !on;
+    else
+      settings_.IF_SCALE_POP = !on;
     ApplyModeSetup();
   });
   return group;

@@ -12,12 +12,8 @@ namespace vlm {
 inline constexpr int kWizardPathRole = Qt::UserRole;
 
 inline constexpr std::pair<int, const char*> kWizardModes[] = {
-    {kImagesPictures, "Insert Pictures"},
-    {kImagesPopups, "Thumnbails/Popups"},
-    {kImagesSlideshow1, "Slideshow I"},
-    {kImagesSlideshow3, "Slideshow III"},
-    {kImagesSlideshow4, "Slideshow IV"},
-    {kImagesMultibox, "Multibox"},
+    {kImagesPictures, "Insert Pictures"}, {kImagesPopups, "Thumnbails/Popups"}, {kImagesSlideshow1, "Slideshow I"},
+    {kImagesSlideshow3, "Slideshow III"}, {kImagesSlideshow4, "Slideshow IV"},  {kImagesMultibox, "Multibox"},
 };
 
 inline bool IsKnownWizardMode(int mode) { return (mode >= 1 && mode <= 8) || mode == 11 || mode == 12; }

@@ -136,7 +136,8 @@ void BrokenLinksWindow::CheckLinks(bool recheck) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const std::vector<int> only = recheck ? recheck_ : std::vector<int>{};
   recheck_.clear();
-  const std::vector<PageLinks> pages = CollectPageLinks(dm().tabWeb, project->ProjectFolder(), only, LinksProjectWritesUtf8());
+  const std::vector<PageLinks> pages =
+      CollectPageLinks(dm().tabWeb, project->ProjectFolder(), only, LinksProjectWritesUtf8());
   QGuiApplication::restoreOverrideCursor();
 
   int total = 0;
@@ -174,7 +175,8 @@ void BrokenLinksWindow::CheckLinks(bool recheck) {
         }
       } else {
         if (firstBroken)
-          for (int column = kPageIdColumn; column <= kPageColumn; ++column) SetCell(grid, row, column, pageCells[column]);
+          for (int column = kPageIdColumn; column <= kPageColumn; ++column)
+            SetCell(grid, row, column, pageCells[column]);
         firstBroken = false;
         SetCell(grid, row, kStatusColumn, LinkStatusText(status));
         grid->item(row, kLinkColumn)->setBackground(kBrokenLinkColour);
@@ -242,7 +244,8 @@ void BrokenLinksWindow::OpenCell(int row, int column) {
     return;
   }
   const std::string web = project->ProjectFolder() + "web/";
-  for (const std::string& candidate : {web + text, web + S(grid->item(row, kPageColumn) ? grid->item(row, kPageColumn)->text() : "")}) {
+  for (const std::string& candidate :
+       {web + text, web + S(grid->item(row, kPageColumn) ? grid->item(row, kPageColumn)->text() : "")}) {
     if (IsInsideFolder(candidate, web) && IsFile(candidate)) {
       OpenUrlOrSay(LocalFileUrl(candidate));
       return;

@@ -121,11 +121,13 @@ QWidget* ListStylesDialog::BuildLevelTab(int level) {
   connect(cmb_position[at], &QComboBox::activated, this, refresh);
   // The indents and the list box's left margin and padding are one setting each.
   connect(se_leftindent[at], &QSpinBox::editingFinished, this, [this, at, refresh] {
-    if (static_cast<size_t>(level_) == at) group_ulmargin->marginL()->setText(QString::number(se_leftindent[at]->value()) + "px");
+    if (static_cast<size_t>(level_) == at)
+      group_ulmargin->marginL()->setText(QString::number(se_leftindent[at]->value()) + "px");
     refresh();
   });
   connect(se_markerindent[at], &QSpinBox::editingFinished, this, [this, at, refresh] {
-    if (static_cast<size_t>(level_) == at) group_ulpadding->paddingL()->setText(QString::number(se_markerindent[at]->value()));
+    if (static_cast<size_t>(level_) == at)
+      group_ulpadding->paddingL()->setText(QString::number(se_markerindent[at]->value()));
     refresh();
   });
   connect(btn_bullet[at], &QPushButton::clicked, this, [this, level] { ChooseBullet(level); });
@@ -166,7 +168,8 @@ void ListStylesDialog::BuildCssPanel() {
   boxStack_->SetPreview([this](props::TSettingsGroup& panel) {
     if (!editing_ || loading_) return;
     const size_t at = static_cast<size_t>(level_);
-    if (&panel == group_ulmargin) se_leftindent[at]->setValue(SpinValue(group_ulmargin->marginL(), se_leftindent[at]->value()));
+    if (&panel == group_ulmargin)
+      se_leftindent[at]->setValue(SpinValue(group_ulmargin->marginL(), se_leftindent[at]->value()));
     if (&panel == group_ulpadding)
       se_markerindent[at]->setValue(SpinValue(group_ulpadding->paddingL(), se_markerindent[at]->value()));
     StoreAndRefresh();

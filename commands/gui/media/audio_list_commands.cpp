@@ -17,9 +17,9 @@ namespace vlm {
 std::vector<std::string> ChooseAudioFiles() {
   TWebIni* settings = WebIni();
   const std::string start = settings && IsFolder(settings->FLASHDIR) ? settings->FLASHDIR : std::string();
-  const QString chosen = SelectFile(QString::fromStdString(start), QApplication::activeWindow(),
-                                    "Open [Select multiple files using CTRL,SHIFT buttons]",
-                                    "Audio files(*.mp3)|*.mp3", true);
+  const QString chosen =
+      SelectFile(QString::fromStdString(start), QApplication::activeWindow(),
+                 "Open [Select multiple files using CTRL,SHIFT buttons]", "Audio files(*.mp3)|*.mp3", true);
   std::vector<std::string> files;
   for (const QString& file : chosen.split(',', Qt::SkipEmptyParts)) files.push_back(file.toStdString());
   if (settings && !files.empty()) settings->FLASHDIR = FileFolderOf(files.front());

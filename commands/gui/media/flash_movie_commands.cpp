@@ -37,8 +37,8 @@ std::string ChooseMoviePicture(TWebIni& settings, int width, int height) {
   const std::string chosen = pictureChooser().SelectPictureFile(settings.LAST_SINGLEIMAGESFOLDER);
   if (chosen.empty()) return {};
   settings.LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-  const std::string cut =
-      GetField(imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, std::max(width, 0), std::max(height, 0), false), 1);
+  const std::string cut = GetField(
+      imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, std::max(width, 0), std::max(height, 0), false), 1);
   if (cut.empty()) return {};
   const std::string folder = settings.ProjectFolder() + "web/extimages/";
   EnsureFolder(folder);
@@ -56,8 +56,9 @@ std::string ChooseMoviePicture(TWebIni& settings, int width, int height) {
 
 std::string FlashMovieTag(const std::string& fileName, int width, int height, int version, int objectId) {
   return "%FLASH&type=FLASH&src=" + PercentEncode(fileName, "._-") + "&width=" + std::to_string(width) +
-         "&height=" + std::to_string(height) + "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" +
-         std::to_string(version) + "&id=" + std::to_string(objectId) + "&wmode=1&allowFullScreen=FALSE&loop=TRUE&%";
+         "&height=" + std::to_string(height) +
+         "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" + std::to_string(version) +
+         "&id=" + std::to_string(objectId) + "&wmode=1&allowFullScreen=FALSE&loop=TRUE&%";
 }
 
 void InsertFlashMovie(editor::IEditor& editor) {

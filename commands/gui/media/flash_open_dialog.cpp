@@ -73,7 +73,8 @@ TOpenFlash_Dialog::TOpenFlash_Dialog(QWidget* parent, Kind kind, std::string plu
       }
     }
     for (const std::string& line : SplitTextLines(skins))
-      if (const std::string skin = Trim(line); !skin.empty()) listbox_selectFlash->addItem(QString::fromStdString(skin));
+      if (const std::string skin = Trim(line); !skin.empty())
+        listbox_selectFlash->addItem(QString::fromStdString(skin));
   } else {
     listbox_selectFlash->hide();
   }

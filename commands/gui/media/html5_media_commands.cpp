@@ -50,7 +50,7 @@ OpenedMediaDialog MakeMediaDialog() {
   OpenedMediaDialog opened;
   opened.projectFolder = settings ? settings->ProjectFolder() : std::string();
   opened.dialog = std::make_unique<props::Tfrm_addhtml5media>(QApplication::activeWindow(), opened.projectFolder,
-                                                               MediaPageCharset(), !settings || settings->UNICODE2);
+                                                              MediaPageCharset(), !settings || settings->UNICODE2);
   return opened;
 }
 
@@ -91,7 +91,8 @@ void EditHtml5Media(editor::IEditor& editor, const std::string& tag) {
   const std::string name = CopyMediaBesidePage(dialog.Source(), MediaWebFolder(opened.projectFolder));
   if (name.empty()) return;
   editor::UndoGroupGuard step(editor, "media properties");
-  editor.SetCurrentItemTag(richdoc::ParamsToItemTag(props::InsertHtml5Media(name, dialog.MediaKind, dialog.Fields()), "&"));
+  editor.SetCurrentItemTag(
+      richdoc::ParamsToItemTag(props::InsertHtml5Media(name, dialog.MediaKind, dialog.Fields()), "&"));
 }
 
 }  // namespace vlm

@@ -29,7 +29,7 @@ namespace vlm {
 namespace {
 
 std::unique_ptr<props::Tfrm_advancedplayer> MakePlayerDialog(TWebIni& settings, int playerId,
-                                                               const std::string& params) {
+                                                             const std::string& params) {
   auto dialog = std::make_unique<props::Tfrm_advancedplayer>(QApplication::activeWindow(), settings.ProjectFolder(),
                                                              ProgramFolder());
   dialog->SetPlayer(MediaPageFolder(), MediaPageCharset(), playerId, params);
@@ -58,8 +58,8 @@ std::optional<PlayerDialogResult> RunPlayerDialog(TWebIni& settings, const std::
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   PlayerDialogResult result;
   result.autoplay = dialog->chb_autoplay->isChecked();
-  result.params =
-      dialog->PlayerId == playerId ? WithAutoplay(params, result.autoplay) : PlayerParams(dialog->PlayerId, result.autoplay);
+  result.params = dialog->PlayerId == playerId ? WithAutoplay(params, result.autoplay)
+                                               : PlayerParams(dialog->PlayerId, result.autoplay);
   result.skin = dialog->Skin();
   if (result.skin != dialog->StartSkin) result.newSize = props::ReadPlayerSkinSize(dialog->SkinData());
   return result;

@@ -87,7 +87,8 @@ Tfrm_minieditor::Tfrm_minieditor(richdoc::SharedStyleSheet styles)
     return editorCommandPort().PasteFromClipboard(*editor_, false, PasteCharset());
   };
   editor_->events().onReadHyperlink = [this](editor::LinkReading& link) {
-    ReadArrivingLink(link, [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
+    ReadArrivingLink(link,
+                     [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
   };
 }
 
@@ -187,7 +188,8 @@ void Tfrm_minieditor::AddToolButtons() {
       [this] { editorCommandPort().EditBookmark(*editor_, 0, MobileHost); });
   QToolButton* button = place(ToolButton("tb_button", "Button", "Text To Button"));
   auto* buttonMenu = new QMenu(button);
-  connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this, [this] { toolbar_->TextToButton(false); });
+  connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this,
+          [this] { toolbar_->TextToButton(false); });
   connect(buttonMenu->addAction("Text to Html Button"), &QAction::triggered, this,
           [this] { toolbar_->TextToButton(true); });
   button->setMenu(buttonMenu);

@@ -44,7 +44,7 @@ class Tfrm_minieditor : public QWidget {
   // The host may free its page, and with it the panel, before the form.
   QPointer<QWidget> panel_minieditor;
   QPointer<editor::PageEditorView> mini_richview;  // starts disabled
-  QWidget* panel_tools;                   // enabled by the first mouse press
+  QWidget* panel_tools;                            // enabled by the first mouse press
   bool LoginFormHost = false;
   bool EditableAreaHost = false;
   bool LayerContentHost = false;  // edits a randomizer entry or a hidden layer

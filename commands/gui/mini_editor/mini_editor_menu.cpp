@@ -23,9 +23,8 @@ MiniEditorMenu::MiniEditorMenu(editor::IEditor& editor, editor::EditorActions& a
   addActions({undo, redo});
   addSeparator();
   addActions({cut, copy, paste});
-  pasteAsText = Entry(this, "Paste As Text", [this] {
-    editorCommandPort().PasteAsPlainText(editor_, hooks_.pasteCharset());
-  });
+  pasteAsText =
+      Entry(this, "Paste As Text", [this] { editorCommandPort().PasteAsPlainText(editor_, hooks_.pasteCharset()); });
   addSeparator();
   BuildEntries();
   BuildBlockMenus();
@@ -95,10 +94,16 @@ void MiniEditorMenu::BuildBlockMenus() {
   tableMenu = addMenu("Table");
   tableMenu->setObjectName("mi_minieditor_table");
   Entry(tableMenu, "Properties", [this] { editorCommandPort().EditTableProperties(editor_); });
-  for (const auto& [caption, tableCode] :
-       {std::pair{"Insert Row", 1}, {"Insert Column", 3}, {"Insert rows or columns", 13}, {"Delete Rows", 5},
-        {"Delete Columns", 6}, {"Merge Cells", 7}, {"Merge Cells in Selected Rows", 16}, {"Split into Columns", 11},
-        {"Split into Rows", 12}, {"Select Current Table", 15}})
+  for (const auto& [caption, tableCode] : {std::pair{"Insert Row", 1},
+                                           {"Insert Column", 3},
+                                           {"Insert rows or columns", 13},
+                                           {"Delete Rows", 5},
+                                           {"Delete Columns", 6},
+                                           {"Merge Cells", 7},
+                                           {"Merge Cells in Selected Rows", 16},
+                                           {"Split into Columns", 11},
+                                           {"Split into Rows", 12},
+                                           {"Select Current Table", 15}})
     TableEntry(tableMenu, caption, tableCode);
   clearWidths = TableEntry(tableMenu, "Clear All Cells Widths", 18);
   clearHeights = TableEntry(tableMenu, "Clear All Cells Heights", 19);

@@ -20,10 +20,10 @@ class MiniEditorMenu : public QMenu {
  public:
   // What the menu asks of the mini editor that owns it.
   struct Hooks {
-    std::function<void()> properties;    // the object at the caret
+    std::function<void()> properties;     // the object at the caret
     std::function<void(bool qr)> textTo;  // "Text To Button" or "Text to QR"
     std::function<int()> pasteCharset;
-    std::function<void()> changed;       // after a command: lay out, show the caret
+    std::function<void()> changed;  // after a command: lay out, show the caret
   };
   MiniEditorMenu(editor::IEditor& editor, editor::EditorActions& actions, Hooks hooks, QWidget* parent);
 

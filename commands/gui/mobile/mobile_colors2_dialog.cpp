@@ -105,8 +105,7 @@ Tfrm_mobilecolors2::Tfrm_mobilecolors2(TWebIni& settings, QWidget* parent)
   panels->SetPreview([this](props::TSettingsGroup& panel) { MarkPending(&panel); });
   panels->SetBackgroundHooks(
       [this](props::TBackgroundGroup& panel) {
-        if (props::ChoosePanelBackgroundPicture(panel, settings_.ProjectFolder(), {"web/extimages/"},
-                                                "../extimages/"))
+        if (props::ChoosePanelBackgroundPicture(panel, settings_.ProjectFolder(), {"web/extimages/"}, "../extimages/"))
           MarkPending(&panel);
       },
       [this](props::TBackgroundGroup& panel) {
@@ -146,8 +145,8 @@ void Tfrm_mobilecolors2::BuildActiveFont() {
   ed_activecolor->setMaximumWidth(fontMetrics().horizontalAdvance("MMMMMMMM"));
   auto* colourButton = Named(new QPushButton("Color", panel_active), "btn_activecolor");
   cmb_underline = PickList(panel_active, "cmb_underline", {"none", "underline", "line-through"});
-  for (QWidget* control : std::initializer_list<QWidget*>{chb_bold, chb_italic, ed_activecolor, colourButton,
-                                                         cmb_underline})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{chb_bold, chb_italic, ed_activecolor, colourButton, cmb_underline})
     row->addWidget(control);
   row->addStretch(1);
   panels->AddWidget(panel_active);
@@ -241,17 +240,19 @@ void Tfrm_mobilecolors2::LoadElement(const std::string& name) {
     group_textshadow->LoadFromCss(look.textShadow);
   }
   const std::string activeColour = MobileCssValue(active, "color:");
-  if (activeColour.empty()) ClearColorEdit(ed_activecolor);
-  else SetColorEdit(ed_activecolor, HtmlToColor(activeColour), true);
-  SelectItem(*cmb_underline, cmb_underline->findText(QString::fromStdString(MobileCssValue(active, "text-decoration:"))));
+  if (activeColour.empty())
+    ClearColorEdit(ed_activecolor);
+  else
+    SetColorEdit(ed_activecolor, HtmlToColor(activeColour), true);
+  SelectItem(*cmb_underline,
+             cmb_underline->findText(QString::fromStdString(MobileCssValue(active, "text-decoration:"))));
   chb_bold->setChecked(MobileCssValue(active, "font-weight:") == "bold");
   chb_italic->setChecked(MobileCssValue(active, "font-style:") == "italic");
 }
 
 std::string Tfrm_mobilecolors2::ActiveFontCss() const {
-  std::string css = BuildFontCss(chb_italic->isChecked() ? "italic" : "", "", chb_bold->isChecked() ? "bold" : "",
-                                 "", "", "", GetColorEditValue(ed_activecolor).toStdString(), 100, false, false, 13,
-                                 0);
+  std::string css = BuildFontCss(chb_italic->isChecked() ? "italic" : "", "", chb_bold->isChecked() ? "bold" : "", "",
+                                 "", "", GetColorEditValue(ed_activecolor).toStdString(), 100, false, false, 13, 0);
   if (cmb_underline->currentIndex() >= 0) css += "text-decoration:" + cmb_underline->currentText().toStdString() + ";";
   return css;
 }

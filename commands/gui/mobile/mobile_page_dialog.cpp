@@ -107,12 +107,12 @@ Tfrm_mobilepage::Tfrm_mobilepage(QWidget* parent)
   dbed_mobileTitle = Named(new QLineEdit(panelMain), "dbed_mobileTitle");
   dbed_mobileDesc = Named(new QPlainTextEdit(panelMain), "dbed_mobileDesc");
   dbed_mobileDesc->setFixedHeight(fontMetrics().lineSpacing() * 4);
-  cmb_mobileoption = PickList(panelMain, "cmb_mobileoption",
-                              {"Use original page in mobile menu", "Use Mobile page in mobile menu",
-                               "Exclude page from mobile menu"});
-  cmb_mobiledetection = PickList(panelMain, "cmb_mobiledetection",
-                                 {"don't detect mobile phones", "detect only iphone/ipod",
-                                  "detect all small screen device"});
+  cmb_mobileoption =
+      PickList(panelMain, "cmb_mobileoption",
+               {"Use original page in mobile menu", "Use Mobile page in mobile menu", "Exclude page from mobile menu"});
+  cmb_mobiledetection =
+      PickList(panelMain, "cmb_mobiledetection",
+               {"don't detect mobile phones", "detect only iphone/ipod", "detect all small screen device"});
   settings->addRow("Title (leave empty to use page title)", dbed_mobileTitle);
   settings->addRow("Description (leave empty to use page description)", dbed_mobileDesc);
   settings->addRow("Mobile Menu", cmb_mobileoption);

@@ -68,7 +68,8 @@ bool EditCssButton(editor::IEditor& editor, const std::string& presetName) {
     editor.SetCurrentPictureInfo(info);
   } else {
     richdoc::Item item = richdoc::PictureItem(name);
-    const std::string standIn = ProgramFolder() + "webtemplates/___shared/images/" + std::string(props::kCssButtonPicture);
+    const std::string standIn =
+        ProgramFolder() + "webtemplates/___shared/images/" + std::string(props::kCssButtonPicture);
     try {
       item.graphic = editor::LoadDroppedPicture(standIn);
     } catch (const std::exception&) {

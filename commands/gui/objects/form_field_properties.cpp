@@ -59,8 +59,7 @@ props::FormFieldContext FieldPageContext(const std::string& kind, bool miniEdito
   return context;
 }
 
-FormFieldEdit FieldEditOf(const props::FormFieldTab& tab, const props::FormFieldView& view,
-                               const std::string& kind) {
+FormFieldEdit FieldEditOf(const props::FormFieldTab& tab, const props::FormFieldView& view, const std::string& kind) {
   FormFieldEdit edit;
   edit.kind = kind;
   edit.fieldName = tab.PageText(tab.ed_fieldName->text());
@@ -90,7 +89,7 @@ FormFieldEdit FieldEditOf(const props::FormFieldTab& tab, const props::FormField
 }
 
 void WriteFormButtonBack(editor::IEditor& editor, const props::FormFieldTab& tab, const std::string& kind,
-                     const std::string& tag) {
+                         const std::string& tag) {
   FormButtonEdit edit;
   edit.caption = tab.PageText(tab.ed_formbtncaption->text());
   edit.buttonType = tab.cmb_buttontype->currentText().toStdString();
@@ -102,8 +101,8 @@ void WriteFormButtonBack(editor::IEditor& editor, const props::FormFieldTab& tab
   const std::string newTag = FormButtonTag(tag, edit);
   const bool captionChanged = UrlDecode(ExtractBetween(tag, "&caption=", "&")) != edit.caption;
   const bool redraw = kind != "BUTTON" || captionChanged;
-  if (redraw && RedrawButtonPicture(editor, tab.ed_formbtncaption->text().toStdString(),
-                                   "FIELDBUTTON#FORMBUTTON", newTag, 0, 0))
+  if (redraw &&
+      RedrawButtonPicture(editor, tab.ed_formbtncaption->text().toStdString(), "FIELDBUTTON#FORMBUTTON", newTag, 0, 0))
     return;
   WriteFieldTag(editor, newTag, 0);
 }
@@ -111,12 +110,15 @@ void WriteFormButtonBack(editor::IEditor& editor, const props::FormFieldTab& tab
 }  // namespace
 
 bool RedrawButtonPicture(editor::IEditor& editor, const std::string& caption, const std::string& kind,
-                        const std::string& tag, int width, int height, bool link) {
+                         const std::string& tag, int width, int height, bool link) {
   PageEditorHost* host = MainPageEditor();
   if (!host || caption.empty() || !editor.SelectItem()) return false;
-  const editor::ButtonRequest request{
-      .caption = caption, .height = height, .width = width, .kind = kind, .params = FieldButtonParams(tag),
-      .link = link};
+  const editor::ButtonRequest request{.caption = caption,
+                                      .height = height,
+                                      .width = width,
+                                      .kind = kind,
+                                      .params = FieldButtonParams(tag),
+                                      .link = link};
   if (!editor::InsertButton(editor, host->ButtonPlace(), request).empty()) return true;
   editor.Deselect();
   return false;
@@ -134,9 +136,9 @@ void EditFormFieldProperties(editor::IEditor& editor, const editor::PictureInfo&
   props::RequestListEntries requestList;
   if (!view.requestList.listName.empty() && settings) {
     const props::RequestListSource& source = view.requestList;
-    requestList = props::FillComboFromRequestIni(settings->projectTemplateFolder, ProgramFolder(),
-                                                 settings->ProjectFolder(), source.listName, source.selectText,
-                                                 source.defaultText, "", source.region);
+    requestList =
+        props::FillComboFromRequestIni(settings->projectTemplateFolder, ProgramFolder(), settings->ProjectFolder(),
+                                       source.listName, source.selectText, source.defaultText, "", source.region);
   }
   Dataset& pages = dm().tabWeb;
   const props::PageTextEncoding encoding{pages.Active() && !pages.IsEmpty() ? GetPageCharset(pages) : 0,
@@ -156,15 +158,16 @@ void EditFormFieldProperties(editor::IEditor& editor, const editor::PictureInfo&
                                     .global = tab.chb_earea_global->isChecked()};
     WriteFieldTag(editor, EditableAreaTag(tag, values), info.align);
   } else if (kind == "BOOKMARK") {
-    WriteFieldTag(editor,
-             BookmarkListTag(tag, tab.chb_UseCombobox->isChecked(), tab.PageText(tab.cmb_comboFieldName->currentText())),
-             info.align);
+    WriteFieldTag(
+        editor,
+        BookmarkListTag(tag, tab.chb_UseCombobox->isChecked(), tab.PageText(tab.cmb_comboFieldName->currentText())),
+        info.align);
   } else if (kind == "SHOPCHECKOUT" || kind == "SHOPPAYPALCHECKOUT") {
     const QComboBox& target = *tab.cmb_fieldTarget;
     const std::string newTag =
         ShopButtonTag(tag, GetComboLinkTarget(target.currentIndex(), target.currentText().toStdString()));
-    if (!RedrawButtonPicture(editor, tab.ed_formbtncaption->text().toStdString(), GetFieldBy(info.name, 3, '|'),
-                            newTag, 0, 0))
+    if (!RedrawButtonPicture(editor, tab.ed_formbtncaption->text().toStdString(), GetFieldBy(info.name, 3, '|'), newTag,
+                             0, 0))
       WriteFieldTag(editor, newTag, 0);
   } else if (kind == "FORMBUTTON" || kind == "BUTTON") {
     WriteFormButtonBack(editor, tab, kind, tag);

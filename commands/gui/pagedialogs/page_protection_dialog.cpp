@@ -61,8 +61,8 @@ void Tdlg_pageprotection::LoadProtection(int pageType, int pageId, bool protecta
   pageId_ = pageId;
   const ProtectionChoices choices = ProtectionChoicesFor(pageType);
   cb_protection->clear();
-  cb_protection->addItems({QString::fromStdString(choices.unprotectedText),
-                           QString::fromStdString(choices.protectedText)});
+  cb_protection->addItems(
+      {QString::fromStdString(choices.unprotectedText), QString::fromStdString(choices.protectedText)});
   cb_protection->setCurrentIndex(OptionalTrue(pages_, "W_PROTECT") ? 1 : 0);
   if (protectable)
     chb_checkoutlogin->setChecked(
@@ -78,7 +78,8 @@ void Tdlg_pageprotection::LoadProtection(int pageType, int pageId, bool protecta
 }
 
 void Tdlg_pageprotection::ShowExplanation() {
-  lbl_explanation->setText(QString::fromStdString(ProtectionExplanation(pageType_, cb_protection->currentIndex() == 1)));
+  lbl_explanation->setText(
+      QString::fromStdString(ProtectionExplanation(pageType_, cb_protection->currentIndex() == 1)));
 }
 
 void Tdlg_pageprotection::EnableCheckoutLogin() {

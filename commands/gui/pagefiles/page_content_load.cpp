@@ -43,8 +43,7 @@ std::optional<ReadPackage> ReadForLoad(const std::string& file, const std::strin
     ShowMessage(loaded.message, kIconError);
     return std::nullopt;
   }
-  read.copies =
-      PackageResourceCopies(file, CollectPackageResources(document), WebIni()->ProjectFolder(), pageFolder);
+  read.copies = PackageResourceCopies(file, CollectPackageResources(document), WebIni()->ProjectFolder(), pageFolder);
   return read;
 }
 
@@ -85,9 +84,10 @@ bool LoadPageContent(const std::string& file, PackageSettings settings, const st
   }
   const bool keepMine =
       !ConflictingCopies(copies).empty() &&
-      !AskYesNo("Pictures of the page content differ from the project's pictures of the same name. Replace them "
-                "all? (No keeps the project's pictures.)",
-                kIconQuestion);
+      !AskYesNo(
+          "Pictures of the page content differ from the project's pictures of the same name. Replace them "
+          "all? (No keeps the project's pictures.)",
+          kIconQuestion);
   CopyPackageResources(copies, keepMine);
   // The package's own text styles become the page's; its text runs then take
   // the styles of their names.

@@ -52,7 +52,8 @@ void ExportBuiltPage(bool forEmail, const std::string& folder, const std::string
       CopyHtmlWithAssets(pageFile, folder, name, assets);
     }
   }
-  if (IsFile(web + "documents/textstyles_nf.css")) CopyFileTo(web + "documents/textstyles_nf.css", folder + "textstyles_nf.css");
+  if (IsFile(web + "documents/textstyles_nf.css"))
+    CopyFileTo(web + "documents/textstyles_nf.css", folder + "textstyles_nf.css");
 }
 
 void WriteExport(ExportFormat format, const editor::IEditor& editor, const std::string& file) {
@@ -65,17 +66,10 @@ void WriteExport(ExportFormat format, const editor::IEditor& editor, const std::
     case ExportFormat::kPackage:
       WritePagePackageOfRecord(CurrentPageTable(), folder, name, WebIni()->ProjectFolder(), EditorPackageStyles());
       break;
-    case ExportFormat::kRichText:
-      WriteFileAtomic(file, WriteRtf(DocumentRichText(editor.document())));
-      break;
-    case ExportFormat::kText:
-      WriteFileAtomic(file, text);
-      break;
-    case ExportFormat::kUnicodeText:
-      SaveWideTextFile(file, codepage::Utf8ToUtf16(text));
-      break;
-    default:
-      ExportBuiltPage(format == ExportFormat::kHtmlForEmail, folder, name);
+    case ExportFormat::kRichText: WriteFileAtomic(file, WriteRtf(DocumentRichText(editor.document()))); break;
+    case ExportFormat::kText: WriteFileAtomic(file, text); break;
+    case ExportFormat::kUnicodeText: SaveWideTextFile(file, codepage::Utf8ToUtf16(text)); break;
+    default: ExportBuiltPage(format == ExportFormat::kHtmlForEmail, folder, name);
   }
 }
 

@@ -105,8 +105,7 @@ bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string&
       }
       return ReplaceWithHtml(editor, RichTextHtml(*rich), "");
     }
-    default:
-      return ReplaceWithHtml(editor, PlainTextHtml(WideToUtf8(DecodeTextBytes(bytes, true).text)), "");
+    default: return ReplaceWithHtml(editor, PlainTextHtml(WideToUtf8(DecodeTextBytes(bytes, true).text)), "");
   }
 }
 

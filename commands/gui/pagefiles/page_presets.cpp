@@ -45,8 +45,8 @@ void SavePageAsPreset(QWidget*) {
   if (!RibbonProjectBound() || !WebIni()) return;
   Dataset& pages = CurrentPageTable();
   const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
-  const std::string name = Trim(AskPresetName("Name for preset?", QString::fromStdString(OfferedPresetNames(pageType)))
-                                    .toStdString());
+  const std::string name =
+      Trim(AskPresetName("Name for preset?", QString::fromStdString(OfferedPresetNames(pageType))).toStdString());
   if (name.empty()) return;
   if (!IsPresetFileName(name)) {
     ShowMessage("\"" + name + "\" cannot be the name of a preset: it must be one plain file name.", kIconWarning);

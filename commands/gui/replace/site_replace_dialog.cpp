@@ -212,8 +212,8 @@ void SiteReplaceDialog::UpdateConditionControls() {
   cb_searchyesno->setEnabled(whereValue);
   de_search->setEnabled(whereValue);
   const ValueKind kind = Target().kind;
-  rb_replacesearch->setEnabled(whereValue && (kind == ValueKind::kText || kind == ValueKind::kMemo ||
-                                              kind == ValueKind::kPageContent));
+  rb_replacesearch->setEnabled(
+      whereValue && (kind == ValueKind::kText || kind == ValueKind::kMemo || kind == ValueKind::kPageContent));
 }
 
 ReplaceRequest SiteReplaceDialog::Request() const {
@@ -225,7 +225,8 @@ ReplaceRequest SiteReplaceDialog::Request() const {
   request.source = rb_fromfield->isChecked() ? NewValueSource::kFromField
                    : rb_clear->isChecked()   ? NewValueSource::kClear
                                              : NewValueSource::kValue;
-  if (cb_sourcefield->currentIndex() >= 0) request.sourceField = sources_[static_cast<size_t>(cb_sourcefield->currentIndex())];
+  if (cb_sourcefield->currentIndex() >= 0)
+    request.sourceField = sources_[static_cast<size_t>(cb_sourcefield->currentIndex())];
   request.mode = rb_add->isChecked()             ? ReplaceMode::kAdd
                  : rb_replacesearch->isChecked() ? ReplaceMode::kReplaceSearchString
                                                  : ReplaceMode::kReplace;

@@ -103,10 +103,9 @@ SiteSearchWindow::SiteSearchWindow(QWidget* parent) : TfrmDefaultDialog(parent) 
   connect(dt_value, &QDateEdit::dateChanged, this, [this] { rb_field->setChecked(true); });
   connect(btn_Ok, &QPushButton::clicked, this, &SiteSearchWindow::RunSearch);
   connect(btn_Cancel, &QPushButton::clicked, this, &QWidget::hide);
-  connect(grid_results, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int previousRow, int) {
-            if (row != previousRow) OpenResultRow(row);
-          });
+  connect(grid_results, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+    if (row != previousRow) OpenResultRow(row);
+  });
 }
 
 SiteSearchWindow::~SiteSearchWindow() = default;

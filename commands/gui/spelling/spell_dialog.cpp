@@ -43,7 +43,8 @@ SpellDialog::SpellDialog(SpellWalk& walk, QWidget* parent) : QDialog(parent), wa
   fields->addRow("Change to:", ed_change);
   fields->addRow("Suggestions:", lst_suggestions);
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* button : {btn_change, btn_changeall, btn_ignore, btn_ignoreall, btn_close}) buttons->addWidget(button);
+  for (QPushButton* button : {btn_change, btn_changeall, btn_ignore, btn_ignoreall, btn_close})
+    buttons->addWidget(button);
   buttons->addStretch(1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(fields, 1);

@@ -23,8 +23,8 @@ TablePreviewSource CurrentPageTablePreview(TWebIni* settings) {
   source.projectFolder = project;
   source.pageFolder = ObjectPageFolder();
   source.charsetName = GetCharsetName(charset);
-  source.sortableHead = GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "SORTABLE",
-                                          settings->userTemplateFolder);
+  source.sortableHead =
+      GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "SORTABLE", settings->userTemplateFolder);
   source.encodeCaption = [charset](const std::string& caption) { return EncodePageText(caption, charset); };
   const ContentPage page{source.pageFolder, charset};
   source.render = [settings, page](const std::string& block, const std::function<std::string(std::string)>& mark) {

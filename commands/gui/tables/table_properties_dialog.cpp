@@ -57,7 +57,8 @@ QHBoxLayout* TableDialogSizeRow(QWidget* owner, QLineEdit*& edit, QComboBox*& un
 void ShowScrollSize(const std::string& value, QLineEdit* edit, QComboBox* unit) {
   const bool pixels = value.find("px") != std::string::npos || value.find("PX") != std::string::npos;
   unit->setCurrentIndex(pixels ? 0 : 1);
-  edit->setText(TableDialogText(pixels ? value.substr(0, value.find_first_of("pP")) : value.substr(0, value.find('%'))));
+  edit->setText(
+      TableDialogText(pixels ? value.substr(0, value.find_first_of("pP")) : value.substr(0, value.find('%'))));
 }
 
 std::string ScrollSize(const QLineEdit* edit, const QComboBox* unit) {
@@ -132,8 +133,8 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
 
   group_scroll = TableDialogNamed(new QGroupBox("SCROLLING TABLE", panelMain), "group_scroll");
   auto* scroll = new QFormLayout(group_scroll);
-  scroll->addRow("Height", TableDialogSizeRow(group_scroll, ed_scrheight, cb_scrheightunit, "ed_scrheight",
-                                              "cb_scrheightunit"));
+  scroll->addRow("Height",
+                 TableDialogSizeRow(group_scroll, ed_scrheight, cb_scrheightunit, "ed_scrheight", "cb_scrheightunit"));
   scroll->addRow("Width",
                  TableDialogSizeRow(group_scroll, ed_scrwidth, cb_scrwidthunit, "ed_scrwidth", "cb_scrwidthunit"));
   left->addWidget(group_scroll);
@@ -197,8 +198,7 @@ void Tfrm_tableProperties::FillLayoutPresets() {
 
 void Tfrm_tableProperties::ChooseLayoutPreset(int index) {
   if (index <= 0 || !working_) return;
-  const std::string text =
-      LoadPreset(kTableLayoutPresets, cb_presets->itemText(index).toStdString(), PresetMedia);
+  const std::string text = LoadPreset(kTableLayoutPresets, cb_presets->itemText(index).toStdString(), PresetMedia);
   cb_presets->setCurrentIndex(0);
   if (text.find("MANAGE:") != std::string::npos) {
     if (text == kManageReset) FillLayoutPresets();
@@ -216,8 +216,7 @@ void Tfrm_tableProperties::SaveLayoutPreset() {
   const TablePropertiesForm form = Form();
   const std::unique_ptr<richdoc::Table> table = working_->Clone();
   ApplyTablePropertiesForm(form, *table);
-  SavePresetAs(kTableLayoutPresets, TableParamsOf(form) + "##" + TableLayoutKeys(*table),
-               PresetMedia, true);
+  SavePresetAs(kTableLayoutPresets, TableParamsOf(form) + "##" + TableLayoutKeys(*table), PresetMedia, true);
   FillLayoutPresets();
 }
 

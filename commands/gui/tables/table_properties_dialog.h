@@ -158,13 +158,13 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   void RunPreviewScript(const std::string& script);
 
   std::unique_ptr<richdoc::Table> working_;  // presets change it, the dialog shows it
-  TablePropertiesForm loaded_;  // what the dialog keeps without controls of its own
+  TablePropertiesForm loaded_;               // what the dialog keeps without controls of its own
   bool html5_;
   std::string rowStyles_;            // every row page as last stored
   TableRowPage sheet_ = kRowHeader;  // the page the row controls show
   TablePreviewSource preview_;
   ScreenColourPick* colourPick_ = nullptr;  // the cells' border and roll-over colours
-  bool previewShown_ = false;  // from show to close with a source
+  bool previewShown_ = false;               // from show to close with a source
   std::string previewPage_;
 };
 

@@ -79,7 +79,8 @@ void Tfrm_tableProperties::WirePreview() {
   connect(btn_blocksapply, &QPushButton::clicked, this, &Tfrm_tableProperties::BuildPreview);
   connect(cb_bordertype, &QComboBox::activated, this, [this](int index) {
     const int builtIn = 4;  // "None" and the three kinds come before the presets
-    if (index >= builtIn && preview_.chooseBoxPreset) preview_.chooseBoxPreset(cb_bordertype->itemText(index).toStdString());
+    if (index >= builtIn && preview_.chooseBoxPreset)
+      preview_.chooseBoxPreset(cb_bordertype->itemText(index).toStdString());
     BuildPreview();
   });
 }
@@ -121,8 +122,9 @@ void Tfrm_tableProperties::BuildPreview() {
   const std::unique_ptr<richdoc::Table> table = working_->Clone();
   ApplyTablePropertiesForm(form, *table);
   bool sortable = false;
-  const BlockPreview shown = preview_.render(StoredTablePreviewBlock(*table, TableParamsOf(form)),
-                                             [&sortable](std::string html) { return MarkPreviewTable(html, sortable); });
+  const BlockPreview shown =
+      preview_.render(StoredTablePreviewBlock(*table, TableParamsOf(form)),
+                      [&sortable](std::string html) { return MarkPreviewTable(html, sortable); });
   TablePreviewContent content;
   content.html = shown.ok ? shown.html : "<p>" + HtmlEncode(shown.message) + "</p>";
   content.classCss = shown.css;
@@ -166,10 +168,10 @@ std::string Tfrm_tableProperties::LiveUpdateScript(QObject* panel) const {
   if (panel == group_borderradius)
     return PreviewCssScript("#edtable", "border-radius", PreviewRadiusValue(group_borderradius->GetCss()));
   if (panel == ed_cellborder || panel == cb_cellborderstyle || panel == ed_cellbordercolor)
-    return PreviewCssScript("#edtable td", "border",
-                            PreviewCellBorderValue(std::to_string(ed_cellborder->value()),
-                                                   cb_cellborderstyle->currentText().toStdString(),
-                                                   ed_cellbordercolor->text().trimmed().toStdString()));
+    return PreviewCssScript(
+        "#edtable td", "border",
+        PreviewCellBorderValue(std::to_string(ed_cellborder->value()), cb_cellborderstyle->currentText().toStdString(),
+                               ed_cellbordercolor->text().trimmed().toStdString()));
   return {};
 }
 

@@ -91,7 +91,9 @@ TableRowStyle Tfrm_tableProperties::ShownRowStyle() const {
   style.background = row_background->GetCss();
   style.border = row_border->GetCss();
   style.radius = row_radius->GetCss();
-  style.used = sheet_ == kRowHeader ? chb_useheader->isChecked() : sheet_ == kRowFooter ? chb_usefooter->isChecked() : true;
+  style.used = sheet_ == kRowHeader   ? chb_useheader->isChecked()
+               : sheet_ == kRowFooter ? chb_usefooter->isChecked()
+                                      : true;
   style.sortable = sheet_ == kRowHeader && chb_sortable->isChecked();
   return style;
 }

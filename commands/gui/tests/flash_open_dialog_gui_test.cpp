@@ -14,8 +14,7 @@ namespace {
 TEST(FlashOpenDialog, SidePanelListsPlayersWithPicturesOrSkins) {
   testing::GuiApplication();
   testing::TempFolder plugins;
-  for (const char* file : {"audA.swf", "audA.jpg", "audB.swf", "other.swf", "other.jpg"})
-    plugins.Write(file, "");
+  for (const char* file : {"audA.swf", "audA.jpg", "audB.swf", "other.swf", "other.jpg"}) plugins.Write(file, "");
   plugins.Write("auda/skins.ini", "[x]\r\n<skins>\r\n  silver \r\n\r\nblack\r\n</skins>\r\n");
   // A player without its picture beside it is not offered.
   EXPECT_EQ(FlashPlayerNames(plugins.path()), std::vector<std::string>{"audA.swf"});

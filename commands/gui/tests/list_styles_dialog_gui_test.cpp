@@ -123,9 +123,9 @@ TEST_F(ListStylesDialogGui, NewStyleNamesAreCheckedAndCancelWritesNothing) {
   const std::string before = LoadTextFile(Lists());
   ListStylesDialog dialog(*WebIni());
   dialog.show();
-  for (const auto& [answer, message] : {std::pair{"", "List name is missing!"},
-                                        std::pair{"check", "List with same name already exists!"},
-                                        std::pair{"a<b>", "A list name is one word of letters, digits, _ or -!"}}) {
+  for (const auto& [answer, message] :
+       {std::pair{"", "List name is missing!"}, std::pair{"check", "List with same name already exists!"},
+        std::pair{"a<b>", "A list name is one word of letters, digits, _ or -!"}}) {
     testing::ScriptedNamePrompter names({testing::NameAnswer(answer)});
     messages.messages.clear();
     EXPECT_FALSE(dialog.BeforeBrowse(props::PreviewCommandLink("?addstyle")));

@@ -46,8 +46,8 @@ class MobileColours : public ::testing::Test {
   }
   // Whether mobile.css holds kMine's five colours.
   bool StyleSheetHoldsMine() const {
-    return box.root.Read("app/data/demo/web/documents/mobile.css").find(
-               "border:708090;page:445566;title:778899;top:AABBCC-DDEEFF;") != std::string::npos;
+    return box.root.Read("app/data/demo/web/documents/mobile.css")
+               .find("border:708090;page:445566;title:778899;top:AABBCC-DDEEFF;") != std::string::npos;
   }
 
   testing::ProjectSandbox box;

@@ -76,7 +76,8 @@ TEST(ObjectPropertiesGui, RuleAndHiddenFieldWriteTheirTags) {
 
   ASSERT_TRUE(editor->SetCaret({{}, 2, 0}));
   testing::ModalResponder cancel;
-  cancel.Then([](QWidget* dialog) { dialog->findChild<QLineEdit*>("ed_hiddenvalue")->setText("x"); }).Click("btnCancel");
+  cancel.Then([](QWidget* dialog) { dialog->findChild<QLineEdit*>("ed_hiddenvalue")->setText("x"); })
+      .Click("btnCancel");
   commands.EditCurrentObject(*editor, true, 0, 0, false, false);
   EXPECT_TRUE(cancel.Done());
   EXPECT_EQ(editor->document().item(2).tag, "%H&type=HIDDEN&Name=old_-_name&Value=1&");
@@ -105,9 +106,8 @@ TEST(ObjectPropertiesGui, PictureLinkControls) {
   ASSERT_TRUE(editor->SetCaret({{}, 3, 0}));
   testing::ModalResponder popup;
   popup.Click("btn_urlEvents")
-      .Then([](QWidget* events) {
-        events->findChild<QPlainTextEdit*>("memo_more_events")->setPlainText("data-x=\"1\"");
-      })
+      .Then(
+          [](QWidget* events) { events->findChild<QPlainTextEdit*>("memo_more_events")->setPlainText("data-x=\"1\""); })
       .Click("SpeedButton1")
       .Click("btnOk");
   commands.EditCurrentObject(*editor, true, 0, 0, false, false);

@@ -48,12 +48,10 @@ class PageProtectionDialog : public ::testing::Test {
     const std::string number = std::to_string(id);
     return "<ROW W_ID=\"" + number + "\" W_INDEX=\"" + number + "\" W_PAGETYPE=\"" + std::to_string(type) +
            "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" W_MENULEVEL=\"" + std::to_string(menuLevel) +
-           "\" W_MENUNAME=\"p" + number +
-           "\" W_MENUIMAGE=\"documents\" W_PROTECT=\"FALSE\" ICON=\"" + std::to_string(kLoginPage) + "\"/>\n";
+           "\" W_MENUNAME=\"p" + number + "\" W_MENUIMAGE=\"documents\" W_PROTECT=\"FALSE\" ICON=\"" +
+           std::to_string(kLoginPage) + "\"/>\n";
   }
-  std::string Relative(const std::string& path) const {
-    return project_.substr(box_.root.path().size()) + path;
-  }
+  std::string Relative(const std::string& path) const { return project_.substr(box_.root.path().size()) + path; }
   std::string SiteFile(int id, const char* extension) const {
     return project_ + "web/documents/" + std::to_string(id) + extension;
   }

@@ -30,7 +30,8 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   program.Write("webtemplates/___shared/dialogs_chrome.ini",
                 "[blockpreset.ini]\r\n<html><head></head><body><style>%CSS%</style>%TABLE%</body></html>\r\n[END]\r\n");
   program.Write("webtemplates/blue/v1/textstyles.css", "span.newsheader{font-weight:bold;color: #123456;}\r\n");
-  for (const char* part : kBoxSliceSources) program.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
+  for (const char* part : kBoxSliceSources)
+    program.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
   program.Write("presets/blocks.ini", "[TEMPLATES]\r\n[END]\r\n");
   testing::ScopedProgramFolder home(program.path());
   testing::TempFolder project;

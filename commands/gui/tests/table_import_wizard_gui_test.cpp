@@ -19,7 +19,8 @@ TEST(TableImportWizardGui, TheStepsWriteTheCheckedFieldsInTheirOrder) {
   testing::TempFolder folder;
   testing::RecordingSink messages;
   testing::ScriptedPrompter prompter({mrYes});
-  const std::string source = folder.Write("people.csv", "\"name\";\"city\";\"age\"\r\n\"Ann\";\"Oslo; NO\";31\r\nBob;Rome;42\r\n");
+  const std::string source =
+      folder.Write("people.csv", "\"name\";\"city\";\"age\"\r\n\"Ann\";\"Oslo; NO\";31\r\nBob;Rome;42\r\n");
   const std::string importFile = folder / "import.txt";
   TfrmImp wizard(importFile, -1);
   wizard.SetSource(source);

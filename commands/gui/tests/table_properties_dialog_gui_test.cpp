@@ -32,10 +32,11 @@ namespace {
 TEST(TablePropertiesDialogGui, TheTableAndALayoutPresetFillTheControls) {
   testing::GuiApplication();
   testing::TempFolder program;
-  program.Write("presets/table_layouts.ini",
-                "[TEMPLATES]\r\nroomy\r\n[END]\r\n[roomy]\r\n&bordercss=&morecss=height:80px;&pc_on=TRUE"
-                "##&xcolor=16777215&xborderstyle=2&xborderwidth=3&xbordercolor=0&xcellborderwidth=1"
-                "&xcellborderstyle=3&xcellbordercolor=0&xcellborderlightcolor=0&xcellpadding=6&xcellspacing=0\r\n[END]\r\n");
+  program.Write(
+      "presets/table_layouts.ini",
+      "[TEMPLATES]\r\nroomy\r\n[END]\r\n[roomy]\r\n&bordercss=&morecss=height:80px;&pc_on=TRUE"
+      "##&xcolor=16777215&xborderstyle=2&xborderwidth=3&xbordercolor=0&xcellborderwidth=1"
+      "&xcellborderstyle=3&xcellbordercolor=0&xcellborderlightcolor=0&xcellpadding=6&xcellspacing=0\r\n[END]\r\n");
   testing::ScopedProgramFolder home(program.path());
   richdoc::Table table(2, 2, std::make_shared<richdoc::StyleSheet>());
   table.bestWidth = -50;
@@ -77,9 +78,10 @@ TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
     return BlockPreview{.ok = true, .html = mark("<table><tr><td>first cell</td></tr></table>")};
   };
   dialog.SetPreview(source);
-  dialog.LoadTable("%&bordercss=&csscode=[1]&backgroundcss=background: #ff0000;&applyto=2&sortable=TRUE&[/1]"
-                   "&pc_on=FALSE&",
-                   table);
+  dialog.LoadTable(
+      "%&bordercss=&csscode=[1]&backgroundcss=background: #ff0000;&applyto=2&sortable=TRUE&[/1]"
+      "&pc_on=FALSE&",
+      table);
   EXPECT_TRUE(dialog.chb_usecss->isChecked());
   EXPECT_TRUE(dialog.chb_useheader->isChecked());
   EXPECT_TRUE(dialog.chb_sortable->isChecked());
@@ -105,8 +107,7 @@ TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
   QApplication::processEvents();
   EXPECT_TRUE(dialog.pages->isHidden()) << "the table was closed with its settings hidden";
   EXPECT_TRUE(std::filesystem::exists(project.path() + "web/sub/nfx.html"));
-  EXPECT_NE(dialog.PreviewPage().find("<table class=\"edtable\" id=\"edtable\" ><tr><td>first cell"),
-            std::string::npos)
+  EXPECT_NE(dialog.PreviewPage().find("<table class=\"edtable\" id=\"edtable\" ><tr><td>first cell"), std::string::npos)
       << dialog.PreviewPage();
   EXPECT_NE(exported.find("csscode="), std::string::npos) << "the preview exports the dialog's parameters";
   dialog.btn_settings->click();

@@ -7,9 +7,9 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPositionKeywords[] = {"center",      "top",        "bottom",       "left",
-                                             "right",       "top left",   "center left",  "bottom left",
-                                             "top right",   "top center", "bottom center", "bottom right",
+constexpr const char* kPositionKeywords[] = {"center",        "top",         "bottom",        "left",
+                                             "right",         "top left",    "center left",   "bottom left",
+                                             "top right",     "top center",  "bottom center", "bottom right",
                                              "center center", "left center", "right center"};
 constexpr int kCssPositionCodes = 12;  // CSS text knows codes 0 to 11
 
@@ -44,11 +44,14 @@ int GetCssBackgroundPositionCode(std::string_view css) {
     text = " " + std::string(css);
   else
     text = ExtractBetweenTrimmed(css, "background:", ";");
-  struct Phrase { const char* text; int code; };
-  for (const Phrase& p : {Phrase{" bottom right", 11}, Phrase{" top left", 5}, Phrase{" center left", 6},
-                          Phrase{" bottom left", 7}, Phrase{" top right", 8}, Phrase{" top center", 9},
-                          Phrase{" bottom center", 10}, Phrase{" top", 1}, Phrase{" right", 4},
-                          Phrase{" bottom", 2}, Phrase{" left", 3}, Phrase{" center", 0}})
+  struct Phrase {
+    const char* text;
+    int code;
+  };
+  for (const Phrase& p :
+       {Phrase{" bottom right", 11}, Phrase{" top left", 5}, Phrase{" center left", 6}, Phrase{" bottom left", 7},
+        Phrase{" top right", 8}, Phrase{" top center", 9}, Phrase{" bottom center", 10}, Phrase{" top", 1},
+        Phrase{" right", 4}, Phrase{" bottom", 2}, Phrase{" left", 3}, Phrase{" center", 0}})
     if (HasText(text, p.text)) return p.code;
   return 5;
 }
@@ -99,10 +102,15 @@ std::string BuildBackgroundPositionCss(int offset, int code) {
   if (offset == 0) return std::string(" ") + (code >= 0 && code < kCssPositionCodes ? kPositionKeywords[code] : "top");
   const std::string shift = offset >= 1 ? "-" + std::to_string(offset) + "px" : "0px";
   switch (code) {
-    case 2: case 7: return " bottom";
-    case 3: case 5: return " 0% " + shift;
-    case 4: case 8: return " 100% " + shift;
-    case 0: case 1: case 9: return " 50% " + shift;
+    case 2:
+    case 7: return " bottom";
+    case 3:
+    case 5: return " 0% " + shift;
+    case 4:
+    case 8: return " 100% " + shift;
+    case 0:
+    case 1:
+    case 9: return " 50% " + shift;
     default: return " top";
   }
 }

@@ -16,15 +16,14 @@ struct Placement {
   Place horizontal, vertical;
 };
 constexpr Placement kPlacements[] = {
-    {Place::Centre, Place::Centre}, {Place::Centre, Place::Start},  {Place::Centre, Place::End},
-    {Place::Start, Place::Centre},  {Place::End, Place::Centre},    {Place::Start, Place::Start},
-    {Place::Start, Place::Centre},  {Place::Start, Place::End},     {Place::End, Place::Start},
-    {Place::Centre, Place::Start},  {Place::Centre, Place::End},    {Place::End, Place::End},
-    {Place::Centre, Place::Centre}, {Place::Start, Place::Centre},  {Place::End, Place::Centre}};
+    {Place::Centre, Place::Centre}, {Place::Centre, Place::Start}, {Place::Centre, Place::End},
+    {Place::Start, Place::Centre},  {Place::End, Place::Centre},   {Place::Start, Place::Start},
+    {Place::Start, Place::Centre},  {Place::Start, Place::End},    {Place::End, Place::Start},
+    {Place::Centre, Place::Start},  {Place::Centre, Place::End},   {Place::End, Place::End},
+    {Place::Centre, Place::Centre}, {Place::Start, Place::Centre}, {Place::End, Place::Centre}};
 
 Placement PlacementOf(int position) {
-  return position >= 0 && position < static_cast<int>(std::size(kPlacements)) ? kPlacements[position]
-                                                                             : kPlacements[0];
+  return position >= 0 && position < static_cast<int>(std::size(kPlacements)) ? kPlacements[position] : kPlacements[0];
 }
 
 // Offset of the first copy on one axis from the rectangle's edge: span S of
@@ -93,8 +92,8 @@ std::vector<BackgroundTile> BackgroundPictureTiles(int repeat, int position, Bac
 }
 
 std::vector<BackgroundTile> BackgroundPictureTilesShifted(int repeat, int position, BackgroundRect rect,
-                                                          int pictureWidth, int pictureHeight, int scrollX,
-                                                          int scrollY, int shiftX) {
+                                                          int pictureWidth, int pictureHeight, int scrollX, int scrollY,
+                                                          int shiftX) {
   return PlacedTiles(repeat, position, rect, pictureWidth, pictureHeight, scrollX, scrollY, shiftX, false);
 }
 

@@ -28,8 +28,8 @@ std::vector<BackgroundTile> BackgroundPictureTiles(int repeat, int position, Bac
 // The same for a caller that clips itself: the result moves ShiftX to the
 // left, and tiles are not cut at the left and top edges.
 std::vector<BackgroundTile> BackgroundPictureTilesShifted(int repeat, int position, BackgroundRect rect,
-                                                          int pictureWidth, int pictureHeight, int scrollX,
-                                                          int scrollY, int shiftX);
+                                                          int pictureWidth, int pictureHeight, int scrollX, int scrollY,
+                                                          int shiftX);
 
 // The editor's background object (page editor and cell editor backgrounds).
 struct BackgroundObjectDrawing {

@@ -32,11 +32,12 @@ int TemplateBackgroundStyle(std::string_view templateCss, const std::string& web
   ParseCssBackground(templateCss, bg, false);
   const std::string picture = FileNameOf(ToSlashPath(bg.Image));
   if (!picture.empty() && PathExists(webFolder + "images/" + picture))
-    return EditorBackgroundStyleFor(GetCssBackgroundRepeatKind(bg.Repeat), bg.Attachment.find("fixed") != std::string::npos);
+    return EditorBackgroundStyleFor(GetCssBackgroundRepeatKind(bg.Repeat),
+                                    bg.Attachment.find("fixed") != std::string::npos);
   if (picture.empty() || !PathExists(webFolder + "documents/back.jpg")) return richdoc::kBackgroundNone;
   if (bg.Repeat.find("no-repeat") != std::string::npos) return richdoc::kBackgroundCentered;
   return bg.Attachment.find("fixed") != std::string::npos ? richdoc::kBackgroundTiled
-                                                           : richdoc::kBackgroundTiledScrolled;
+                                                          : richdoc::kBackgroundTiledScrolled;
 }
 
 std::string ApplyBackgroundToBodyTag(std::string_view css, std::string_view html, int templateStyle) {

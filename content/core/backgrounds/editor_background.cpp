@@ -15,7 +15,6 @@
 namespace vlm {
 namespace {
 
-
 bool IsExtImage(std::string_view name) { return Contains(name, "0_back."); }
 
 // The file name part of a picture in CSS: the only part the page background
@@ -102,7 +101,8 @@ class BackgroundShow {
         state.repeatKind = 1;
         state.positionCode = 0;
       } else {
-        editor_.style = Contains(templ.Attachment, "fixed") ? richdoc::kBackgroundTiled : richdoc::kBackgroundTiledScrolled;
+        editor_.style =
+            Contains(templ.Attachment, "fixed") ? richdoc::kBackgroundTiled : richdoc::kBackgroundTiledScrolled;
         state.repeatKind = 0;
         state.positionCode = 5;
       }
@@ -130,10 +130,10 @@ EditorBackgroundState& editorBackgroundState() {
   return state;
 }
 
-void ShowPageBackgroundInEditor(EditorBackground* editor, std::string_view css, const std::string& folder,
-                                bool force, const PageBackgroundSource& source) {
-  const std::string shown = css.empty() && !source.defaultBackground.empty() ? source.defaultBackground
-                                                                               : std::string(css);
+void ShowPageBackgroundInEditor(EditorBackground* editor, std::string_view css, const std::string& folder, bool force,
+                                const PageBackgroundSource& source) {
+  const std::string shown =
+      css.empty() && !source.defaultBackground.empty() ? source.defaultBackground : std::string(css);
   EditorBackgroundState& state = editorBackgroundState();
   if (!editor || (shown == state.lastCss && !force)) return;
   state.contentWidth = source.browserWidth;

@@ -43,7 +43,7 @@ struct PageBackgroundSource {
 // is the page's folder inside web/ ("" or ending with "/"). Nothing happens
 // for a null editor, or for the CSS shown last unless Force, which also
 // copies the picture from images/ again.
-void ShowPageBackgroundInEditor(EditorBackground* editor, std::string_view css, const std::string& folder,
-                                bool force, const PageBackgroundSource& source);
+void ShowPageBackgroundInEditor(EditorBackground* editor, std::string_view css, const std::string& folder, bool force,
+                                const PageBackgroundSource& source);
 
 }  // namespace vlm

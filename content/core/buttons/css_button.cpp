@@ -36,8 +36,9 @@ void BuildCssButtonLink(ExportContext& context, std::string_view classAttr, std:
   int rule = context.AddPageRule(css);
   std::string classes =
       (context.page.randomizerExport ? "css_button bpr_r_" : "css_button bpr_") + std::to_string(rule);
-  std::string classText = classAttr.empty() ? " class=\"" + classes + "\""
-                                            : std::string(classAttr.substr(0, classAttr.size() - 1)) + " " + classes + "\"";
+  std::string classText = classAttr.empty()
+                              ? " class=\"" + classes + "\""
+                              : std::string(classAttr.substr(0, classAttr.size() - 1)) + " " + classes + "\"";
   // The caption is text the user typed: "a<b & c" shows as such.
   const std::string caption = HtmlEncode(UrlDecode(GetBarField(itemText, 2)));
   html += "<a " + std::string(linkAttrs) + std::string(extraAttrs) + classText + ">";

@@ -34,8 +34,10 @@ void LoadBlockPadding(richdoc::Table& table, std::string_view tableTag) {
   for (richdoc::Row& row : table.rows)
     for (size_t col = 0; col < row.cells.size(); ++col) {
       int* padding = row.cells[col].padding;
-      if (table.containerType != 1) padding[0] = padding[1] = padding[2] = padding[3] = 0;
-      else ColumnPadding(tableTag, table.colCount(), static_cast<int>(col), padding);
+      if (table.containerType != 1)
+        padding[0] = padding[1] = padding[2] = padding[3] = 0;
+      else
+        ColumnPadding(tableTag, table.colCount(), static_cast<int>(col), padding);
     }
 }
 

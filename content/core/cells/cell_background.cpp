@@ -33,9 +33,12 @@ std::optional<richdoc::Graphic> ReadCellBackground(const std::string& projectFol
   if (!Exists(file)) {
     const std::string cached = projectFolder + "images/" + name;
     const std::string stock = programFolder + "bmp/dummy" + LowerAscii(ExtractFileExt(name));
-    if (Exists(cached)) CopyOrFail(cached, file);
-    else if (Exists(stock)) CopyOrFail(stock, file);
-    else return std::nullopt;
+    if (Exists(cached))
+      CopyOrFail(cached, file);
+    else if (Exists(stock))
+      CopyOrFail(stock, file);
+    else
+      return std::nullopt;
   }
   richdoc::Graphic graphic;
   const std::string ext = LowerAscii(ExtractFileExt(file));

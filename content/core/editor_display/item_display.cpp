@@ -10,7 +10,6 @@
 namespace vlm {
 namespace {
 
-
 bool IsField(std::string_view kind) {
   for (std::string_view field : {"FIELDBUTTON#EDIT", "FIELDBUTTON#LIST", "FIELDBUTTON#FILE", "FIELDBUTTON#MEMO",
                                  "FIELDBUTTON#TOPICITEM", "FIELDBUTTON#CHECK", "FIELDBUTTON#RADIO"})
@@ -62,8 +61,7 @@ std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std
       if (kind == "FIELDBUTTON#RADIO" || kind == "FIELDBUTTON#CHECK") return ItemSize{18, 18};
       if (kind == "FIELDBUTTON#MEMO") return ItemSize{IntParam(tag, "width", 180), itemHeight};
       return ItemSize{IntParam(tag, "width", 180), 18};
-    case ItemLook::Picture:
-      break;
+    case ItemLook::Picture: break;
   }
   return std::nullopt;
 }

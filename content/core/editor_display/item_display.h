@@ -25,11 +25,11 @@ std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std
 // while the template has button HTML (without it they show as their picture).
 inline constexpr std::string_view kButtonImageKind = "BUTTONIMAGE";
 struct TemplateButtonLook {
-  std::string html;       // the button template HTML; empty: no template buttons
-  std::string css;        // the button CSS
-  int height = 0;         // 0 or less: the middle picture's height
-  int padding = 0;        // horizontal room beside the caption
-  int middleHeight = 0;   // the height of the middle picture
+  std::string html;         // the button template HTML; empty: no template buttons
+  std::string css;          // the button CSS
+  int height = 0;           // 0 or less: the middle picture's height
+  int padding = 0;          // horizontal room beside the caption
+  int middleHeight = 0;     // the height of the middle picture
   richdoc::TextStyle font;  // the caption's font, the middle picture's
 };
 bool ShowsTemplateButton(const TemplateButtonLook& look, std::string_view kind);

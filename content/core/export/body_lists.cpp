@@ -23,7 +23,9 @@ int BodyWriter::NextCounter(const Item& marker, const richdoc::ListLevel& level)
     it = it->first.first == marker.listNo && it->first.second > marker.listLevel ? counters_.erase(it) : ++it;
   auto key = std::make_pair(marker.listNo, marker.listLevel);
   auto found = counters_.find(key);
-  int number = marker.resetNumbering ? marker.startFrom : found == counters_.end() ? level.startFrom : found->second + 1;
+  int number = marker.resetNumbering      ? marker.startFrom
+               : found == counters_.end() ? level.startFrom
+                                          : found->second + 1;
   counters_[key] = number;
   return number;
 }

@@ -110,8 +110,7 @@ void BodyWriter::WriteLinkRun(const Item& item) {
               ">" + markup.extraHtml;
     } else {
       out_ += "<a style=\"" + StyleAttributeText(TextStyleCssText(styles_, s, context_)) + "\" " +
-              (classes.empty() ? std::string() : "class=\"" + classes + "\" ") + markup.attrs + ">" +
-              markup.extraHtml;
+              (classes.empty() ? std::string() : "class=\"" + classes + "\" ") + markup.attrs + ">" + markup.extraHtml;
     }
   }
   const bool weighted = style.standard && !KeepsOwnWeight(s);
@@ -139,9 +138,18 @@ void BodyWriter::OpenPlainRun(const Item& item) {
     }
     if (!item.text.empty() && !KeepsOwnWeight(s)) {
       switch (s % 8) {
-        case 1: out_ += "<b>"; inlineCloseTags_ = "</b>"; break;
-        case 2: out_ += "<i>"; inlineCloseTags_ = "</i>"; break;
-        case 3: out_ += "<b><i>"; inlineCloseTags_ = "</i></b>"; break;
+        case 1:
+          out_ += "<b>";
+          inlineCloseTags_ = "</b>";
+          break;
+        case 2:
+          out_ += "<i>";
+          inlineCloseTags_ = "</i>";
+          break;
+        case 3:
+          out_ += "<b><i>";
+          inlineCloseTags_ = "</i></b>";
+          break;
         default: break;
       }
     }

@@ -92,8 +92,8 @@ void BodyWriter::CloseOpenParagraph(const Item& next) {
   CloseRun();
   if (listOpen_) {
     const int level = next.kind == ItemKind::ListMarker && LevelOf(next) ? next.listLevel : 0;
-    const bool deeper = next.kind == ItemKind::ListMarker && LevelOf(next) && next.listNo == openListNo_ &&
-                        level > openLevel_;
+    const bool deeper =
+        next.kind == ItemKind::ListMarker && LevelOf(next) && next.listNo == openListNo_ && level > openLevel_;
     if (openPara_ && paraInListItem_) out_ += Html5() ? "</" + context_.project.html5ParagraphTag + ">" : "</p>";
     openPara_.reset();
     paraInListItem_ = false;
@@ -143,10 +143,9 @@ void BodyWriter::StartParagraph(int index) {
 
 void BodyWriter::OpenPlainParagraph(const Item& item) {
   const bool divKind = item.tag.find("type=div") != std::string::npos;
-  const bool tabKind = item.tag.find("type=tab") != std::string::npos ||
-                       item.tag.find("type=scr") != std::string::npos ||
-                       item.tag.find("type=vtab") != std::string::npos ||
-                       item.tag.find("type=hul") != std::string::npos;
+  const bool tabKind =
+      item.tag.find("type=tab") != std::string::npos || item.tag.find("type=scr") != std::string::npos ||
+      item.tag.find("type=vtab") != std::string::npos || item.tag.find("type=hul") != std::string::npos;
   const bool listKind = item.tag.find("type=ul") != std::string::npos;
   const std::string attrs = ParagraphAttributes(item);
   const bool block = item.kind == ItemKind::Table;

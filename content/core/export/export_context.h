@@ -45,11 +45,11 @@ struct ExportProject {
 
 // The page being exported; BeginPage sets it before each page.
 struct ExportPage {
-  std::string folder;    // relative to the web folder, "/"-terminated, empty for web/ itself
-  int id = 0;            // 0: the text belongs to no page record
-  int type = -1;         // -1: none
+  std::string folder;  // relative to the web folder, "/"-terminated, empty for web/ itself
+  int id = 0;          // 0: the text belongs to no page record
+  int type = -1;       // -1: none
   int charset = 0;
-  int bidiMode = 0;      // 1: right to left
+  int bidiMode = 0;          // 1: right to left
   std::string htmlLanguage;  // the lang attribute's code
   bool noPrintCss = false;
   bool noTemplate = false;
@@ -60,10 +60,10 @@ struct ExportPage {
   bool globalBlockIds = false;  // blocks shared by all pages: ids read "div_g_<n>"
   bool randomizerExport = false;
   std::string paramsOverride;
-  std::string exportFolder;           // where the export writes its pictures, ends with "/"
-  std::string picturePrefix;          // put before the names of the pictures the export writes
-  bool useCss = true;                 // the export with CSS classes
-  TColor backgroundColor = clWhite;   // behind transparent pictures and bullets
+  std::string exportFolder;          // where the export writes its pictures, ends with "/"
+  std::string picturePrefix;         // put before the names of the pictures the export writes
+  bool useCss = true;                // the export with CSS classes
+  TColor backgroundColor = clWhite;  // behind transparent pictures and bullets
 };
 
 // A bullet picture written in this export, reused for the same picture.
@@ -99,9 +99,7 @@ class ExportContext {
   ExportRun run;
 
   // Look-ups of later subsystems, neutral until they are installed.
-  std::function<std::string(const std::string& family)> webFontStack = [](const std::string&) {
-    return std::string();
-  };
+  std::function<std::string(const std::string& family)> webFontStack = [](const std::string&) { return std::string(); };
   // The address of a page by its id ("" when unknown), "../" in front with Prefix.
   std::function<std::string(int pageId, bool prefix)> pageUrlById = DefaultPageUrlById;
   // Gives a lightbox link its class and rel attribute; page generation

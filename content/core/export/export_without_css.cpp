@@ -130,7 +130,10 @@ class PlainHtmlWriter {
       case ItemKind::Label: WriteRun(item); break;
       case ItemKind::Picture: WritePictureItemHtml(context_, item, {}, out_); break;
       case ItemKind::Bullet: WriteBulletItemHtml(context_, item, out_); break;
-      case ItemKind::Break: WriteLineHtml(context_, item, out_); out_ += "\r\n"; break;
+      case ItemKind::Break:
+        WriteLineHtml(context_, item, out_);
+        out_ += "\r\n";
+        break;
       case ItemKind::Tab: WriteTabHtml(item, styles_, out_); break;
       case ItemKind::Table: WriteTable(item); break;
       default: break;

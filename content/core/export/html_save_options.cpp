@@ -5,7 +5,8 @@
 namespace vlm {
 
 HtmlSaveOptions GetHtmlSaveOptions(const TWebIni& settings) {
-  HtmlSaveOptions options = HtmlSaveOptions().With(HtmlSaveOptions::ReplacePictures).With(HtmlSaveOptions::NamedBookmarks);
+  HtmlSaveOptions options =
+      HtmlSaveOptions().With(HtmlSaveOptions::ReplacePictures).With(HtmlSaveOptions::NamedBookmarks);
   if (settings.IsXhtml()) options = options.With(HtmlSaveOptions::Xhtml);
   if (settings.UNICODE2) options = options.With(HtmlSaveOptions::Utf8);
   if (settings.SEO_IMAGE_DIM) options = options.With(HtmlSaveOptions::PictureSizes);

@@ -19,9 +19,9 @@ struct PageLoadContext {
   const richdoc::StyleSheet* siteSheet = nullptr;  // the site's sheet, loaded once per build; null: an empty one
   const PageStylesFile* pageStyles = nullptr;      // the project's cfonts.ini; null: no page styles
   richdoc::PictureResolver* resolver = nullptr;    // null: only embedded pictures load
-  std::string projectFolder;  // ends with "/"; empty: cell backgrounds are left alone
-  std::string programFolder;  // ends with "/"
-  bool utf8 = true;           // UNICODE2
+  std::string projectFolder;                       // ends with "/"; empty: cell backgrounds are left alone
+  std::string programFolder;                       // ends with "/"
+  bool utf8 = true;                                // UNICODE2
 };
 
 struct PageLoadResult {

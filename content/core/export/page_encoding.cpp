@@ -21,8 +21,8 @@ std::string HtmlInCharset(std::string_view utf8, int charset) {
     if (codepage::ToUtf16(bytes, codePage) == one) {
       out += bytes;
     } else {
-      char32_t code = length == 2 ? 0x10000 + ((static_cast<char32_t>(one[0]) - 0xD800) << 10) + (one[1] - 0xDC00)
-                                  : one[0];
+      char32_t code =
+          length == 2 ? 0x10000 + ((static_cast<char32_t>(one[0]) - 0xD800) << 10) + (one[1] - 0xDC00) : one[0];
       out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
     }
     i += length - 1;

@@ -52,13 +52,13 @@ HtmlExportResult ExportPageHtml(const richdoc::Document& document, ExportContext
   return result;
 }
 
-HtmlExportResult SaveHtmlWithCss(const std::string& fileName, const richdoc::Document& document,
-                                 ExportContext& context, const HtmlExportRequest& request) {
+HtmlExportResult SaveHtmlWithCss(const std::string& fileName, const richdoc::Document& document, ExportContext& context,
+                                 const HtmlExportRequest& request) {
   HtmlExportResult result = ExportPageHtml(document, context, request);
   if (!result.ok) return result;
   try {
-    WriteFileAtomic(fileName, context.project.utf8Output ? result.html
-                                                         : HtmlInCharset(result.html, context.page.charset));
+    WriteFileAtomic(fileName,
+                    context.project.utf8Output ? result.html : HtmlInCharset(result.html, context.page.charset));
   } catch (const std::exception& error) {
     result.ok = false;
     result.message = error.what();

@@ -17,12 +17,12 @@ class ExportContext;
 
 struct HtmlExportRequest {
   std::string title;
-  std::string imagesPrefix;      // put before the names of the picture files the export writes ("12-")
-  std::string extraStyles;       // written into the head as it stands
-  std::string externalCss;       // the stylesheet's address; empty: the text stylesheet inline
+  std::string imagesPrefix;             // put before the names of the picture files the export writes ("12-")
+  std::string extraStyles;              // written into the head as it stands
+  std::string externalCss;              // the stylesheet's address; empty: the text stylesheet inline
   std::string checkpointPrefix = "xx";  // unnamed anchors; empty reads "RichViewCheckpoint"
   HtmlSaveOptions options{0x0101};
-  std::string outputFolder;      // where picture files go (web/<page folder>/), ends with "/"
+  std::string outputFolder;  // where picture files go (web/<page folder>/), ends with "/"
 };
 
 struct HtmlExportResult {
@@ -43,8 +43,8 @@ HtmlExportResult ExportPageHtml(const richdoc::Document& document, ExportContext
 // converted once here to the code page of the context's page charset,
 // characters the code page lacks as numeric character references. Fails with
 // a message naming the file when it cannot be written.
-HtmlExportResult SaveHtmlWithCss(const std::string& fileName, const richdoc::Document& document,
-                                 ExportContext& context, const HtmlExportRequest& request);
+HtmlExportResult SaveHtmlWithCss(const std::string& fileName, const richdoc::Document& document, ExportContext& context,
+                                 const HtmlExportRequest& request);
 
 // The older export without CSS classes (font tags and attributes), used by
 // the image tables of the images plugin.

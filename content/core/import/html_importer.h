@@ -52,7 +52,7 @@ class TRvHtmlImporter {
   static constexpr std::string_view kLinkSuffix = "&TARGET=\"\"&linktype=0&";
 
   bool clearDocument = true;
-  bool separateLines = false;  // write every text run out at once
+  bool separateLines = false;                    // write every text run out at once
   std::string defaultCFontName = "Courier New";  // preformatted text
   int defaultFontSize = 12;                      // list markers
   int defaultCFontSize = 10;

@@ -42,8 +42,8 @@ void ImportRun::ImageTag() {
   if (importer_.ignorePictures) return;
   const std::string src = Text(parser_.GetAttr("src"));
   std::string name;
-  auto graphic = LoadImportImage(src, ParseInt(parser_.GetAttr("width"), 0), ParseInt(parser_.GetAttr("height"), 0),
-                                 &name);
+  auto graphic =
+      LoadImportImage(src, ParseInt(parser_.GetAttr("width"), 0), ParseInt(parser_.GetAttr("height"), 0), &name);
   if (!current_) return;
   const bool missing = !graphic;
   richdoc::Item picture = richdoc::PictureItem(name.empty() ? ImportPictureName(src) : name);

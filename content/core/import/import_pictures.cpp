@@ -49,7 +49,8 @@ ImportPictureReader::ImportPictureReader(richdoc::PictureSizeProbe probe, FileRe
     : probe_(std::move(probe)), reader_(reader ? std::move(reader) : FileReader(ReadRegularFile)) {}
 
 void ImportPictureReader::SetImportFolder(const std::string& folder) {
-  folder_ = folder.empty() ? "" : IncludeTrailingSlash(fs::absolute(ToSlashPath(folder)).lexically_normal().generic_string());
+  folder_ =
+      folder.empty() ? "" : IncludeTrailingSlash(fs::absolute(ToSlashPath(folder)).lexically_normal().generic_string());
 }
 
 std::string ImportPictureReader::LocalFileOf(std::string_view address) const {
@@ -92,8 +93,10 @@ std::optional<richdoc::Graphic> ImportPictureReader::Load(std::string_view addre
 std::string LocalPicturePath(std::string_view address) {
   const std::string text = ToSlashPath(Trim(address));
   std::string path;
-  if (StartsTextAscii(text, "file:")) path = FileUrlPath(text);
-  else if (!PictureHasScheme(text) && !text.starts_with("//")) path = UrlDecode(text);
+  if (StartsTextAscii(text, "file:"))
+    path = FileUrlPath(text);
+  else if (!PictureHasScheme(text) && !text.starts_with("//"))
+    path = UrlDecode(text);
   return path.starts_with('/') ? path : "";
 }
 

@@ -15,11 +15,12 @@ namespace {
 // importer does not know leave the text around them as one run.
 bool WritesPendingTextFirst(std::string_view name) {
   static const std::unordered_set<std::string_view> kTags = {
-      "table", "tr", "td", "th", "/td", "/th", "/tr", "/table", "ol", "ul", "/ol", "/ul", "li", "blockquote",
-      "/blockquote", "pre", "h1", "h2", "h3", "h4", "h5", "h6", "/h1", "/h2", "/h3", "/h4", "/h5", "/h6", "hr",
-      "img", "div", "center", "/div", "/center", "br", "p", "/p", "b", "strong", "/b", "/strong", "i", "em", "/i",
-      "/em", "u", "/u", "strike", "s", "del", "/strike", "/s", "/del", "sup", "sub", "/sup", "/sub", "font",
-      "/font", "span", "/span"};
+      "table",   "tr",   "td",         "th",          "/td",  "/th",    "/tr",     "/table",  "ol",   "ul",     "/ol",
+      "/ul",     "li",   "blockquote", "/blockquote", "pre",  "h1",     "h2",      "h3",      "h4",   "h5",     "h6",
+      "/h1",     "/h2",  "/h3",        "/h4",         "/h5",  "/h6",    "hr",      "img",     "div",  "center", "/div",
+      "/center", "br",   "p",          "/p",          "b",    "strong", "/b",      "/strong", "i",    "em",     "/i",
+      "/em",     "u",    "/u",         "strike",      "s",    "del",    "/strike", "/s",      "/del", "sup",    "sub",
+      "/sup",    "/sub", "font",       "/font",       "span", "/span"};
   return kTags.contains(name);
 }
 

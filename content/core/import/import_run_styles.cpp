@@ -139,7 +139,8 @@ void ImportRun::Heading(int level) {
   if (!current_) return;
   top().styleStack.push_back(currentStyle_);
   const auto& map = styleContext_.textClassMap;
-  currentStyle_ = map.size() > 1 && static_cast<std::size_t>(text) < map.size() ? map[static_cast<std::size_t>(text)] : text;
+  currentStyle_ =
+      map.size() > 1 && static_cast<std::size_t>(text) < map.size() ? map[static_cast<std::size_t>(text)] : text;
 }
 
 void ImportRun::FontTag() {

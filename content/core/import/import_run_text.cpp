@@ -57,7 +57,8 @@ void ImportRun::FlushText() {
     } else if (importer_.OnReadHyperlink) {
       importer_.OnReadHyperlink(target, item.text, item.textStyle, item.tag);
       // A handler names only styles the sheet has.
-      if (item.textStyle < 0 || item.textStyle >= static_cast<int>(sheet().textStyles.size())) item.textStyle = currentStyle_;
+      if (item.textStyle < 0 || item.textStyle >= static_cast<int>(sheet().textStyles.size()))
+        item.textStyle = currentStyle_;
     }
   }
   AddItem(std::move(item));

@@ -56,7 +56,7 @@ int BackgroundStyleOf(std::string_view block) {
     return richdoc::kBackgroundCentered;
   }
   return GetImportCssValue(block, "background-attachment") == "scroll" ? richdoc::kBackgroundTiledScrolled
-                                                                        : richdoc::kBackgroundTiled;
+                                                                       : richdoc::kBackgroundTiled;
 }
 
 TextStyle& BaseTextStyle(StyleSheet& sheet) {

@@ -19,8 +19,8 @@ namespace vlm {
 struct ImportStyleContext {
   // Entry N is the text style of the class "rvts" + N; entry 0 is text style 0.
   std::vector<int> textClassMap;
-  bool utf8 = false;                       // the HTML is UTF-8
-  int codePage = codepage::kSystemAnsi;    // else the HTML's code page
+  bool utf8 = false;                     // the HTML is UTF-8
+  int codePage = codepage::kSystemAnsi;  // else the HTML's code page
   bool ignorePictures = false;
   // A "body" rule loaded the background picture, so a later "body" tag keeps it.
   bool sheetSetBackground = false;

@@ -116,9 +116,9 @@ void ImportRun::OpenTable() {
   }
   table->cellBorderColor = table->borderColor;
   const std::string light = attr("bordercolorlight");
-  table->borderLightColor = !light.empty() ? HtmlColorToColor(light)
+  table->borderLightColor = !light.empty()                                               ? HtmlColorToColor(light)
                             : ResolveColor(table->color) == ResolveColor(clBtnHighlight) ? clBtnFace
-                                                                                          : clBtnHighlight;
+                                                                                         : clBtnHighlight;
   table->cellBorderLightColor = table->borderLightColor;
   if (const std::string address = Text(attr("background")); !importer_.ignorePictures && !address.empty()) {
     if (auto graphic = LoadImportImage(address, 0, 0, nullptr)) {

@@ -15,7 +15,8 @@ namespace vlm {
 
 namespace {
 
-const char* const kVerticalAlignWords[] = {"baseline", "sub", "super", "top", "text-top", "middle", "bottom", "text-bottom"};
+const char* const kVerticalAlignWords[] = {"baseline", "sub",    "super",  "top",
+                                           "text-top", "middle", "bottom", "text-bottom"};
 
 int DisplayedHeight(const richdoc::Item& item) {
   return item.height != 0 ? item.height : item.graphic ? item.graphic->height : 0;

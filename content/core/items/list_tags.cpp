@@ -8,7 +8,15 @@
 namespace vlm {
 
 namespace {
-enum ListType { kImageList = 2, kDecimal = 3, kLowerAlpha = 4, kUpperAlpha = 5, kLowerRoman = 6, kUpperRoman = 7, kImageListCounter = 8 };
+enum ListType {
+  kImageList = 2,
+  kDecimal = 3,
+  kLowerAlpha = 4,
+  kUpperAlpha = 5,
+  kLowerRoman = 6,
+  kUpperRoman = 7,
+  kImageListCounter = 8
+};
 }
 
 bool IsOrderedLevel(const richdoc::ListLevel& level) {

@@ -21,7 +21,6 @@ namespace vlm {
 
 namespace {
 
-
 // The value of Key ("&target=") up to the next "&"; "" when absent.
 std::string TagValue(const std::string& tag, std::string_view key) {
   size_t at = tag.find(key);
@@ -73,8 +72,9 @@ struct PictureWriter {
   std::string Img() const { return "<img " + attrs + extra + " src=\"" + Src() + "\"" + context.project.tagEnd; }
 
   std::string SizeCss(bool force) const {
-    bool sized = force || ((!location.starts_with("btn_") || tag.find("changeimages") != std::string::npos) &&
-                           context.project.imageDimensions && !item.noSizeOption) ||
+    bool sized = force ||
+                 ((!location.starts_with("btn_") || tag.find("changeimages") != std::string::npos) &&
+                  context.project.imageDimensions && !item.noSizeOption) ||
                  item.width != 0 || item.height != 0;
     if (!sized || kindOfItem == "BUTTONIMAGE") return {};
     std::string css = "width:" + std::to_string(Width()) + "px;height:" + std::to_string(Height()) + "px;";
@@ -90,9 +90,10 @@ struct PictureWriter {
       classAttr = " " + ExtractBetweenWithMarkersCS(tpl, "class=\"", "\"", true);
       if (!tag.empty()) classAttr += " ";
     }
-    std::string anchor = href == "javascript:void(0);"
-                             ? "<a" + classAttr + " href=\"javascript:void(0);\">" + Caption() + "</a>"
-                             : "<a href=\"" + ButtonHrefText(href) + "\"" + classAttr + target + ">" + Caption() + "</a>";
+    std::string anchor =
+        href == "javascript:void(0);"
+            ? "<a" + classAttr + " href=\"javascript:void(0);\">" + Caption() + "</a>"
+            : "<a href=\"" + ButtonHrefText(href) + "\"" + classAttr + target + ">" + Caption() + "</a>";
     out += classAttr.empty() ? ReplaceFirst(tpl, "%BUTTON%", anchor) : anchor;
   }
 
@@ -123,8 +124,8 @@ struct PictureWriter {
 
   void ImageMapHtml(std::string& out) const {
     const std::string stored = UrlDecode(TagValue(tag, "&map="));
-    const ImageMapMarkup map = SafeImageMapHtml(ExtractBetweenWithMarkersCS(stored, "<map", "</map>", true),
-                                              context.project.tagEnd);
+    const ImageMapMarkup map =
+        SafeImageMapHtml(ExtractBetweenWithMarkersCS(stored, "<map", "</map>", true), context.project.tagEnd);
     out += map.html + "<img " + attrs + extra + " src=\"" + Src() + "\" usemap=\"#" + map.name + "\"" +
            context.project.tagEnd;
   }
@@ -140,7 +141,8 @@ struct PictureWriter {
 }  // namespace
 
 void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std::string location, std::string& out) {
-  PictureWriter w{context, item, std::move(location), ReplaceAll(item.tag, "%20", " "), GetBarField(item.text, 3), {}, {}, {}};
+  PictureWriter w{context, item, std::move(location), ReplaceAll(item.tag, "%20", " "), GetBarField(item.text, 3), {},
+                  {},      {}};
   if (w.location.empty()) {
     PictureFileRequest request;
     request.graphic = item.graphic ? &*item.graphic : nullptr;
@@ -164,8 +166,10 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
 
   if (tag.empty()) {
     if (w.location.empty()) return;
-    if (w.TemplateButton()) w.TemplateButtonHtml("javascript:void(0);", out);
-    else out += w.Img();
+    if (w.TemplateButton())
+      w.TemplateButtonHtml("javascript:void(0);", out);
+    else
+      out += w.Img();
     return;
   }
   if (external) {
@@ -191,19 +195,26 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
   const std::string href = "href=\"" + ButtonHrefText(tag) + "\"";
   if (tag.find("&type=PLUGIN") != std::string::npos) {
     out += tag.find("%BOOKMARKS&") != std::string::npos ? "<PLUGIN>" + tag + "&img=" + w.location + "<\\PLUGIN>"
-                                            : "<PLUGIN>" + tag + "<\\PLUGIN>";
+                                                        : "<PLUGIN>" + tag + "<\\PLUGIN>";
   } else if (kind == "IMAGESCALE") {
     std::string scale = UrlDecode(ExtractBetweenCS(tag, "<SCALE>", "</SCALE>"));
     out += ReplaceFirst(ReplaceFirst(scale, "%SCALE(", "%SCALE["), ")%", "]%");
   } else if (!external && kind == "BUTTON") {
-    if (w.TemplateButton()) w.TemplateButtonHtml(tag, out);
-    else if (w.kindOfItem == "CSS_BUTTON") BuildCssButtonLink(context, "", tag, href, "", item.text, out);
-    else if (w.kindOfItem == "FIELDBUTTON#FORMBUTTON") w.FormButtonHtml(out);
-    else w.LinkedHtml(out);
+    if (w.TemplateButton())
+      w.TemplateButtonHtml(tag, out);
+    else if (w.kindOfItem == "CSS_BUTTON")
+      BuildCssButtonLink(context, "", tag, href, "", item.text, out);
+    else if (w.kindOfItem == "FIELDBUTTON#FORMBUTTON")
+      w.FormButtonHtml(out);
+    else
+      w.LinkedHtml(out);
   } else if (!external && !kind.empty()) {
-    if (w.TemplateButton()) w.TemplateButtonHtml(tag, out);
-    else if (w.kindOfItem == "CSS_BUTTON") BuildCssButtonLink(context, "", tag, href, w.target, item.text, out);
-    else w.LinkedHtml(out);
+    if (w.TemplateButton())
+      w.TemplateButtonHtml(tag, out);
+    else if (w.kindOfItem == "CSS_BUTTON")
+      BuildCssButtonLink(context, "", tag, href, w.target, item.text, out);
+    else
+      w.LinkedHtml(out);
   } else if (!kind.empty()) {
     w.LinkedHtml(out);
   } else if (!target.empty() || relativeLink) {

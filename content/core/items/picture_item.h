@@ -12,7 +12,6 @@ class ExportContext;
 
 // Location is where the page finds the picture's file; empty: the picture
 // file writer saves it and gives it.
-void WritePictureItemHtml(ExportContext& context, const richdoc::Item& picture, std::string location,
-                          std::string& out);
+void WritePictureItemHtml(ExportContext& context, const richdoc::Item& picture, std::string location, std::string& out);
 
 }  // namespace vlm

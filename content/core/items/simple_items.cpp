@@ -55,15 +55,19 @@ void WriteLineHtml(const ExportContext& context, const richdoc::Item& line, std:
     margin = "margin:0 auto;";
     const int align = StrToIntNone(ParamValue(line.tag, "align", "2"), 2);
     if (align == 0) {
-      if (context.project.HtmlOutput() != "HTML5") alignAttr = centreAttr = " align=\"left\"";
-      else alignAttr = centreAttr = margin = "";
+      if (context.project.HtmlOutput() != "HTML5")
+        alignAttr = centreAttr = " align=\"left\"";
+      else
+        alignAttr = centreAttr = margin = "";
     } else if (align == 1) {
       alignAttr = centreAttr = " align=\"right\"";
       margin = "margin:0 0 0 auto;";
     }
     const int width = StrToIntNone(ParamValue(line.tag, "width", "-100"), -100);
-    if (width < 0) widthCss = "width:" + std::to_string(std::abs(width)) + "%;";
-    else if (width > 0) widthCss = "width:" + std::to_string(width) + "px;";
+    if (width < 0)
+      widthCss = "width:" + std::to_string(std::abs(width)) + "%;";
+    else if (width > 0)
+      widthCss = "width:" + std::to_string(width) + "px;";
     style = StyleAttributeText(ParamValue(line.tag, "style", "solid"));
   }
   const std::string lineWidth = std::to_string(line.lineWidth);
@@ -71,7 +75,8 @@ void WriteLineHtml(const ExportContext& context, const richdoc::Item& line, std:
   const std::string noshade = IsXhtml(context) ? "noshade=\"noshade\"" : "noshade";
   if (line.lineColor == richdoc::kNoColour) {
     std::string widthAttr = widthCss.empty() ? std::string() : " style=\"" + widthCss + "\"";
-    out += "<hr " + noshade + " size=\"" + lineWidth + "\" " + alignAttr + HintAttr(line.hint) + widthAttr + xhtmlEnd + ">";
+    out += "<hr " + noshade + " size=\"" + lineWidth + "\" " + alignAttr + HintAttr(line.hint) + widthAttr + xhtmlEnd +
+           ">";
     return;
   }
   const std::string colour = "#" + ColorToHtml(static_cast<TColor>(line.lineColor));
@@ -86,7 +91,8 @@ void WriteLineHtml(const ExportContext& context, const richdoc::Item& line, std:
              "\"><hr style=\"display:none\"" + context.project.tagEnd + "</div>";
     return;
   }
-  out += "<hr " + noshade + " size=\"" + lineWidth + "\" color=\"" + colour + "\" " + HintAttr(line.hint) + xhtmlEnd + ">";
+  out +=
+      "<hr " + noshade + " size=\"" + lineWidth + "\" color=\"" + colour + "\" " + HintAttr(line.hint) + xhtmlEnd + ">";
 }
 
 }  // namespace vlm

@@ -40,7 +40,6 @@ std::string MergeStyleAttribute(std::string_view attr, std::string_view css) {
 
 namespace {
 
-
 // Merges non-empty CSS into the style attribute being built.
 void Merge(std::string& style, std::string_view css) {
   if (!css.empty()) style = MergeStyleAttribute(style, css);
@@ -85,8 +84,8 @@ TCssBorderStyle BorderFromKeys(std::string_view params) {
 }
 
 BorderWidths WidthsOf(const TCssBorderStyle& border) {
-  const bool anySide = ParseBoolExpr(border.LeftOn) || ParseBoolExpr(border.TopOn) ||
-                       ParseBoolExpr(border.RightOn) || ParseBoolExpr(border.BottomOn);
+  const bool anySide = ParseBoolExpr(border.LeftOn) || ParseBoolExpr(border.TopOn) || ParseBoolExpr(border.RightOn) ||
+                       ParseBoolExpr(border.BottomOn);
   auto width = [&](const std::string& on, const std::string& sideWidth) {
     if (!anySide) return ParseInt(border.Width, 0);
     return ParseBoolExpr(on) ? ParseInt(sideWidth, 0) : 0;
@@ -117,8 +116,8 @@ void MergePadding(std::string& style, std::string_view params) {
     if (top == left && top == right && top == bottom)
       Merge(style, "padding:" + AddPxUnit(top));
     else
-      Merge(style, "padding: " + AddPxUnit(top) + " " + AddPxUnit(right) + " " + AddPxUnit(bottom) + " " +
-                       AddPxUnit(left));
+      Merge(style,
+            "padding: " + AddPxUnit(top) + " " + AddPxUnit(right) + " " + AddPxUnit(bottom) + " " + AddPxUnit(left));
   }
   if (ParamsHold(params, "xpadding=")) {
     const std::string all = ParamValue(params, "xpadding");
@@ -232,21 +231,20 @@ ContainerAttributes BuildContainerAttributes(ExportContext& context, bool withHe
     if (!out.className.empty())
       context.AddPageRule("." + out.className + ":hover{" + hoverCss + "}" + std::string(kCrLf));
     else if (!id.empty())
-      context.AddPageRule("#" + id + ":hover{" + ReplaceAll(hoverCss, ";", " !important;") + "}" +
-                          std::string(kCrLf));
+      context.AddPageRule("#" + id + ":hover{" + ReplaceAll(hoverCss, ";", " !important;") + "}" + std::string(kCrLf));
   }
   return out;
 }
 
-BackgroundCss BackgroundParamsToCss(std::string_view folderPrefix, std::string_view params,
-                                    std::string_view selector) {
+BackgroundCss BackgroundParamsToCss(std::string_view folderPrefix, std::string_view params, std::string_view selector) {
   BackgroundCss out;
   if (!ParamsHold(params, "backgroundcss=")) {
     std::string picture = DecodedBareParamValue(params, "background");
     if (!picture.empty()) picture = std::string(folderPrefix) + picture;
-    out.css = BuildCssBackground(BareParamValue(params, "bg_color"), picture, BareParamValue(params, "background-repeat"),
-                                 ReplaceAll(BareParamValue(params, "background-position"), "%20", " "), "", "", 100,
-                                 /*fixed=*/false, /*longhand=*/false);
+    out.css =
+        BuildCssBackground(BareParamValue(params, "bg_color"), picture, BareParamValue(params, "background-repeat"),
+                           ReplaceAll(BareParamValue(params, "background-position"), "%20", " "), "", "", 100,
+                           /*fixed=*/false, /*longhand=*/false);
     return out;
   }
   std::string css = DecodedBareParamValue(params, "backgroundcss");

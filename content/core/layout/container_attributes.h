@@ -40,8 +40,7 @@ struct BackgroundCss {
   std::string hoverRules;  // complete rules (selector and selector:hover) instead, when a hover CSS is set
 };
 // A block's background from its parameter text; pictures get FolderPrefix.
-BackgroundCss BackgroundParamsToCss(std::string_view folderPrefix, std::string_view params,
-                                    std::string_view selector);
+BackgroundCss BackgroundParamsToCss(std::string_view folderPrefix, std::string_view params, std::string_view selector);
 
 // The CSS of a container's own parts (background, border, padding, margin,
 // rounded corners, overflow) in one decoded text.

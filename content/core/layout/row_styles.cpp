@@ -67,8 +67,8 @@ RowClassChoice PickRowStyleClass(int row, bool isLast, const std::array<int, 4>&
   return choice;
 }
 
-void AssignEvenOddRowStyles(const std::array<int, 4>& codes, const std::string& name, int blockNo,
-                            std::string& oddName, std::string& evenName) {
+void AssignEvenOddRowStyles(const std::array<int, 4>& codes, const std::string& name, int blockNo, std::string& oddName,
+                            std::string& evenName) {
   if (blockNo < 1 || blockNo > 4) return;
   const int code = codes[blockNo - 1];
   const bool swapped = std::find(codes.begin(), codes.end(), int{kApplyFirstRow}) != codes.end();

@@ -35,7 +35,7 @@ RowClassChoice PickRowStyleClass(int row, bool isLast, const std::array<int, 4>&
 
 // Records Name, given to block BlockNo, as the odd-row or even-row name of an
 // accordion; a First Row Only block swaps the two roles.
-void AssignEvenOddRowStyles(const std::array<int, 4>& codes, const std::string& name, int blockNo,
-                            std::string& oddName, std::string& evenName);
+void AssignEvenOddRowStyles(const std::array<int, 4>& codes, const std::string& name, int blockNo, std::string& oddName,
+                            std::string& evenName);
 
 }  // namespace vlm

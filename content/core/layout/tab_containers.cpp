@@ -43,7 +43,8 @@ std::string MergeTabCssSections(std::string_view text, bool moveToPage) {
   const std::string page = Section(text, kPage);
   const std::string content = Section(text, kOldContent);
   const std::string kEndText(kEnd);
-  std::string result = ReplaceAll(text, std::string(kOldContent) + content + kEndText, std::string(kContent) + kEndText);
+  std::string result =
+      ReplaceAll(text, std::string(kOldContent) + content + kEndText, std::string(kContent) + kEndText);
   if (result.find(kPage) == std::string::npos)
     return ReplaceFirst(result, kEnd, kEndText + std::string(kPage) + content + kEndText);
   return ReplaceAll(result, std::string(kPage) + page + kEndText, std::string(kPage) + content + page + kEndText);

@@ -21,7 +21,6 @@ namespace vlm {
 
 namespace {
 
-
 // Removes the first part of S from Start to the next End (both included,
 // Start found in any case) and returns it; "" when Start is missing.
 std::string TakePart(std::string& s, std::string_view start, std::string_view end) {
@@ -108,7 +107,6 @@ void TakeOverlibTooltip(std::string& events, std::string& classNames, std::strin
   events = ReplaceFirst(events, "onmouseover=\"\"", "");
 }
 
-
 bool IsFieldPlaceholder(std::string_view url) { return url.size() > 1 && url.front() == '%' && url.back() == '%'; }
 
 std::string SafeHrefText(std::string_view url) {
@@ -122,8 +120,10 @@ std::string SafeScriptArgument(std::string_view text) {
   std::string out;
   for (char c : text) {
     if (c == '\\' || c == '\'') out += '\\';
-    if (c == '"') out += "%22";
-    else out += c;
+    if (c == '"')
+      out += "%22";
+    else
+      out += c;
   }
   return HtmlAttributeValue(out, true);
 }
@@ -181,8 +181,8 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     url = url.substr(0, q) + "?" + query;
   }
   url = ReplaceFirst(url, "SUB_", "");
-  if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == std::string::npos && url.find("centraladmin") == std::string::npos &&
-      !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
+  if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == std::string::npos &&
+      url.find("centraladmin") == std::string::npos && !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
     ResolvePageLink(context, params, url);
   // The program's own script links (back, print, a hidden layer) must keep
   // working; any other script address runs nothing.
@@ -233,11 +233,13 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     const std::string address = SlideAddressText(ReplaceAll(url, "&amp;", "&"));
     std::string marker = " onclick=\"openContainer(" + std::to_string(number) +
                          (show.empty() ? std::string(")[slide]") : ")[slide_" + show + "]") + "'" + address + "'," +
-                         PopupSize(popParams, "height=", "250") + "," +
-                         PopupSize(popParams, "width=", "250") + ",'" + SafeScriptArgument(caption) + "']\"";
+                         PopupSize(popParams, "height=", "250") + "," + PopupSize(popParams, "width=", "250") + ",'" +
+                         SafeScriptArgument(caption) + "']\"";
     const std::string_view voidHref = "\"javascript:void(0)\"";
-    if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != std::string::npos) out.attrs.insert(at + voidHref.size(), marker);
-    else out.attrs += marker;
+    if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != std::string::npos)
+      out.attrs.insert(at + voidHref.size(), marker);
+    else
+      out.attrs += marker;
     IncSlideCounter(context.run.slideCounters, show);
   } else {
     std::string rest(params);

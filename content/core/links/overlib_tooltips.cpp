@@ -34,8 +34,10 @@ std::string EscapeOverlibText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
   for (const char c : text) {
-    if (c == '"') out += "&#34;";
-    else if (c == '~') out += "&#126;";
+    if (c == '"')
+      out += "&#34;";
+    else if (c == '~')
+      out += "&#126;";
     else {
       if (kOverlibBackslashedChars.find(c) != std::string_view::npos) out += '\\';
       out += c;
@@ -49,7 +51,8 @@ std::string UnescapeOverlibText(std::string_view text) {
   std::string out;
   out.reserve(result.size());
   for (size_t i = 0; i < result.size(); ++i) {
-    if (result[i] == '\\' && i + 1 < result.size() && kOverlibBackslashedChars.find(result[i + 1]) != std::string_view::npos)
+    if (result[i] == '\\' && i + 1 < result.size() &&
+        kOverlibBackslashedChars.find(result[i + 1]) != std::string_view::npos)
       continue;
     out += result[i];
   }

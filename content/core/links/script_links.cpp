@@ -12,8 +12,10 @@ std::string HiddenLayerLink(const std::string& name) {
   std::string quoted;
   for (const char c : name) {
     if (c == '\\' || c == '\'') quoted += '\\';
-    if (c == '"') quoted += "%22";
-    else quoted += c;
+    if (c == '"')
+      quoted += "%22";
+    else
+      quoted += c;
   }
   return std::string(kLayerStart) + quoted + std::string(kLayerEnd);
 }

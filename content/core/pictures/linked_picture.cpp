@@ -16,7 +16,6 @@ namespace vlm {
 
 namespace {
 
-
 // Adds Names inside the quotes of a class attribute, or makes one.
 std::string AddClasses(const std::string& classAttr, const std::string& names) {
   if (classAttr.empty()) return " class=\"" + names + "\"";
@@ -42,10 +41,13 @@ void WriteTemplateButton(ExportContext& context, const LinkedPicture& picture, s
     classAttr = AddClasses(classAttr, "rover");
     std::string dual = ReplaceFirst(picture.fileName, ".", "_dual.");
     if (context.page.id == 0) dual = "../rnd/" + dual;
-    classAttr += (linkAttrs.find("rel=\"") != std::string::npos ? " rel2=\"" : " rel=\"") + SafeLocationText(dual) + "\"";
+    classAttr +=
+        (linkAttrs.find("rel=\"") != std::string::npos ? " rel2=\"" : " rel=\"") + SafeLocationText(dual) + "\"";
   }
   if (classAttr.find("class=\"rover\" rel=\"btn_") != std::string::npos || hasClass || wButton) {
-    if (hasClass) classAttr = classAttr.empty() ? " class=\"" + tplClass + ownClass + "\" " : AddClasses(classAttr, tplClass + ownClass);
+    if (hasClass)
+      classAttr =
+          classAttr.empty() ? " class=\"" + tplClass + ownClass + "\" " : AddClasses(classAttr, tplClass + ownClass);
     std::string attrs = linkAttrs.empty() ? linkAttrs : Trim(linkAttrs) + " ";
     std::string anchor = "<a " + attrs + classAttr + idAttr + ">" + caption + "</a>";
     html += hasClass ? anchor : PutIntoTemplate(tpl, anchor);

@@ -21,7 +21,6 @@ namespace vlm {
 
 namespace {
 
-
 std::string Value(std::string_view params, std::string_view key, std::string_view defaultValue = {}) {
   return ParamValue(params, key, defaultValue);
 }
@@ -77,9 +76,12 @@ std::string BorderStyleName(int number) {
 std::string IdWithCharRefs(std::string_view storedId) {
   std::string out;
   size_t i = 0;
-  auto hex = [&](size_t at) { return static_cast<unsigned char>(std::stoi(std::string(storedId.substr(at + 1, 2)), nullptr, 16)); };
+  auto hex = [&](size_t at) {
+    return static_cast<unsigned char>(std::stoi(std::string(storedId.substr(at + 1, 2)), nullptr, 16));
+  };
   auto isEscape = [&](size_t at) {
-    return at + 2 < storedId.size() && storedId[at] == '%' && std::isxdigit(static_cast<unsigned char>(storedId[at + 1])) &&
+    return at + 2 < storedId.size() && storedId[at] == '%' &&
+           std::isxdigit(static_cast<unsigned char>(storedId[at + 1])) &&
            std::isxdigit(static_cast<unsigned char>(storedId[at + 2]));
   };
   while (i < storedId.size()) {
@@ -166,7 +168,8 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
   attrs += " alt=\"" + HtmlAttributeText(DecodedParamValue(params, "alt")) + "\"";
   if (std::string title = DecodedParamValue(params, "title"); !title.empty())
     attrs += " title=\"" + HtmlAttributeText(title) + "\"";
-  std::string id = context.project.utf8Output ? IdWithCharRefs(ParamValue(params, "id")) : DecodedParamValue(params, "id");
+  std::string id =
+      context.project.utf8Output ? IdWithCharRefs(ParamValue(params, "id")) : DecodedParamValue(params, "id");
   id = HtmlAttributeText(id);
   if (std::string name = DecodedParamValue(params, "name"); !name.empty()) {
     attrs += " name=\"" + HtmlAttributeText(name) + "\"";
@@ -178,8 +181,10 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
   if (!id.empty()) attrs += " id=\"" + id + "\"";
   attrs = ReplaceFirst(attrs, " style=\"\"", "");
   if (!hoverCss.empty()) {
-    if (!classes.empty()) context.AddPageRule("." + classes + ":hover{" + hoverCss + "}");
-    else if (!id.empty()) context.AddPageRule("#" + id + ":hover{" + hoverCss + "}");
+    if (!classes.empty())
+      context.AddPageRule("." + classes + ":hover{" + hoverCss + "}");
+    else if (!id.empty())
+      context.AddPageRule("#" + id + ":hover{" + hoverCss + "}");
   }
   if (!classes.empty()) attrs += " class=\"" + HtmlAttributeText(Trim(classes)) + "\"";
   return attrs;
@@ -195,7 +200,8 @@ PictureWrapperParts SplitPictureWrapperAttributes(int width, std::string& sizeAt
     std::string w = ExtractBetweenWithMarkers(parts.styleAttr, "width:", ";", true);
     std::string h = ExtractBetweenWithMarkers(parts.styleAttr, "height:", ";", true);
     // The markers as the text spells them, so they can be taken out again.
-    if (size_t at = FindAsciiNoCase(parts.styleAttr, "width:"); at != std::string::npos) w = parts.styleAttr.substr(at, w.size());
+    if (size_t at = FindAsciiNoCase(parts.styleAttr, "width:"); at != std::string::npos)
+      w = parts.styleAttr.substr(at, w.size());
     if (size_t at = FindAsciiNoCase(parts.styleAttr, "height:"); at != std::string::npos && !h.empty())
       h = parts.styleAttr.substr(at, h.size());
     sizeStyle = "style=\"" + w + h + "\"";

@@ -147,8 +147,10 @@ std::string SavePictureFile(ExportContext& context, const PictureFileRequest& re
   const bool webPicture = graphic.format == "jpeg" || graphic.format == "gif" || graphic.format == "png";
   if (request.webFormat && webPicture) {
     if (templateButton && file.find("btn_") != std::string::npos) return location;
-    if (Exists(cache)) CopyIfPresent(cache, file);
-    else SavePictureBytes(file, graphic.bytes);
+    if (Exists(cache))
+      CopyIfPresent(cache, file);
+    else
+      SavePictureBytes(file, graphic.bytes);
     return location;
   }
   if (request.webFormat && ext == ".svg") {
@@ -166,8 +168,10 @@ std::string SavePictureFile(ExportContext& context, const PictureFileRequest& re
     SavePicture(OverBackground(picture, background), file, PictureFormat::kBmp);
     return location;
   }
-  if (ext == ".png") SavePicture(picture, file, PictureFormat::kPng);
-  else SavePicture(OverBackground(picture, background), file, PictureFormat::kJpeg);
+  if (ext == ".png")
+    SavePicture(picture, file, PictureFormat::kPng);
+  else
+    SavePicture(OverBackground(picture, background), file, PictureFormat::kJpeg);
   if (!Exists(cache)) CopyIfPresent(file, cache);
   return location;
 }

@@ -14,11 +14,11 @@ class ExportContext;
 
 struct PictureFileRequest {
   const richdoc::Graphic* graphic = nullptr;
-  std::string itemName;       // "pics\a b.png|caption": a path relative to Folder; empty: numbered
-  std::string imagesPrefix;   // put before numbered names ("12-", "../documents/", "bullet6")
-  std::string folder;         // the export folder, ends with "/"
-  bool missing = false;       // no file of the name was found when the page loaded
-  bool webFormat = true;      // false: the export writes BMP files
+  std::string itemName;      // "pics\a b.png|caption": a path relative to Folder; empty: numbered
+  std::string imagesPrefix;  // put before numbered names ("12-", "../documents/", "bullet6")
+  std::string folder;        // the export folder, ends with "/"
+  bool missing = false;      // no file of the name was found when the page loaded
+  bool webFormat = true;     // false: the export writes BMP files
 };
 
 // Writes the picture's file when needed and gives the location the page

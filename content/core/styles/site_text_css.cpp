@@ -22,7 +22,9 @@ using richdoc::TextStyle;
 
 namespace {
 
-bool Holds(std::string_view text, std::string_view part) { return FindAsciiNoCase(text, part) != std::string_view::npos; }
+bool Holds(std::string_view text, std::string_view part) {
+  return FindAsciiNoCase(text, part) != std::string_view::npos;
+}
 
 bool IsHiddenGroupStart(const TextStyle& style) { return Holds(style.extraSettings, "hidden=TRUE"); }
 
@@ -41,16 +43,11 @@ std::string ExtraValue(std::string_view extra, std::string_view key, std::string
 
 std::string DecorationCss(int code) {
   switch (code) {
-    case 0:
-      return "text-decoration:none;";
-    case 1:
-      return "text-decoration:underline;";
-    case 3:
-      return "text-decoration:overline;";
-    case 4:
-      return "text-decoration:line-through;";
-    default:
-      return {};
+    case 0: return "text-decoration:none;";
+    case 1: return "text-decoration:underline;";
+    case 3: return "text-decoration:overline;";
+    case 4: return "text-decoration:line-through;";
+    default: return {};
   }
 }
 
@@ -116,7 +113,8 @@ std::string HoverRule(const TextStyle& style, int n, const StyleSheet& sheet, co
   const bool baseIsLink = base && base->jump;
   if (hover != richdoc::kNoColour && (!baseIsLink || (base && HoverColourOf(*base, sheet) != hover)))
     css += "color:" + CssColourText(hover) + ";";
-  if (style.hoverBackColor != richdoc::kNoColour && (!baseIsLink || (base && base->hoverBackColor != style.hoverBackColor)))
+  if (style.hoverBackColor != richdoc::kNoColour &&
+      (!baseIsLink || (base && base->hoverBackColor != style.hoverBackColor)))
     css += "background:" + CssColourText(style.hoverBackColor) + ";";
   const std::string& extra = style.extraSettings;
   if (!Trim(extra).empty()) {
@@ -184,7 +182,8 @@ class TextStyleRules {
     if (!style.jump) return;
     if (style.visitedColor != richdoc::kNoColour && style.visitedColor != style.color && (!limited || variant == 4))
       out_ += "a.rvts" + number + ":visited{color: " + CssColourText(style.visitedColor) + "; }" + std::string(kCrLf);
-    const bool noHover = HoverColourOf(style, sheet_) == richdoc::kNoColour && style.hoverBackColor == richdoc::kNoColour;
+    const bool noHover =
+        HoverColourOf(style, sheet_) == richdoc::kNoColour && style.hoverBackColor == richdoc::kNoColour;
     if (!noHover && !(limited && variant != 4)) out_ += HoverRule(style, n, sheet_, base);
   }
 
@@ -218,14 +217,10 @@ class TextStyleRules {
 
 const char* AlignmentWord(ParaAlignment alignment) {
   switch (alignment) {
-    case ParaAlignment::Center:
-      return "center";
-    case ParaAlignment::Right:
-      return "right";
-    case ParaAlignment::Justify:
-      return "justify";
-    default:
-      return "left";
+    case ParaAlignment::Center: return "center";
+    case ParaAlignment::Right: return "right";
+    case ParaAlignment::Justify: return "justify";
+    default: return "left";
   }
 }
 
@@ -363,7 +358,8 @@ std::string WriteTextStyleCss(const TextStyle& style, const TextStyle* base, boo
 
 std::string WriteParaStyleCss(const ParaStyle& para, const ParaStyle* base, bool noTextIndent) {
   std::string css;
-  if (!base || base->alignment != para.alignment) css += std::string("text-align:") + AlignmentWord(para.alignment) + ";";
+  if (!base || base->alignment != para.alignment)
+    css += std::string("text-align:") + AlignmentWord(para.alignment) + ";";
   if (!noTextIndent && (!base || base->firstIndent != para.firstIndent))
     css += "text-indent: " + std::to_string(para.firstIndent) + "px;";
   const bool percent = para.lineSpacingType == 0;
@@ -387,8 +383,7 @@ std::string WriteParaStyleCss(const ParaStyle& para, const ParaStyle* base, bool
   return css;
 }
 
-void SaveCssToStream(StyleSheet& sheet, int options, ExportContext& context, const CssBodyBox& body,
-                     std::string& out) {
+void SaveCssToStream(StyleSheet& sheet, int options, ExportContext& context, const CssBodyBox& body, std::string& out) {
   const TextStyle& first = sheet.Text(0);
   out += "hr { color: " + CssColourText(first.color) + "}" + std::string(kCrLf);
   out += "div,li,h1,h2,h3,h4,h5,h6,p,form{margin:0;padding:0;}" + std::string(kCrLf);
@@ -450,11 +445,10 @@ std::string AllTextStylesCssText(const StyleSheet& sheet, const ExportContext& c
 std::string ApplyFontCssTemplate(const StyleSheet& sheet, int styleNo, std::string_view templateText,
                                  const ExportContext& context) {
   const TextStyle& style = sheet.Text(styleNo);
-  const std::string css = BuildFontCss(style.italic ? "italic" : "normal", BoolWord(style.mVariant == 1, "small-caps"),
-                                       style.bold ? "bold" : "normal",
-                                       std::to_string(style.height >= 1 ? style.height : 13), "",
-                                       FontFamilyStack(style.fontName, context), CssColourText(style.color), 100, true,
-                                       context.project.textSizeEm, context.project.textSizeEmBase, 0);
+  const std::string css = BuildFontCss(
+      style.italic ? "italic" : "normal", BoolWord(style.mVariant == 1, "small-caps"), style.bold ? "bold" : "normal",
+      std::to_string(style.height >= 1 ? style.height : 13), "", FontFamilyStack(style.fontName, context),
+      CssColourText(style.color), 100, true, context.project.textSizeEm, context.project.textSizeEmBase, 0);
   return ReplaceFirst(templateText, "%STYLE%", ReplaceAll(css, "\"", "'"));
 }
 

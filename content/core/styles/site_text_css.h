@@ -33,8 +33,8 @@ void SaveCssToStream(richdoc::StyleSheet& sheet, int options, ExportContext& con
                      std::string& out);
 
 // Font declarations of a text style, leaving out what equals Base.
-std::string WriteTextStyleCss(const richdoc::TextStyle& style, const richdoc::TextStyle* base, bool utf8,
-                              int styleNo, const ExportContext& context);
+std::string WriteTextStyleCss(const richdoc::TextStyle& style, const richdoc::TextStyle* base, bool utf8, int styleNo,
+                              const ExportContext& context);
 // Paragraph declarations, leaving out what equals Base.
 std::string WriteParaStyleCss(const richdoc::ParaStyle& para, const richdoc::ParaStyle* base, bool noTextIndent);
 

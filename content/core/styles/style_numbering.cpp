@@ -168,8 +168,7 @@ void LoadHeadingStyles(const std::string& fileName, StyleSheet& sheet, bool artT
   for (int i = 0; i < 6; ++i) sheet.textStyles[40 + i] = sheet.Text(kFrom[i]);
 }
 
-CustomStyleNames LoadCustomStyles(const std::string& fileName, const std::string& projectFolder,
-                                  StyleSheet& sheet) {
+CustomStyleNames LoadCustomStyles(const std::string& fileName, const std::string& projectFolder, StyleSheet& sheet) {
   CustomStyleNames names;
   const StyleSheet custom = ReadSection(fileName, "CUSTOM");
   if (custom.textStyles.size() > 4) {

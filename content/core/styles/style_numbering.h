@@ -26,8 +26,14 @@ int FindCustomParaStyle(const richdoc::StyleSheet& sheet, std::string_view name)
 int AddTextStyleGroup(richdoc::StyleSheet& sheet, const std::string& name);
 
 // List level types the builders use.
-enum ListLevelType { kListBullet = 0, kListDecimal = 3, kListLowerAlpha = 4, kListLowerRoman = 6,
-                     kListNone = 10, kListSquare = 11 };
+enum ListLevelType {
+  kListBullet = 0,
+  kListDecimal = 3,
+  kListLowerAlpha = 4,
+  kListLowerRoman = 6,
+  kListNone = 10,
+  kListSquare = 11
+};
 
 // Level types of a preset list: level 0, 1, 2 and one type for levels 3–10.
 struct PresetListLevels {
@@ -70,7 +76,7 @@ void SaveTextStylesToIni(const richdoc::StyleSheet& sheet, const richdoc::StyleS
 // when First is 0, else Sheet's standard styles from 48 on) and paragraph
 // styles First–Last of ParaStyles. Throws FileError.
 void SaveParaStylesToIni(const richdoc::StyleSheet& sheet, const richdoc::StyleSheet& secondSheet,
-                         const richdoc::StyleSheet& paraStyles, const std::string& fileName,
-                         const std::string& section, int first, int last);
+                         const richdoc::StyleSheet& paraStyles, const std::string& fileName, const std::string& section,
+                         int first, int last);
 
 }  // namespace vlm

@@ -21,7 +21,6 @@ namespace vlm {
 
 namespace {
 
-
 // Takes the value of a ` class="…"` out of Attributes.
 std::string TakeClassAttribute(std::string& attributes) {
   const size_t at = attributes.find("class=\"");
@@ -75,8 +74,8 @@ class PlainTableWriter {
     std::string spacing, cellRule;
     if (!Html5()) {
       const long long half = RoundHalfEvenToInt((table_.cellVSpacing + table_.cellHSpacing) / 2.0);
-      spacing = " cellpadding=\"" + std::to_string(table_.cellPadding) + "\" cellspacing=\"" + std::to_string(half) +
-                "\"";
+      spacing =
+          " cellpadding=\"" + std::to_string(table_.cellPadding) + "\" cellspacing=\"" + std::to_string(half) + "\"";
     } else if (table_.cellPadding > 0) {
       cellRule = "padding:" + std::to_string(table_.cellPadding) + "px;";
     }
@@ -132,8 +131,10 @@ class PlainTableWriter {
       }
     }
     if (last) {
-      if (start_.footerSection && r > 0) out_ += "</tfoot>";
-      else if (tbodyOpen_) out_ += "</tbody>";
+      if (start_.footerSection && r > 0)
+        out_ += "</tfoot>";
+      else if (tbodyOpen_)
+        out_ += "</tbody>";
       tbodyOpen_ = false;
     }
   }
@@ -146,7 +147,8 @@ class PlainTableWriter {
     const std::string element = columnHeader || rowHeader ? "th" : "td";
 
     std::string classes = columnHeader ? "col" : rowHeader ? "row" : "";
-    if (start_.params.find("addcss=true") != std::string::npos) classes = JoinClasses({classes, "C" + std::to_string(c)});
+    if (start_.params.find("addcss=true") != std::string::npos)
+      classes = JoinClasses({classes, "C" + std::to_string(c)});
     std::string title;
     if (cell.hint.find("overlib") != std::string::npos) {
       std::string events = cell.hint, tooltipClass;

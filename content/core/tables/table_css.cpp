@@ -16,7 +16,6 @@ bool PictureCentred(int backgroundStyle) {
   return backgroundStyle == richdoc::kBackgroundStretched || backgroundStyle == richdoc::kBackgroundCentered;
 }
 
-
 std::string CellBackgroundCss(const richdoc::Table& table, const richdoc::Cell& cell) {
   if (!cell.cellCss.empty()) {
     // A colour stored broken (before typed colours were checked) drops out.
@@ -69,12 +68,14 @@ std::string BorderDeclaration(int width, int style, richdoc::Colour colour) {
   return "border: " + std::to_string(width) + "px " + TableBorderStyleName(style) + " " + hex + ";";
 }
 
-std::string CellStyleDeclarations(const richdoc::Table& table, const richdoc::Cell& cell, const ExportContext& context) {
+std::string CellStyleDeclarations(const richdoc::Table& table, const richdoc::Cell& cell,
+                                  const ExportContext& context) {
   std::vector<std::string> parts;
   const bool ownBorder = cell.borderColor != richdoc::kNoColour || cell.borderLightColor != richdoc::kNoColour;
   if ((ownBorder || context.page.type == page_type::kFooter) && table.cellBorderWidth > 0)
-    parts.push_back(BorderDeclaration(table.cellBorderWidth, table.cellBorderStyle,
-                                      cell.borderColor != richdoc::kNoColour ? cell.borderColor : table.cellBorderColor));
+    parts.push_back(
+        BorderDeclaration(table.cellBorderWidth, table.cellBorderStyle,
+                          cell.borderColor != richdoc::kNoColour ? cell.borderColor : table.cellBorderColor));
   if (std::string width = TableLengthText(cell.bestWidth); !width.empty()) parts.push_back("width:" + width + ";");
   if (std::string height = TableLengthText(cell.bestHeight); !height.empty()) parts.push_back("height:" + height + ";");
   if (std::string background = CellBackgroundCss(table, cell); !background.empty()) parts.push_back(background);

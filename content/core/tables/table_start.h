@@ -23,24 +23,24 @@ void AppendHtmlLine(std::string& out, std::string_view text);
 
 struct TableStart {
   const HtmlExportRequest* request = nullptr;  // the export the table is part of (cells use it)
-  std::string params;   // the parameter text: the context's override, else the item's tag
-  std::string keyPart;  // the "key=value" part before the first "<c_" section
-  std::string kind;     // "scr", "tab", "vtab", "div", "ul", "hul"; empty for a plain table
-  std::string id;       // the "id=" value, may be empty
-  bool firstRowHeader = false;     // "1strH="
-  bool firstColumnHeader = false;  // "1stcH="
+  std::string params;                          // the parameter text: the context's override, else the item's tag
+  std::string keyPart;                         // the "key=value" part before the first "<c_" section
+  std::string kind;                            // "scr", "tab", "vtab", "div", "ul", "hul"; empty for a plain table
+  std::string id;                              // the "id=" value, may be empty
+  bool firstRowHeader = false;                 // "1strH="
+  bool firstColumnHeader = false;              // "1stcH="
   bool cssMode = true;
-  std::string defaultCellBorder;   // "border: …;" of the cells, empty on page records
+  std::string defaultCellBorder;  // "border: …;" of the cells, empty on page records
 
-  bool hasRowStyles = false;  // "csscode=["
-  RowStyleBlocks rowStyles;   // with their CSS as style attributes
-  bool headerSection = false; // thead/tbody/tfoot sections of a row-style table
+  bool hasRowStyles = false;   // "csscode=["
+  RowStyleBlocks rowStyles;    // with their CSS as style attributes
+  bool headerSection = false;  // thead/tbody/tfoot sections of a row-style table
   bool footerSection = false;
 
   bool lister = false;
   bool sortable = false;
-  bool scrollable = false;    // "</SCROLLABLE>" follows the element
-  bool framed = false;        // the framed-box block was opened: the table ends "</table></BORDER>"
+  bool scrollable = false;  // "</SCROLLABLE>" follows the element
+  bool framed = false;      // the framed-box block was opened: the table ends "</table></BORDER>"
 
   std::string extraAttributes;  // attribute text (each with a leading blank) for the element
   std::string style;            // declarations of the element's style attribute, without the attribute

@@ -41,8 +41,8 @@ void DrawBackgroundPicture(QPainter& painter, int repeat, int position, const QR
                                               picture.height(), scrollX, scrollY));
 }
 
-void DrawBackgroundPictureShifted(QPainter& painter, int repeat, int position, const QRect& rect,
-                                  const QImage& picture, int scrollX, int scrollY, int shiftX) {
+void DrawBackgroundPictureShifted(QPainter& painter, int repeat, int position, const QRect& rect, const QImage& picture,
+                                  int scrollX, int scrollY, int shiftX) {
   PaintBackgroundTiles(painter, picture,
                        BackgroundPictureTilesShifted(repeat, position, ToBackgroundRect(rect), picture.width(),
                                                      picture.height(), scrollX, scrollY, shiftX));

@@ -26,8 +26,8 @@ void PaintBackgroundTiles(QPainter& painter, const QImage& picture, const std::v
 // and position code; the shifted form leaves clipping to the caller.
 void DrawBackgroundPicture(QPainter& painter, int repeat, int position, const QRect& rect, const QImage& picture,
                            int scrollX, int scrollY);
-void DrawBackgroundPictureShifted(QPainter& painter, int repeat, int position, const QRect& rect,
-                                  const QImage& picture, int scrollX, int scrollY, int shiftX);
+void DrawBackgroundPictureShifted(QPainter& painter, int repeat, int position, const QRect& rect, const QImage& picture,
+                                  int scrollX, int scrollY, int shiftX);
 
 // The page editor's background over an area of Size, from what
 // ShowPageBackgroundInEditor set and the program-wide background state.

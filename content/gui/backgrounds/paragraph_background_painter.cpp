@@ -11,8 +11,7 @@ namespace vlm {
 
 void PaintParagraphBackground(QPainter& painter, ParagraphBackground& background, const QRect& rect,
                               std::string_view css, const std::string& projectFolder, bool inColour) {
-  if (background.colour != clNone && inColour)
-    painter.fillRect(rect.adjusted(0, 0, 1, 1), ToQColor(background.colour));
+  if (background.colour != clNone && inColour) painter.fillRect(rect.adjusted(0, 0, 1, 1), ToQColor(background.colour));
   if (css.find("url(") == std::string_view::npos) {
     background.picture = QImage();
     return;

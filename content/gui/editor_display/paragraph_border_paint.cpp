@@ -36,8 +36,8 @@ void DrawParagraphBorder(QPainter& painter, const richdoc::ParaStyle& style, QRe
   painter.save();
   painter.setBrush(Qt::NoBrush);
   for (int line = 0; line < lines; ++line) {
-    const bool thick = (style.borderStyle == kThickInside && line == 0) ||
-                       (style.borderStyle == kThickOutside && line == lines - 1);
+    const bool thick =
+        (style.borderStyle == kThickInside && line == 0) || (style.borderStyle == kThickOutside && line == lines - 1);
     struct Side {
       bool shown;
       const char* css;

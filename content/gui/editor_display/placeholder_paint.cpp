@@ -29,7 +29,8 @@ void DrawFieldPlaceholder(QPainter& painter, std::string_view kind, std::string_
     painter.drawRoundedRect(mark, box.width() / 4.0, box.width() / 4.0);
   } else {
     painter.drawRoundedRect(box, 1, 1);
-    ApplyCssFontToCanvas(painter, topic ? "font: italic 11px Arial;color: #ffffff;" : "font: 10px Arial;color: #000000;");
+    ApplyCssFontToCanvas(painter,
+                         topic ? "font: italic 11px Arial;color: #ffffff;" : "font: 10px Arial;color: #000000;");
     painter.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdString(UrlDecode(caption)));
   }

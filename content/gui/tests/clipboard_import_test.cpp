@@ -30,8 +30,9 @@ QByteArray Utf16(const QString& text) {
 TEST(HtmlImportClipboardAdapter, BrowserHtmlImportsItsFragmentWithTheSourcesBase) {
   testing::GuiApplication();
   auto* data = new QMimeData;
-  data->setHtml(QStringLiteral("<html><body>before<!--StartFragment--><b>Hi</b> <a href=\"x.html\">x</a>"
-                               "<!--EndFragment-->after</body></html>"));
+  data->setHtml(
+      QStringLiteral("<html><body>before<!--StartFragment--><b>Hi</b> <a href=\"x.html\">x</a>"
+                     "<!--EndFragment-->after</body></html>"));
   data->setData(QStringLiteral("text/x-moz-url-priv"), Utf16(QStringLiteral("https://h/d/p.html")));
   QGuiApplication::clipboard()->setMimeData(data);
 

@@ -10,7 +10,12 @@ namespace vlm {
 namespace {
 
 TEST(BackgroundCss, RepeatAndPositionCodes) {
-  struct Row { const char* css; int repeat; int position; bool fixed; };
+  struct Row {
+    const char* css;
+    int repeat;
+    int position;
+    bool fixed;
+  };
   for (const Row& r : {
            Row{"background-position: right bottom", 0, 4, false},  // " right" is tested before " bottom"
            Row{"background: url(a.png) top left", 0, 5, false},
@@ -37,7 +42,9 @@ TEST(BackgroundCss, RepeatAndPositionCodes) {
 }
 
 TEST(BackgroundCss, WrittenTexts) {
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{BackgroundUrlCss("back.jpg"), " url(../documents/back.jpg)"},
            Row{BackgroundUrlCss("Back.jpg"), " url(Back.jpg)"},

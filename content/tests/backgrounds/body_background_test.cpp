@@ -26,7 +26,12 @@ TEST(BodyBackground, TemplateStyleFromTheSite) {
 }
 
 TEST(BodyBackground, AppliedToTheBodyTag) {
-  struct Row { const char* css; const char* html; int templateStyle; const char* expected; };
+  struct Row {
+    const char* css;
+    const char* html;
+    int templateStyle;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"", "<body>", richdoc::kBackgroundTiled,
                "<body style=\"background: url(../documents/back.jpg) fixed top left;\">"},

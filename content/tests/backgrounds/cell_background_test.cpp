@@ -18,11 +18,11 @@ TEST(CellBackgroundPlacement, ContainerSectionsOverrideTheCellsOwnValues) {
     int row, col;
     BackgroundPlacement expected;
   } cases[] = {
-      {"", 0, 0, {3, 5}},                      // the cell's own words
-      {list, 0, 0, {2, 11}},                   // odd rows take the list's section
-      {list, 1, 0, {3, 5}},                    // no section for even rows
-      {block, 0, 1, {1, 8}},                   // the column's section
-      {block, 0, 0, {2, 5}},                   // CSS without a position: top left
+      {"", 0, 0, {3, 5}},                             // the cell's own words
+      {list, 0, 0, {2, 11}},                          // odd rows take the list's section
+      {list, 1, 0, {3, 5}},                           // no section for even rows
+      {block, 0, 1, {1, 8}},                          // the column's section
+      {block, 0, 0, {2, 5}},                          // CSS without a position: top left
       {"%type=div&type=hul&" + block, 0, 1, {3, 5}},  // horizontal lists keep the cell's
   };
   for (const Case& c : cases)

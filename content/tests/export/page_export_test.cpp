@@ -59,9 +59,10 @@ TEST(PageExport, XhtmlAndEightBitHeads) {
   request.externalCss = "../documents/textstyles.css";
   request.options = HtmlSaveOptions(0x6101);
   std::string html = ExportPageHtml(document, context, request).html;
-  EXPECT_TRUE(html.starts_with("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
-                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-                               "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\r\n"))
+  EXPECT_TRUE(
+      html.starts_with("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+                       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+                       "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\r\n"))
       << html;
   EXPECT_NE(html.find("<title>A &amp; &quot;B&quot;</title>"), std::string::npos) << html;
   pugi::xml_document xml;
@@ -78,8 +79,7 @@ TEST(PageExport, XhtmlAndEightBitHeads) {
   context.page.bidiMode = 1;
   EXPECT_NE(ExportPageHtml(document, context, request).html.find("<html lang=\"en\">"), std::string::npos);
   context.project.artTemplate = true;
-  EXPECT_NE(ExportPageHtml(document, context, request).html.find("<html dir=\"rtl\" lang=\"en\">"),
-            std::string::npos);
+  EXPECT_NE(ExportPageHtml(document, context, request).html.find("<html dir=\"rtl\" lang=\"en\">"), std::string::npos);
 }
 
 TEST(PageExport, TextRunsAndLinks) {
@@ -100,7 +100,8 @@ TEST(PageExport, TextRunsAndLinks) {
       {"script address", Text("go", 12, true, "javascript:alert(1)"), "<a class=\"rvts12\" href=\"#\">go</a>"},
       {"styles below 7 have no span", Text("x", 3), "<div class=\"rvps0\"><b><i>x</i></b></div>"},
       {"blanks and markup", Text("a  b <c> & d", 0), "a &nbsp;b &lt;c&gt; &amp; d"},
-      {"blanks of 8-bit text", [] {
+      {"blanks of 8-bit text",
+       [] {
          richdoc::Item item = Text("a  b");
          item.wide = false;
          return item;
@@ -389,7 +390,7 @@ TEST(PageExport, UnwritableFileFailsWithItsName) {
   ASSERT_TRUE(result.ok) << result.message;
   const std::string bytes = testing::ReadFileBytes(file);
   EXPECT_NE(bytes.find("\xC6 \x88"), std::string::npos);  // both exist in Windows-1251
-  document.Append(Text("\xE2\x98\x83", 0, true));          // a snowman does not
+  document.Append(Text("\xE2\x98\x83", 0, true));         // a snowman does not
   ASSERT_TRUE(SaveHtmlWithCss(file, document, context, request).ok);
   EXPECT_NE(testing::ReadFileBytes(file).find("&#9731;"), std::string::npos);
 }

@@ -127,13 +127,12 @@ TEST(TableExport, RowStylesMakeHeadBodyAndFootSections) {
   testing::UseHtml5(context);
   auto sheet = testing::ExportTestSheet();
   richdoc::Document document(sheet);
-  document.Append(
-      Table(sheet, 4, 1, "%id=rs&csscode=[1]&[1]&applyto=2&bg_color=FF0000&[/1][4]&applyto=5&[/4]"));
+  document.Append(Table(sheet, 4, 1, "%id=rs&csscode=[1]&[1]&applyto=2&bg_color=FF0000&[/1][4]&applyto=5&[/4]"));
   const std::string body = BodyHtml(document, context);
-  ExpectInOrder(body, {"<table", " class=\"<!--icss#rs .s0 th=", "-->\"", " id=\"rs\">",
-                       "<thead><tr class=\"s0\"><th class=\"col\">", "</th></tr></thead><tbody><tr><td>",
-                       "</td></tr><tr><td>", "</td></tr></tbody><tfoot><tr class=\"s3\"><td>", "</td></tr></tfoot>",
-                       "</table>"});
+  ExpectInOrder(
+      body, {"<table", " class=\"<!--icss#rs .s0 th=", "-->\"", " id=\"rs\">",
+             "<thead><tr class=\"s0\"><th class=\"col\">", "</th></tr></thead><tbody><tr><td>", "</td></tr><tr><td>",
+             "</td></tr></tbody><tfoot><tr class=\"s3\"><td>", "</td></tr></tfoot>", "</table>"});
   EXPECT_EQ(Count(body, "<tbody>"), 1u);
   EXPECT_EQ(Count(body, "</tbody>"), 1u);
 }
@@ -183,8 +182,9 @@ TEST(TableExport, ContainerKindsGoToTheirRegisteredWriter) {
 
   TableKindRegistry& registry = tableKindWriters();
   TableKindWriter saved = builtIn ? *registry.Find("div") : TableKindWriter();
-  registry.Register("div", [](const richdoc::Item&, const richdoc::Table&, const TableStart& start, ExportContext&,
-                              std::string& out) { out += "<div id=\"" + start.id + "\" data-kind=\"" + start.kind + "\">"; });
+  registry.Register("div",
+                    [](const richdoc::Item&, const richdoc::Table&, const TableStart& start, ExportContext&,
+                       std::string& out) { out += "<div id=\"" + start.id + "\" data-kind=\"" + start.kind + "\">"; });
   EXPECT_EQ(BodyHtml(document, context), "<div id=\"box\" data-kind=\"div\">");
   if (saved) {
     registry.Register("div", saved);

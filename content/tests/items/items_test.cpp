@@ -77,7 +77,8 @@ TEST_F(ItemsTest, TabsLabelsAndLines) {
   out.clear();
   line.tag = "&align=1&width=50&style=dotted&";
   WriteLineHtml(context, line, out);
-  EXPECT_EQ(out, "<div style=\"border: 2px dotted #FF0000;width:50px;margin:0 0 0 auto;\"><hr style=\"display:none\"></div>");
+  EXPECT_EQ(
+      out, "<div style=\"border: 2px dotted #FF0000;width:50px;margin:0 0 0 auto;\"><hr style=\"display:none\"></div>");
 }
 
 TEST_F(ItemsTest, Bullets) {
@@ -162,13 +163,19 @@ TEST_F(ItemsTest, Pictures) {
   EXPECT_EQ(out, "<img alt=\"\" src=\"a.png\">");
   EXPECT_TRUE(project.Exists("web/documents/a.png"));
 
-  struct Row { const char* tag; int align; const char* expected; };
+  struct Row {
+    const char* tag;
+    int align;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"&alt=x&", 1, "<img style=\"float:left;\" alt=\"x\" src=\"a.png\">"},
-           Row{"p.html&target=\"_blank\"&", 0, "<a href=\"p.html\" target=\"_blank\"><img style=\"width:4px;height:3px;\" alt=\"\" src=\"a.png\"></a>"},
+           Row{"p.html&target=\"_blank\"&", 0,
+               "<a href=\"p.html\" target=\"_blank\"><img style=\"width:4px;height:3px;\" alt=\"\" src=\"a.png\"></a>"},
            Row{"&type=PLUGIN&name=poll&", 0, "<PLUGIN>&type=PLUGIN&name=poll&<\\PLUGIN>"},
            Row{"&src=http%3A%2F%2Fx.org%2Fb.png&type=EXTIMAGE%&", 0, "<img alt=\"\" src=\"http://x.org/b.png\">"},
-           Row{"&map=%3Cmap%20name%3D%22m%22%3E%3C/map%3E&", 0, "<map name=\"m\"></map><img alt=\"\" src=\"a.png\" usemap=\"#m\">"},
+           Row{"&map=%3Cmap%20name%3D%22m%22%3E%3C/map%3E&", 0,
+               "<map name=\"m\"></map><img alt=\"\" src=\"a.png\" usemap=\"#m\">"},
        }) {
     picture.tag = r.tag;
     picture.align = r.align;
@@ -179,17 +186,19 @@ TEST_F(ItemsTest, Pictures) {
   // A map keeps its areas only: each address by the address rules, a target
   // only as a name, each value escaped once, the author's handlers as values.
   picture.tag = "&map=" +
-                PercentEncode("<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=rect coords=\"0,0,9,9\" "
-                              "href=\"javascript:alert(1)\" alt=\"a<?php &amp; \" onclick=\"openpic('x','a.jpg');\" "
-                              "target=\"_blank\"><script>alert(2)</script><p>t</p><area href=\"p.html?a=1&amp;b=2\" "
-                              "target='a\" b' on\"x=1></map><area href=\"q.html\">",
-                              "") +
+                PercentEncode(
+                    "<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=rect coords=\"0,0,9,9\" "
+                    "href=\"javascript:alert(1)\" alt=\"a<?php &amp; \" onclick=\"openpic('x','a.jpg');\" "
+                    "target=\"_blank\"><script>alert(2)</script><p>t</p><area href=\"p.html?a=1&amp;b=2\" "
+                    "target='a\" b' on\"x=1></map><area href=\"q.html\">",
+                    "") +
                 "&";
   out.clear();
   WritePictureItemHtml(context, picture, "a.png", out);
-  EXPECT_EQ(out, "<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=\"rect\" coords=\"0,0,9,9\" href=\"#\" "
-                 "alt=\"a&lt;?php &amp; \" onclick=\"openpic('x','a.jpg');\" target=\"_blank\"><area "
-                 "href=\"p.html?a=1&amp;b=2\"></map><img alt=\"\" src=\"a.png\" usemap=\"#m\">");
+  EXPECT_EQ(out,
+            "<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=\"rect\" coords=\"0,0,9,9\" href=\"#\" "
+            "alt=\"a&lt;?php &amp; \" onclick=\"openpic('x','a.jpg');\" target=\"_blank\"><area "
+            "href=\"p.html?a=1&amp;b=2\"></map><img alt=\"\" src=\"a.png\" usemap=\"#m\">");
 
   // A button's link runs no script address; its caption is text.
   Item css = MakeItem(ItemKind::Picture, "b.png|Go%20%3Cb%3E|CSS_BUTTON", "javascript:alert(1)&type=BUTTON&");
@@ -230,16 +239,18 @@ TEST_F(ItemsTest, TemplateButtonsProtectedAndFramedPictures) {
   picture.width = 10, picture.height = 5;
   out.clear();
   WritePictureItemHtml(context, picture, "p.png", out);
-  EXPECT_EQ(out,
-            "<div class=\"hd\" style=\"position:relative;width:10px;height:5px;\"><img style=\"width:10px;height:5px;\" "
-            "alt=\"A\" src=\"p.png\"><img src=\"wxsd75.gif\" alt=\"A\" title=\"T\" style=\"position:absolute;z-index:3;"
-            "top:0px;left:0px;width:10px;height:5px;\"></div>");
+  EXPECT_EQ(
+      out,
+      "<div class=\"hd\" style=\"position:relative;width:10px;height:5px;\"><img style=\"width:10px;height:5px;\" "
+      "alt=\"A\" src=\"p.png\"><img src=\"wxsd75.gif\" alt=\"A\" title=\"T\" style=\"position:absolute;z-index:3;"
+      "top:0px;left:0px;width:10px;height:5px;\"></div>");
 
   picture.tag = "&class=imaboxwrap&title=T&boxcss=border:1px;&";
   out.clear();
   WritePictureItemHtml(context, picture, "p.png", out);
-  EXPECT_EQ(out, "<span class=\"imaboxwrap tiny\" style=\"border:1px;\" title=\"T\"><img style=\"width:10px;height:5px;\" "
-                 "alt=\"\" title=\"T\"  src=\"p.png\"></span>");
+  EXPECT_EQ(out,
+            "<span class=\"imaboxwrap tiny\" style=\"border:1px;\" title=\"T\"><img style=\"width:10px;height:5px;\" "
+            "alt=\"\" title=\"T\"  src=\"p.png\"></span>");
 }
 
 TEST_F(ItemsTest, CellBackgroundsAndBlockPaddings) {

@@ -44,11 +44,10 @@ TEST(ItemsHtml, APageOfItemOutputPassesTidy) {
     WritePictureItemHtml(context, PictureItem("a.png||", tag), "a.png", body);
     body += "</p>\n";
   }
-  for (const char* params : {"page.html", "mailto:a.b@c.de", "a\"onmouseover=\"alert(1)",
-                             "x.jpg&TARGET=\"_pop\"&POPCTIME=5&CAPTION=It's%20\"here\"&",
-                             "big.jpg&CUSTOMLIB=1&LID=g\"1&caption=A%22B&",
-                             "u.html&TARGET=\"_blank\"&urltitle=Say%20%22hi%22&urlid=x1&",
-                             "about.html#top&linktype=1&linkid=7&"}) {
+  for (const char* params :
+       {"page.html", "mailto:a.b@c.de", "a\"onmouseover=\"alert(1)",
+        "x.jpg&TARGET=\"_pop\"&POPCTIME=5&CAPTION=It's%20\"here\"&", "big.jpg&CUSTOMLIB=1&LID=g\"1&caption=A%22B&",
+        "u.html&TARGET=\"_blank\"&urltitle=Say%20%22hi%22&urlid=x1&", "about.html#top&linktype=1&linkid=7&"}) {
     const LinkMarkup link = BuildLinkAttributes(context, params);
     body += "<p><a " + link.attrs + ">link</a>" + link.extraHtml + "</p>\n";
   }
@@ -63,8 +62,10 @@ TEST(ItemsHtml, APageOfItemOutputPassesTidy) {
   line.tag = "&align=1&width=50&style=dotted&";
   WriteLineHtml(context, line, body);
 
-  const std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                           "<title>items</title>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
+  const std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>items</title>\n</head>\n<body>\n" +
+      body + "</body>\n</html>\n";
   const std::string file = project.Write("web/items.html", page);
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q " + file);
   EXPECT_GE(tidy.exitCode, 0) << "tidy did not run: " << tidy.output;

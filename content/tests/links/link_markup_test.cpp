@@ -26,7 +26,10 @@ class LinkMarkupTest : public ::testing::Test {
 };
 
 TEST_F(LinkMarkupTest, AttributesByKind) {
-  struct Row { const char* params; const char* attrs; };
+  struct Row {
+    const char* params;
+    const char* attrs;
+  };
   for (const Row& r : {
            Row{"page.html", "href=\"page.html\""},
            Row{"", "href=\"javascript:void(0);\""},
@@ -35,13 +38,15 @@ TEST_F(LinkMarkupTest, AttributesByKind) {
            Row{"u.html&TARGET=\"main\"&", "href=\"u.html\" target=\"_self\""},
            Row{"u.html&TARGET=main&", "href=\"u.html\""},
            Row{"u.html&TARGET=&", "href=\"u.html\""},
-           Row{"u.html&TARGET=\"_blank\"&urltitle=Say%20%22hi%22&urlid=x1&", "href=\"u.html\" title=\"Say &quot;hi&quot;\" id=\"x1\" target=\"_blank\""},
+           Row{"u.html&TARGET=\"_blank\"&urltitle=Say%20%22hi%22&urlid=x1&",
+               "href=\"u.html\" title=\"Say &quot;hi&quot;\" id=\"x1\" target=\"_blank\""},
            Row{"mailto:a.b@c.de", "href=\"&#109;ailto&#58;a&#46;b&#64;c&#46;de\""},
            Row{"x.jpg&TARGET=\"_pop\"&POPCTIME=5&",
                "href=\"#\" onclick=\"javascript:openhtml('','x.jpg','800','600',5000,0);return false;\""},
            Row{"p.html&TARGET=\"_pop\"&POPCTIME=abc&POPPARAMS=width=300,height=200,&CAPTION=It's&",
                "href=\"#\" onclick=\"javascript:openhtml('It&rsquo;s','p.html','300','200',0,1);return false;\""},
-           Row{"p.html&TARGET=\"_pop\"&CAPTION=a%5C&", "href=\"#\" onclick=\"javascript:openhtml('a\\\\','p.html','800','600',0,1);return false;\""},
+           Row{"p.html&TARGET=\"_pop\"&CAPTION=a%5C&",
+               "href=\"#\" onclick=\"javascript:openhtml('a\\\\','p.html','800','600',0,1);return false;\""},
            Row{"a\"onmouseover=\"alert(1)", "href=\"a%22onmouseover=%22alert(1)\""},
            Row{"javascript:void%20Prev(slides3_obj,3);&TARGET=\"\"&", "href=\"javascript:void Prev(slides3_obj,3);\""},
            Row{"javascript:void%20RunShow(slides3_obj,3);alert(1)&TARGET=\"\"&", "href=\"#\""},
@@ -65,7 +70,8 @@ TEST_F(LinkMarkupTest, AttributesByKind) {
 TEST_F(LinkMarkupTest, LightboxIdsCountPerExport) {
   const std::string params = "big.jpg&CUSTOMLIB=1&LID=g\"1&caption=A%22B&";
   context.BeginExport();
-  EXPECT_EQ(Attrs(params), "href=\"big.jpg\" id=\"mbox1\" class=\"mbox\" rel=\"lightbox[g&quot;1],noDesc\" title=\"A&quot;B\"");
+  EXPECT_EQ(Attrs(params),
+            "href=\"big.jpg\" id=\"mbox1\" class=\"mbox\" rel=\"lightbox[g&quot;1],noDesc\" title=\"A&quot;B\"");
   EXPECT_NE(Attrs(params).find("id=\"mbox2\""), std::string::npos);
   context.BeginExport();
   EXPECT_NE(Attrs(params).find("id=\"mbox1\""), std::string::npos);
@@ -93,7 +99,8 @@ TEST_F(LinkMarkupTest, SlideLinksNumberPerSlideshow) {
 
 TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
   LinkMarkup rollover = BuildLinkAttributes(
-      context, "p.html&EVENTS=onmouseover=%22changeimages('a','b_over.png')%22 onmouseout=%22changeimages('a','b.png')%22&");
+      context,
+      "p.html&EVENTS=onmouseover=%22changeimages('a','b_over.png')%22 onmouseout=%22changeimages('a','b.png')%22&");
   EXPECT_EQ(rollover.classNames, "rover");
   EXPECT_EQ(rollover.attrs, "href=\"p.html\" rel=\"b_over.png\"");
 
@@ -102,7 +109,8 @@ TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
   EXPECT_EQ(classed.attrs, "href=\"p.html\" onclick=\"go()\"");
 
   LinkMarkup tooltip = BuildLinkAttributes(
-      context, "p.html&EVENTS=onmouseover=%22return overlib('It\\'s %26#34;fine%26#34;', CAPTION,'Tip', STYLE,'hhint2');%22&");
+      context,
+      "p.html&EVENTS=onmouseover=%22return overlib('It\\'s %26#34;fine%26#34;', CAPTION,'Tip', STYLE,'hhint2');%22&");
   EXPECT_EQ(tooltip.classNames, "tooltip:hhint2:");
   EXPECT_EQ(tooltip.attrs, "href=\"p.html\" title=\"Tip::It&#39;s &quot;fine&quot;\"");
 
@@ -121,8 +129,11 @@ TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
 TEST_F(LinkMarkupTest, AuthorEventsAreEscapedOnceAndStillRead) {
   const std::string script = "if (a<b && c) go(\"x\"); <?php echo 1; ?>";
   LinkMarkup link = BuildLinkAttributes(context, "p.html&EVENTS=" +
-                                                     PercentEncode("onClick='" + script + "' class=\"big<?php\" "
-                                                                   "data-n=\"1\" onmouseover=\"a()\"> <b>", "") + "&");
+                                                     PercentEncode("onClick='" + script +
+                                                                       "' class=\"big<?php\" "
+                                                                       "data-n=\"1\" onmouseover=\"a()\"> <b>",
+                                                                   "") +
+                                                     "&");
   EXPECT_EQ(link.classNames, "big__php");
   EXPECT_EQ(link.attrs,
             "href=\"p.html\" onclick=\"if (a&lt;b &amp;&amp; c) go(&quot;x&quot;); &lt;?php echo 1; ?&gt;\" "

@@ -22,16 +22,16 @@ TEST(ContentParamsContainers, BlockAttributesFromItsKeys) {
   };
   for (const Row& r : {
            Row{"%type=div&", "", {0, 0, 0, 0}},
-           Row{"&border_width=2&border_l=TRUE&border_l_width=3&", " style=\"border-left: 3px solid #000000;\"",
+           Row{"&border_width=2&border_l=TRUE&border_l_width=3&",
+               " style=\"border-left: 3px solid #000000;\"",
                {3, 0, 0, 0}},
-           Row{"&padding=TRUE&pad_top=5&pad_left=5&pad_right=5&pad_bottom=5&", " style=\"padding:5px;\"",
-               {0, 0, 0, 0}},
+           Row{"&padding=TRUE&pad_top=5&pad_left=5&pad_right=5&pad_bottom=5&", " style=\"padding:5px;\"", {0, 0, 0, 0}},
            Row{"&padding=TRUE&pad_top=1&pad_left=0&pad_right=0&pad_bottom=0&",
-               " style=\"padding: 1px 0px 0px 0px;\"", {0, 0, 0, 0}},
+               " style=\"padding: 1px 0px 0px 0px;\"",
+               {0, 0, 0, 0}},
            Row{"&div_display=flex&", " style=\"display:flex;display: -webkit-box;\"", {0, 0, 0, 0}},
            Row{"&opa=TRUE&opa_value=100&", "", {0, 0, 0, 0}},
-           Row{"&position=absolute&left=4&zindex=2&", " style=\"z-index:2;left:4px;position:absolute;\"",
-               {0, 0, 0, 0}},
+           Row{"&position=absolute&left=4&zindex=2&", " style=\"z-index:2;left:4px;position:absolute;\"", {0, 0, 0, 0}},
            Row{"&full_css=color%3A%22x%22%3B&border_width=4&", " style=\"color:'x';\"", {0, 0, 0, 0}},
        }) {
     ExportContext context;
@@ -61,7 +61,8 @@ TEST(ContentParamsContainers, TransitionsAddAHoverRuleForTheClassOrTheId) {
   BuildContainerAttributes(context, true, "&class=box&transitions=transition%3A%20opacity%201s%20ease%200s%2050%3B&");
   ASSERT_EQ(context.PageRules().size(), 1u);
   EXPECT_EQ(context.PageRules()[0], ".box:hover{opacity: 0.50;}\r\n");
-  EXPECT_EQ(BuildContainerAttributes(context, true, "&class=box&transitions=transition%3A%20opacity%201s%20ease%200s%2050%3B&")
+  EXPECT_EQ(BuildContainerAttributes(context, true,
+                                     "&class=box&transitions=transition%3A%20opacity%201s%20ease%200s%2050%3B&")
                 .style,
             " style=\"transition:opacity 1s ease 0s;\"");
 
@@ -72,15 +73,14 @@ TEST(ContentParamsContainers, TransitionsAddAHoverRuleForTheClassOrTheId) {
 }
 
 TEST(ContentParamsContainers, BackgroundsAndContainerCss) {
-  const BackgroundCss hover = BackgroundParamsToCss(
-      "../", "&backgroundcss=background%3Aurl(a.png)%3B&hovercss=background%3Ared%3B&", "#d1");
+  const BackgroundCss hover =
+      BackgroundParamsToCss("../", "&backgroundcss=background%3Aurl(a.png)%3B&hovercss=background%3Ared%3B&", "#d1");
   EXPECT_EQ(hover.css, "");
   EXPECT_EQ(hover.hoverRules, "#d1{background:url(../a.png);}\r\n#d1:hover{background:red;}\r\n");
   EXPECT_EQ(BackgroundParamsToCss("../", "&backgroundcss=background%3Aurl(../a.png)%3B&", "#d1").css,
             "background:url(../a.png);");
 
-  EXPECT_EQ(ContainerCssParamsToCss("&bordercss=border%3A1px%3B&margincss=margin%3A2px%3B&"),
-            "border:1px;margin:2px;");
+  EXPECT_EQ(ContainerCssParamsToCss("&bordercss=border%3A1px%3B&margincss=margin%3A2px%3B&"), "border:1px;margin:2px;");
   EXPECT_EQ(ContainerCssParamsToCss("&overflowx=visible&"), "");
   EXPECT_EQ(ContainerCssParamsToCss("&overflowx=auto&"), "overflow:auto");
 }

@@ -18,13 +18,13 @@ TEST(ContentParamsReader, ValueOfFirstKeyInAnyCaseUpToTheNextAmpersand) {
   const std::string longValue(1'000'000, 'x');
   for (const ValueRow& r : {
            ValueRow{"&a=1&b=2&", "b", "", "2"},
-           ValueRow{"&A=1&", "a", "", "1"},            // keys in any case
-           ValueRow{"&a=1&a=2&", "a", "", "1"},        // first occurrence counts
-           ValueRow{"&a=&", "a", "d", "d"},            // empty value takes the default
-           ValueRow{"&b=1&", "a", "d", "d"},           // absent key takes the default
-           ValueRow{"&a=last", "a", "", "last"},       // no closing ampersand: to the end
-           ValueRow{"a=1&", "a", "d", "d"},            // rule 1 needs the leading ampersand
-           ValueRow{"%type=div&x=5&", "x", "", "5"},   // after a marker
+           ValueRow{"&A=1&", "a", "", "1"},           // keys in any case
+           ValueRow{"&a=1&a=2&", "a", "", "1"},       // first occurrence counts
+           ValueRow{"&a=&", "a", "d", "d"},           // empty value takes the default
+           ValueRow{"&b=1&", "a", "d", "d"},          // absent key takes the default
+           ValueRow{"&a=last", "a", "", "last"},      // no closing ampersand: to the end
+           ValueRow{"a=1&", "a", "d", "d"},           // rule 1 needs the leading ampersand
+           ValueRow{"%type=div&x=5&", "x", "", "5"},  // after a marker
            ValueRow{"", "a", "d", "d"},
        })
     EXPECT_EQ(ParamValue(r.params, r.key, r.defaultValue), r.expected) << r.params;

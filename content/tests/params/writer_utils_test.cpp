@@ -15,8 +15,8 @@ TEST(ContentParamsUtilities, NumbersAndColoursFromText) {
     int none;
     int trim;
   };
-  for (const Row& r : {Row{"none", -1, -1}, Row{"", -1, -1}, Row{"12px", -1, -1}, Row{" 7 ", 7, 7},
-                       Row{"-3", -3, -3}, Row{"+5", -1, -1}, Row{"TRUE", -1, -1}, Row{"abc", -1, -1}}) {
+  for (const Row& r : {Row{"none", -1, -1}, Row{"", -1, -1}, Row{"12px", -1, -1}, Row{" 7 ", 7, 7}, Row{"-3", -3, -3},
+                       Row{"+5", -1, -1}, Row{"TRUE", -1, -1}, Row{"abc", -1, -1}}) {
     EXPECT_EQ(StrToIntNone(r.text, -1), r.none) << r.text;
     EXPECT_EQ(StrToIntTrim(r.text, -1), r.trim) << r.text;
   }

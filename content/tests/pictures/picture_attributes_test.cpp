@@ -12,17 +12,27 @@ namespace {
 
 TEST(PictureAttributes, StyleAndAttributesFromKeys) {
   ExportContext context;
-  struct Row { const char* params; const char* css1; const char* css2; bool external; const char* expected; };
+  struct Row {
+    const char* params;
+    const char* css1;
+    const char* css2;
+    bool external;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"&BWIDTH=2&BSTYLE=4&BCOLOR=255&", "", "", false, " style=\"border: 2px dotted #FF0000;\" alt=\"\""},
            Row{"", "", "", false, " alt=\"\""},
-           Row{"", "float:left;", "width:5px;height:6px;", false, " style=\"float:left;width:5px;height:6px;\" alt=\"\""},
+           Row{"", "float:left;", "width:5px;height:6px;", false,
+               " style=\"float:left;width:5px;height:6px;\" alt=\"\""},
            Row{"", "", "width:5px;height:6px;", true, " alt=\"\""},
            Row{"&HSPACE=5&VSPACE=10&", "", "", false, " style=\"margin: 10px 5px;\" alt=\"\""},
            Row{"&BWIDTH=1&BCOLOR=none&", "", "", false, " style=\"border: 1px;\" alt=\"\""},
-           Row{"&IMAEVE=height=%229%22&", "", "width:5px;height:6px;", false, " style=\"width:5px;\" height=\"9\" alt=\"\""},
-           Row{"&IMAEVE=style=%22color:red;width:1px;%22&", "", "width:5px;", false, " style=\"width:1px;color:red;\" alt=\"\""},
-           Row{"&boxcss=background:url(%22a b.png%22);&", "", "", false, " style=\"background:url('a b.png');\" alt=\"\""},
+           Row{"&IMAEVE=height=%229%22&", "", "width:5px;height:6px;", false,
+               " style=\"width:5px;\" height=\"9\" alt=\"\""},
+           Row{"&IMAEVE=style=%22color:red;width:1px;%22&", "", "width:5px;", false,
+               " style=\"width:1px;color:red;\" alt=\"\""},
+           Row{"&boxcss=background:url(%22a b.png%22);&", "", "", false,
+               " style=\"background:url('a b.png');\" alt=\"\""},
            Row{"&alt=A%22B&title=T&name=n&id=i1&class=big&", "", "", false,
                " alt=\"A&quot;B\" title=\"T\" name=\"n\" id=\"i1\" class=\"big\""},
        }) {
@@ -91,7 +101,9 @@ TEST(CssButtons, ClassesPerStyleAndIconSigns) {
   html.clear();
   BuildCssButtonLink(context, "", "&css=A&sign_class=x\"><b>&", "href=\"a.html\"", "",
                      "css_button.png|a%3Cb%20%26%20c|CSS_BUTTON", html);
-  EXPECT_EQ(html, "<a href=\"a.html\" class=\"css_button bpr_r_0\"><i class=\"x&quot;&gt;&lt;b&gt;\"> </i>a&lt;b &amp; c</a>");
+  EXPECT_EQ(
+      html,
+      "<a href=\"a.html\" class=\"css_button bpr_r_0\"><i class=\"x&quot;&gt;&lt;b&gt;\"> </i>a&lt;b &amp; c</a>");
 
   EXPECT_EQ(IconClassName("icon-home"), "fa fa-home");
   EXPECT_EQ(IconClassName("icon-ban-circle"), "fa fa-ban");
@@ -110,7 +122,8 @@ TEST(LinkedPictures, LinksAroundPictures) {
     BuildLinkedPictureHtml(context, picture, html);
     return html;
   };
-  EXPECT_EQ(write("p.html&TARGET=\"_blank\"&", "a.png"), "<a href=\"p.html\" target=\"_blank\"><img alt=\"\" src=\"a.png\"></a>");
+  EXPECT_EQ(write("p.html&TARGET=\"_blank\"&", "a.png"),
+            "<a href=\"p.html\" target=\"_blank\"><img alt=\"\" src=\"a.png\"></a>");
   EXPECT_EQ(write("p.html&HTML=hi&", "a.png"),
             "<span ><img alt=\"\" src=\"a.png\"></span><div class=\"roverhtml\" style=\"display:none;position:absolute;"
             "top:0;left:0;\">\r\n<div style=\"padding:3px;\">hi</div></div>");

@@ -109,19 +109,20 @@ TEST(ContentStyles, StylesheetOfASampleSheetIsWrittenRuleByRule) {
                      ".rvps2{text-align:right;}",
                      ".rvps3{text-align:justify;}",
                      ".rvps5{text-indent: 10px;}",
-                 }) + HeadingParagraphRules() + Lines({
-                     ".rvps30,.rvps31,.rvps32,.rvps33{}",
-                     ".rvps31{text-align:center;}",
-                     ".rvps32{text-align:right;}",
-                     ".rvps33{text-align:justify;}",
-                 }));
+                 }) + HeadingParagraphRules() +
+                     Lines({
+                         ".rvps30,.rvps31,.rvps32,.rvps33{}",
+                         ".rvps31{text-align:center;}",
+                         ".rvps32{text-align:right;}",
+                         ".rvps33{text-align:justify;}",
+                     }));
   EXPECT_EQ(sheet.textStyles[0].height, 12);  // Size × 1.2 is kept in the style
   EXPECT_EQ(context.project.textSizeEmBase, 13);
 }
 
 TEST(ContentStyles, LimitedOutputHiddenGroupsAndOtherFlavours) {
   StyleSheet sheet = SampleSheet();
-  sheet.textStyles[17] = sheet.textStyles[16];  // variant 1 of group 2
+  sheet.textStyles[17] = sheet.textStyles[16];          // variant 1 of group 2
   sheet.textStyles[17].extraSettings = "hidden=TRUE&";  // hides nothing on a variant other than 0
   ExportContext context;
   std::string full;

@@ -52,9 +52,9 @@ TEST(ContentStyles, TheUserIniTakesTheTemplateParagraphsAndKeepsThirty) {
   const std::string userIni = project.Project("template_user/styles.ini");
   project.root.Write("site/template_user/styles.ini",
                      "[RIDO2000]\r\nParasCount=0\r\nFontsCount=1\r\nFontStyleName0=u\r\n");
-  EXPECT_EQ(FindTextStylesIni(project.sources.programFolder, project.sources.templateFolder,
-                              project.sources.projectFolder),
-            userIni);
+  EXPECT_EQ(
+      FindTextStylesIni(project.sources.programFolder, project.sources.templateFolder, project.sources.projectFolder),
+      userIni);
   const StyleSheet filled = richdoc::ReadStyleSection(richdoc::LoadProfile(userIni), "RIDO2000");
   EXPECT_EQ(filled.paraStyles.size(), 6u);
   EXPECT_EQ(filled.Text(0).styleName, "u");

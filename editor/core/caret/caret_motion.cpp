@@ -24,8 +24,8 @@ int GraphemeStep(const std::string& text, int offset, bool forward) {
   const int fallback = forward ? offset + 1 : offset - 1;
   UErrorCode status = U_ZERO_ERROR;
   UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
-  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaks(
-      ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status), &ubrk_close);
+  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaks(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status),
+                                                                &ubrk_close);
   if (U_SUCCESS(status)) ubrk_setUText(breaks.get(), utext, &status);
   int result = fallback;
   if (U_SUCCESS(status)) {
@@ -53,8 +53,7 @@ char32_t CharAfter(const Document& doc, const Position& at) {
 char32_t CharBefore(const Document& doc, const Position& at) {
   if (at.item >= doc.count()) return 0;
   const Item& item = doc.item(at.item);
-  if (at.offset > 0)
-    return HoldsText(item) ? CodePointAt(item.text, ByteOffset(item.text, at.offset - 1)) : kObject;
+  if (at.offset > 0) return HoldsText(item) ? CodePointAt(item.text, ByteOffset(item.text, at.offset - 1)) : kObject;
   if (at.item == 0) return 0;
   const Position before{at.path, at.item - 1, ItemLength(doc.item(at.item - 1))};
   return item.continuesPara ? CharBefore(doc, before) : kParagraphEnd;
@@ -73,8 +72,7 @@ Position NextCharPlace(const Document& doc, const Position& at, bool forward) {
     const Position next{at.path, at.item + 1, 0};
     return Continues(doc, next.item) ? NextCharPlace(doc, next, true) : next;
   }
-  if (at.offset > 0)
-    return Position{at.path, at.item, HoldsText(item) ? GraphemeStep(item.text, at.offset, false) : 0};
+  if (at.offset > 0) return Position{at.path, at.item, HoldsText(item) ? GraphemeStep(item.text, at.offset, false) : 0};
   if (at.item == 0) return at;
   const Position previous{at.path, at.item - 1, ItemLength(doc.item(at.item - 1))};
   return item.continuesPara ? NextCharPlace(doc, previous, false) : previous;

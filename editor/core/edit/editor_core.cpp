@@ -110,13 +110,15 @@ void EditorCore::Put(Stretch& stretch, const Tracked& tracked) {
   auto& items = stretch.items;
   int same = 0;
   const int size = static_cast<int>(items.size());
-  while (same < size && same < stretch.count && items[static_cast<size_t>(same)] == doc.item(stretch.first + same)) ++same;
+  while (same < size && same < stretch.count && items[static_cast<size_t>(same)] == doc.item(stretch.first + same))
+    ++same;
   int sameEnd = 0;
   while (sameEnd < size - same && sameEnd < stretch.count - same &&
          items[static_cast<size_t>(size - 1 - sameEnd)] == doc.item(stretch.first + stretch.count - 1 - sameEnd))
     ++sameEnd;
   if (same == size && size == stretch.count) return;
-  std::vector<Item> changed(std::make_move_iterator(items.begin() + same), std::make_move_iterator(items.end() - sameEnd));
+  std::vector<Item> changed(std::make_move_iterator(items.begin() + same),
+                            std::make_move_iterator(items.end() - sameEnd));
   ReplaceItems(stretch.path, stretch.first + same, stretch.count - same - sameEnd, std::move(changed));
 }
 

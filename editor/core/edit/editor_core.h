@@ -188,7 +188,8 @@ class EditorCore final : public IEditor {
   // Splits the runs at both selection ends; gives the first and last whole item.
   std::pair<int, int> SplitAtSelection(Stretch& stretch, Place& start, Place& end);
   // Also changes each selected item of the page's own run (not inside tables).
-  bool RestyleSelection(const std::function<int(int)>& newStyle, const std::function<void(richdoc::Item&)>& alsoChange = {});
+  bool RestyleSelection(const std::function<int(int)>& newStyle,
+                        const std::function<void(richdoc::Item&)>& alsoChange = {});
   bool ForParagraphs(const std::function<bool(std::vector<richdoc::Item>&, int start, int end, Tracked&)>& change);
   bool IsLink(const richdoc::Item& item) const;
   // Hands an arriving link to the host's reader and applies its answer.

@@ -53,7 +53,8 @@ void EditorCore::KeepCaretInTable(const Position& table) {
     step.row = row;
     step.col = col;
   }
-  if (!cellStays || !IsValidPosition(doc_, sel.caret)) sel.caret = Position{DocPath(sel.caret.path.begin(), sel.caret.path.begin() + static_cast<long>(level) + 1), 0, 0};
+  if (!cellStays || !IsValidPosition(doc_, sel.caret))
+    sel.caret = Position{DocPath(sel.caret.path.begin(), sel.caret.path.begin() + static_cast<long>(level) + 1), 0, 0};
   SetSelectionInternal(Selection{sel.caret, sel.caret});
 }
 

@@ -46,7 +46,8 @@ bool EditorCore::DeleteRange(const Position& from, const Position& to) {
     for (int i = a + 1; i <= b; ++i) crossed |= !items[static_cast<size_t>(i)].continuesPara;
     // What stands after the range joins the paragraph the range began in.
     Item* joining = tail ? &*tail : nullptr;
-    const bool nextContinues = b + 1 < static_cast<int>(items.size()) && items[static_cast<size_t>(b + 1)].continuesPara;
+    const bool nextContinues =
+        b + 1 < static_cast<int>(items.size()) && items[static_cast<size_t>(b + 1)].continuesPara;
     if (!joining && nextContinues) joining = &items[static_cast<size_t>(b + 1)];
     if (joining) {
       if (!head)

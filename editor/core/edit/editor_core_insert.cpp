@@ -75,7 +75,8 @@ bool EditorCore::InsertTextAtCaret(const std::string& text) {
   Place left{-1, 0};
   if (here.kind == ItemKind::Text && at.offset > 0)
     left = at;
-  else if (at.offset == 0 && here.continuesPara && at.item > 0 && items[static_cast<size_t>(at.item - 1)].kind == ItemKind::Text)
+  else if (at.offset == 0 && here.continuesPara && at.item > 0 &&
+           items[static_cast<size_t>(at.item - 1)].kind == ItemKind::Text)
     left = Place{at.item - 1, ItemLength(items[static_cast<size_t>(at.item - 1)])};
   if (left.item >= 0 && items[static_cast<size_t>(left.item)].textStyle == style) {
     editor::InsertText(items[static_cast<size_t>(left.item)], left.offset, text);
@@ -187,11 +188,13 @@ bool EditorCore::InsertBreak(BreakKind kind, int newParaStyle) {
     ++caretItem;  // typing goes after the marker
   }
   if (kind != BreakKind::Line)
-    for (int i = caretItem; i < static_cast<int>(items.size()) && (i == caretItem || items[static_cast<size_t>(i)].continuesPara); ++i)
+    for (int i = caretItem;
+         i < static_cast<int>(items.size()) && (i == caretItem || items[static_cast<size_t>(i)].continuesPara); ++i)
       items[static_cast<size_t>(i)].paraStyle = newParaStyle;
   Place now{caretItem, 0};
   Put(stretch, {&now});
-  SetSelectionInternal(Selection{Position{caret.path, now.item, now.offset}, Position{caret.path, now.item, now.offset}});
+  SetSelectionInternal(
+      Selection{Position{caret.path, now.item, now.offset}, Position{caret.path, now.item, now.offset}});
   return true;
 }
 

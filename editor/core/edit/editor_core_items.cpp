@@ -117,8 +117,7 @@ std::optional<std::string> EditorCore::CurrentCheckpoint() const {
 bool EditorCore::SetCurrentCheckpoint(const std::optional<std::string>& name) {
   if (readOnly_) return false;
   const Document& doc = currentDocument();
-  if (!AtDocumentEnd(doc, sel_.caret))
-    return ModifyItem(sel_.caret, [&](Item& item) { item.checkpoint = name; });
+  if (!AtDocumentEnd(doc, sel_.caret)) return ModifyItem(sel_.caret, [&](Item& item) { item.checkpoint = name; });
   if (doc.trailingCheckpoint == name) return true;
   Operation op(*this, "checkpoint");
   UndoRecord record;

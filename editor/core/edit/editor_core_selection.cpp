@@ -19,9 +19,7 @@ bool EditorCore::SetCaret(const Position& caret) {
 
 namespace {
 
-int ItemAtLevel(const Position& at, size_t level) {
-  return at.path.size() > level ? at.path[level].item : at.item;
-}
+int ItemAtLevel(const Position& at, size_t level) { return at.path.size() > level ? at.path[level].item : at.item; }
 
 // An end inside a cell below `level` stands for its table item: before it
 // when it is the earlier end, after it when the later.
@@ -44,8 +42,9 @@ bool EditorCore::SetSelection(const Position& anchor, const Position& caret) {
   if (anchor.path.size() > level && caret.path.size() > level && anchor.path[level].item == caret.path[level].item) {
     const CellStep& a = anchor.path[level];
     const CellStep& c = caret.path[level];
-    return SelectCells(Position{DocPath(anchor.path.begin(), anchor.path.begin() + static_cast<long>(level)), a.item, 0},
-                       a.row, a.col, c.row, c.col);
+    return SelectCells(
+        Position{DocPath(anchor.path.begin(), anchor.path.begin() + static_cast<long>(level)), a.item, 0}, a.row, a.col,
+        c.row, c.col);
   }
   Selection sel{anchor, caret};
   if (anchor.path.size() != level || caret.path.size() != level) {

@@ -78,14 +78,16 @@ bool EditorCore::ForParagraphs(const std::function<bool(std::vector<Item>&, int,
   Operation op(*this, "paragraphs");
   for (int i = 0; i < static_cast<int>(stretch.items.size());) {
     int last = i;
-    while (last + 1 < static_cast<int>(stretch.items.size()) && stretch.items[static_cast<size_t>(last + 1)].continuesPara)
+    while (last + 1 < static_cast<int>(stretch.items.size()) &&
+           stretch.items[static_cast<size_t>(last + 1)].continuesPara)
       ++last;
     const int before = static_cast<int>(stretch.items.size());
     changed |= change(stretch.items, i, last, tracked);
     i = last + 1 + static_cast<int>(stretch.items.size()) - before;
   }
   Put(stretch, tracked);
-  SetSelectionInternal(Selection{Position{start.path, anchor.item, anchor.offset}, Position{start.path, caret.item, caret.offset}});
+  SetSelectionInternal(
+      Selection{Position{start.path, anchor.item, anchor.offset}, Position{start.path, caret.item, caret.offset}});
   return changed;
 }
 

@@ -49,7 +49,9 @@ std::optional<CellRange> EditorCore::EditedCell() const {
 
 bool EditorCore::LeaveCell() {
   if (sel_.caret.path.empty() && !sel_.cells) return false;
-  const Position table = sel_.cells ? sel_.cells->table : sel_.caret.path.empty() ? sel_.caret : TableOfStep(sel_.caret.path, 0);
+  const Position table = sel_.cells                ? sel_.cells->table
+                         : sel_.caret.path.empty() ? sel_.caret
+                                                   : TableOfStep(sel_.caret.path, 0);
   return SetCaret(Position{{}, table.path.empty() ? table.item : table.path[0].item, 1});
 }
 
@@ -158,7 +160,8 @@ bool EditorCore::MergeSelectedCells() {
   });
   if (merged) {
     const Table* t = TableAt(range.table);
-    const auto [row, col] = t->OriginOf(std::min(range.top, t->rowCount() - 1), std::min(range.left, t->colCount() - 1));
+    const auto [row, col] =
+        t->OriginOf(std::min(range.top, t->rowCount() - 1), std::min(range.left, t->colCount() - 1));
     SelectCells(range.table, row, col, row, col);
   }
   return merged;

@@ -158,7 +158,8 @@ std::optional<Selection> NextWord(const Document& page, const Position& from) {
   const Key key = scanner.KeyOf(0);
   for (const Chunk& chunk : scanner.chunks())
     for (size_t at = 0; at < chunk.chars.size(); ++at) {
-      if (!IsWordChar(chunk.chars[at]) || (at > 0 && IsWordChar(chunk.chars[at - 1])) || chunk.KeyOf(at) < key) continue;
+      if (!IsWordChar(chunk.chars[at]) || (at > 0 && IsWordChar(chunk.chars[at - 1])) || chunk.KeyOf(at) < key)
+        continue;
       size_t last = at;
       while (last < chunk.chars.size() && IsWordChar(chunk.chars[last])) ++last;
       return Selection{chunk.PlaceOf(at), chunk.PlaceOf(last)};

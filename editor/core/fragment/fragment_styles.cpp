@@ -32,11 +32,13 @@ class StyleMap {
   StyleMap(const richdoc::StyleSheet& from, richdoc::StyleSheet& to) : from_(from), to_(to) {}
 
   int Text(int style) {
-    return Mapped(text_, from_.Text(style), to_.textStyles, [this](const auto& wanted) { return to_.FindText(wanted); });
+    return Mapped(text_, from_.Text(style), to_.textStyles,
+                  [this](const auto& wanted) { return to_.FindText(wanted); });
   }
 
   int Para(int style) {
-    return Mapped(para_, from_.Para(style), to_.paraStyles, [this](const auto& wanted) { return to_.FindPara(wanted); });
+    return Mapped(para_, from_.Para(style), to_.paraStyles,
+                  [this](const auto& wanted) { return to_.FindPara(wanted); });
   }
 
   void Items(std::vector<Item>& items) {

@@ -14,8 +14,7 @@ void Spread(std::vector<int>& widths, int first, int span, int need, int spacing
   for (int c = first; c < first + span; ++c) have += widths[static_cast<size_t>(c)];
   if (need <= have) return;
   const int extra = need - have;
-  for (int i = 0; i < span; ++i)
-    widths[static_cast<size_t>(first + i)] += extra / span + (i < extra % span ? 1 : 0);
+  for (int i = 0; i < span; ++i) widths[static_cast<size_t>(first + i)] += extra / span + (i < extra % span ? 1 : 0);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measu
   for (int first = 0; first < count;) {
     int last = first;
     while (last + 1 < count && doc.item(last + 1).continuesPara) ++last;
-    const WidthRange para =
-        PiecesWidths(MakePieces(doc, first, last, kMeasureOnly, measurer, options, counter), ParagraphIndents(doc, first));
+    const WidthRange para = PiecesWidths(MakePieces(doc, first, last, kMeasureOnly, measurer, options, counter),
+                                         ParagraphIndents(doc, first));
     range = {std::max(range.min, para.min), std::max(range.max, para.max)};
     first = last + 1;
   }
@@ -92,7 +92,8 @@ WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measu
 
 WidthRange DocWidths(const DocLayout& layout) {
   WidthRange range;
-  for (const ParaBox& para : layout.paras) range = {std::max(range.min, para.widths.min), std::max(range.max, para.widths.max)};
+  for (const ParaBox& para : layout.paras)
+    range = {std::max(range.min, para.widths.min), std::max(range.max, para.widths.max)};
   return range;
 }
 

@@ -111,7 +111,8 @@ void LineFiller::LayoutParagraph(int first, int last) {
   for (size_t i = 0; i < pieces.size();) {
     Piece& piece = pieces[i];
     const bool clears = piece.clearLeft || piece.clearRight;
-    if (!line.empty() && (piece.breakBefore || clears || used + piece.width - piece.trailing > bounds.right - bounds.left)) {
+    if (!line.empty() &&
+        (piece.breakBefore || clears || used + piece.width - piece.trailing > bounds.right - bounds.left)) {
       finish(justified && !piece.breakBefore);
       continue;
     }

@@ -13,10 +13,9 @@ std::string Letters(int number, char first) {
 }
 
 std::string Roman(int number, bool upper) {
-  static const std::pair<int, const char*> kDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
-                                                       {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
-                                                       {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
-                                                       {1, "i"}};
+  static const std::pair<int, const char*> kDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                                        {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                                                        {5, "v"},    {4, "iv"},   {1, "i"}};
   std::string text;
   for (const auto& [value, digits] : kDigits)
     for (; number >= value; number -= value) text += digits;
@@ -80,7 +79,10 @@ bool IsPictureMarker(const richdoc::ListLevel& level) {
 
 std::string MarkerText(const richdoc::ListLevel& level, int number) {
   switch (level.listType) {
-    case 1: case 2: case 8: case 10: return {};
+    case 1:
+    case 2:
+    case 8:
+    case 10: return {};
     case 0: return level.formatString.empty() ? "\u2022" : level.formatString;
     case 9: return level.formatString;
     case 11: return "\u25AA";

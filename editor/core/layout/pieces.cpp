@@ -10,7 +10,7 @@
 namespace vlm::editor {
 namespace {
 
-constexpr int kRuleRoom = 8;            // space above and below a horizontal rule
+constexpr int kRuleRoom = 8;  // space above and below a horizontal rule
 
 int RoundPixels(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -35,12 +35,12 @@ void AlignPicture(Piece& piece, int height, int code, const richdoc::TextStyle& 
   switch (code) {
     case 3: piece.edge = LineEdge::Top; break;
     case 7: piece.edge = LineEdge::Bottom; break;
-    case 4: below = height - ascent; break;                 // text-top
-    case 5: below = height / 2 - ascent / 4; break;         // middle: half an x-height above the baseline
-    case 6: below = descent; break;                         // text-bottom
-    case 9: below = (ascent + descent) / 5; break;          // sub
-    case 10: below = -((ascent + descent) / 3); break;      // super
-    default: break;                                         // baseline
+    case 4: below = height - ascent; break;             // text-top
+    case 5: below = height / 2 - ascent / 4; break;     // middle: half an x-height above the baseline
+    case 6: below = descent; break;                     // text-bottom
+    case 9: below = (ascent + descent) / 5; break;      // sub
+    case 10: below = -((ascent + descent) / 3); break;  // super
+    default: break;                                     // baseline
   }
   piece.ascent = height - below;
   piece.descent = below;
@@ -114,9 +114,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
     piece.clearRight = item.clearRight;
     switch (item.kind) {
       case richdoc::ItemKind::Text:
-      case richdoc::ItemKind::Label:
-        AddTextPieces(pieces, piece, doc, measurer);
-        continue;
+      case richdoc::ItemKind::Label: AddTextPieces(pieces, piece, doc, measurer); continue;
       case richdoc::ItemKind::Picture: {
         const Box box = PictureBox(item, options, measurer);
         piece.width = box.w;
@@ -127,9 +125,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
           AlignPicture(piece, box.h, item.align, ItemTextStyle(doc, item), measurer);
         break;
       }
-      case richdoc::ItemKind::Bullet:
-        std::tie(piece.width, piece.ascent) = BulletSize(item.imageIndex, options);
-        break;
+      case richdoc::ItemKind::Bullet: std::tie(piece.width, piece.ascent) = BulletSize(item.imageIndex, options); break;
       case richdoc::ItemKind::Break:
         piece.breakBefore = piece.breakAfter = true;
         piece.width = std::max(0, availWidth);
@@ -143,9 +139,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
         piece.width = measurer.Advance(std::string(static_cast<size_t>(std::max(1, options.spacesPerTab)), ' '), style);
         break;
       }
-      case richdoc::ItemKind::ListMarker:
-        MakeMarker(piece, doc, item, measurer, options, counter);
-        break;
+      case richdoc::ItemKind::ListMarker: MakeMarker(piece, doc, item, measurer, options, counter); break;
       case richdoc::ItemKind::Table: {
         if (!item.table) continue;
         piece.breakBefore = piece.breakAfter = true;

@@ -22,17 +22,17 @@ enum class LineEdge { None, Top, Bottom };
 
 struct Piece {
   int item = 0;
-  int from = 0, to = 0;  // bytes of a text run
+  int from = 0, to = 0;            // bytes of a text run
   double width = 0, trailing = 0;  // trailing: the blanks at its end
   int ascent = 0, descent = 0;
   std::string label;
   bool text = false;  // may be cut between characters when no line holds it
   bool breakBefore = false, breakAfter = false;
   bool clearLeft = false, clearRight = false;
-  int floatSide = 0;  // 1 left, 2 right
-  LineEdge edge = LineEdge::None;  // pictures set at the line's top or bottom
-  int minWidth = -1;  // tables and rules: the narrowest they become
-  int maxWidth = -1;  // tables and rules: their widest, when it is not their width here
+  int floatSide = 0;                   // 1 left, 2 right
+  LineEdge edge = LineEdge::None;      // pictures set at the line's top or bottom
+  int minWidth = -1;                   // tables and rules: the narrowest they become
+  int maxWidth = -1;                   // tables and rules: their widest, when it is not their width here
   std::shared_ptr<TableLayout> table;  // shared: pieces are copied when a word is cut
 };
 

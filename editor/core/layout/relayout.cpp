@@ -97,8 +97,8 @@ PriorTables LendTables(DocLayout& layout, const Plan& plan) {
 }
 
 size_t ParaHolding(const std::vector<ParaBox>& paras, int item) {
-  const auto after = std::upper_bound(paras.begin(), paras.end(), item,
-                                      [](int i, const ParaBox& para) { return i < para.firstItem; });
+  const auto after =
+      std::upper_bound(paras.begin(), paras.end(), item, [](int i, const ParaBox& para) { return i < para.firstItem; });
   return after == paras.begin() ? 0 : static_cast<size_t>(after - paras.begin()) - 1;
 }
 
@@ -135,8 +135,8 @@ void ShiftPara(ParaBox& para, int dy, int delta) {
 // The old paragraphs from `resume` on follow the new ones unchanged when they
 // begin where a new one would, with the same list numbers, and no float,
 // old or new, reaches past that line.
-bool Rejoins(const DocLayout& old, const DocLayout& fresh, const LineFiller& filler, const ParaBox& resume,
-             int oldTop, int firstRelaid) {
+bool Rejoins(const DocLayout& old, const DocLayout& fresh, const LineFiller& filler, const ParaBox& resume, int oldTop,
+             int firstRelaid) {
   if (!SameLists(filler.lists(), resume.listsBefore)) return false;
   for (const FloatBox& box : fresh.floats)
     if (box.rect.bottom() > filler.y()) return false;
@@ -169,8 +169,8 @@ std::vector<T> Spliced(std::vector<T>& old, std::vector<T>&& fresh, const Keep& 
 
 }  // namespace
 
-void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std::vector<DocChange>& changes,
-                     int width, const TextMeasurer& measurer, const LayoutOptions& options) {
+void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std::vector<DocChange>& changes, int width,
+                     const TextMeasurer& measurer, const LayoutOptions& options) {
   const Plan plan = PlanOf(changes);
   const DirtySpan& span = plan.span;
   if (!span.any()) return;

@@ -12,7 +12,7 @@ namespace vlm::editor {
 
 // Layout was made of the document as it stood before Changes, for the same
 // Width and Options.
-void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std::vector<DocChange>& changes,
-                     int width, const TextMeasurer& measurer, const LayoutOptions& options = {});
+void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std::vector<DocChange>& changes, int width,
+                     const TextMeasurer& measurer, const LayoutOptions& options = {});
 
 }  // namespace vlm::editor

@@ -70,8 +70,8 @@ class PriorCells {
       ++next_;
     if (next_ == cells.size()) return nullptr;
     CellBox& old = cells[next_];
-    const bool same = old.row == cell.row && old.col == cell.col && old.rowSpan == cell.rowSpan &&
-                      old.colSpan == cell.colSpan;
+    const bool same =
+        old.row == cell.row && old.col == cell.col && old.rowSpan == cell.rowSpan && old.colSpan == cell.colSpan;
     return same ? &old : nullptr;
   }
 
@@ -122,8 +122,8 @@ TableLayout LayoutTable(const richdoc::Table& table, int item, int containerWidt
       cell.col = c;
       cell.rowSpan = std::max(1, std::min(data.rowSpan, rows - r));
       cell.colSpan = std::max(1, std::min(data.colSpan, cols - c));
-      cell.shown = !layout.placeholder && !(tabRow && r == 1 && c != selectedTab) &&
-                   !(tabColumn && c == 0 && r != selectedRow);
+      cell.shown =
+          !layout.placeholder && !(tabRow && r == 1 && c != selectedTab) && !(tabColumn && c == 0 && r != selectedRow);
       CellBox* old = priorCells.Find(cell);
       const std::vector<DocChange>* changes = ChangesOf(prior, r, c);
       int laid = 0;

@@ -43,7 +43,8 @@ FlashPlaceholder MakeFlashPlaceholder(int requestedWidth, int requestedHeight, i
     QPainter painter(&box.image);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, drawnWidth - 1, drawnHeight - 1);
-    const std::string signFile = FindPathNoCase(IncludeTrailingSlash(programFolder) + "install/PageTemplates/flash.bmp");
+    const std::string signFile =
+        FindPathNoCase(IncludeTrailingSlash(programFolder) + "install/PageTemplates/flash.bmp");
     if (!signFile.empty()) {
       try {
         Picture sign = LoadPicture(signFile);

@@ -45,8 +45,10 @@ void ReadSwfInfo(const std::string& fileName, TSwfHeaderInfo& info) {
     return;
   }
   const std::string_view signature(bytes.data(), 3);
-  if (signature == "CWS") info.Compressed = true;
-  else if (signature != "FWS") info.Valid = false;
+  if (signature == "CWS")
+    info.Compressed = true;
+  else if (signature != "FWS")
+    info.Valid = false;
   info.Version = static_cast<std::uint8_t>(bytes[3]);
   // This shipped movie is stored with a compressed signature over a plain body.
   if (fileName.find("zivuziriv.swf") != std::string::npos) info.Compressed = false;

@@ -43,9 +43,7 @@ bool IsValidPosition(const richdoc::Document& page, const Position& at) {
   return at.offset <= ItemLength(doc->item(at.item));
 }
 
-bool Before(const Position& a, const Position& b) {
-  return a.item != b.item ? a.item < b.item : a.offset < b.offset;
-}
+bool Before(const Position& a, const Position& b) { return a.item != b.item ? a.item < b.item : a.offset < b.offset; }
 
 int TableDepth(const richdoc::Item& item) {
   if (!item.table) return 0;

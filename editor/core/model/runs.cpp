@@ -36,7 +36,8 @@ bool SplitRun(std::vector<Item>& items, int index, int offset, const Tracked& tr
   right.clearLeft = right.clearRight = false;
   items.insert(items.begin() + index + 1, std::move(right));
   for (Place* place : tracked) {
-    if (place->item > index) ++place->item;
+    if (place->item > index)
+      ++place->item;
     else if (place->item == index && place->offset > offset) {
       place->item = index + 1;
       place->offset -= offset;
@@ -50,7 +51,9 @@ void EraseText(Item& item, int from, int to) {
   item.text.erase(begin, ByteOffset(item.text, to) - begin);
 }
 
-void InsertText(Item& item, int offset, const std::string& text) { item.text.insert(ByteOffset(item.text, offset), text); }
+void InsertText(Item& item, int offset, const std::string& text) {
+  item.text.insert(ByteOffset(item.text, offset), text);
+}
 
 namespace {
 

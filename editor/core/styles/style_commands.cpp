@@ -63,7 +63,8 @@ void ApplyParagraphAlignment(IEditor& editor, int alignment, int comboIndex) {
   SelectCurrentItemWhenNone(editor);
   UndoGroupGuard group(editor, "para_style");
   editor.SuspendUpdates();
-  const bool keepHeadings = !WithinOneItem(editor) && ((comboIndex >= 1 && comboIndex <= 6) || SelectionHoldsHeading(editor));
+  const bool keepHeadings =
+      !WithinOneItem(editor) && ((comboIndex >= 1 && comboIndex <= 6) || SelectionHoldsHeading(editor));
   editor.RestyleParagraphs([&](int current) {
     if (keepHeadings && IsHeadingParaStyle(current)) return HeadingLevelOfStyle(current) + 5 + 6 * alignment;
     return ParaStyleForCombo(comboIndex, alignment);

@@ -16,8 +16,8 @@ int GetTextStyleComboIndex(const richdoc::StyleSheet& sheet, int styleNo) {
   return index;
 }
 
-int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int currentStyleNo, bool bold,
-                    bool italic, bool& isLink) {
+int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int currentStyleNo, bool bold, bool italic,
+                    bool& isLink) {
   int result = 0;
   isLink = kind == kMakeLink || sheet.Text(currentStyleNo).jump;
   if (isLink) result += kLinkVariant;

@@ -39,8 +39,8 @@ int GetTextStyleComboIndex(const richdoc::StyleSheet& sheet, int styleNo);
 
 // The style number of a combo group with the bold, italic and link variant;
 // a link when Kind asks for one or the current style is a link.
-int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int currentStyleNo, bool bold,
-                    bool italic, bool& isLink);
+int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int currentStyleNo, bool bold, bool italic,
+                    bool& isLink);
 
 // The same group's standard style with (Link) or without the link variant,
 // bold and italic kept: a link takes the template's link style, its colour

@@ -30,7 +30,8 @@ void PutTemplateInPlace(TWebIni& settings, const std::string& programFolder) {
       programFolder + "webtemplates/" + settings.WEBDEFTEMPLATE + "/" + settings.WEBDEFTEMPLATESTYLE + "/";
   if (!IsFile(library + "textstyles.ini")) {
     if (IsFile(library + "template.zip")) {
-      if (UnzipAll(true, library + "template.zip", library, "Unpacking template")) DeleteFiles(library + "template.zip");
+      if (UnzipAll(true, library + "template.zip", library, "Unpacking template"))
+        DeleteFiles(library + "template.zip");
     } else {
       templateStyleServices().EnsureTemplateDownloaded(settings.WEBDEFTEMPLATE, settings.WEBDEFTEMPLATESTYLE);
     }

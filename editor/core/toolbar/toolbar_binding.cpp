@@ -131,9 +131,7 @@ int TRVE::ConvertStyle(int styleNo, int kind) {
     case kConvertFont:
       if (!state_.fontName.empty()) style.fontName = state_.fontName;
       break;
-    case kConvertSize:
-      takeSize();
-      break;
+    case kConvertSize: takeSize(); break;
     case kConvertColour:
       style.color = textColor_;
       takeSize();
@@ -143,11 +141,8 @@ int TRVE::ConvertStyle(int styleNo, int kind) {
       style.jump = false;
       style.underline = false;
       break;
-    case kConvertHoverColour:
-      style.hoverColor = hoverColor_;
-      break;
-    default:
-      break;
+    case kConvertHoverColour: style.hoverColor = hoverColor_; break;
+    default: break;
   }
   const int found = FindSameLook(styles, style);
   if (found < 0) {
@@ -173,8 +168,8 @@ void TRVE::ChangeTextProperties(int kind) {
 
 void TRVE::ApplyPickedColour(TColor colour, bool hover) {
   TColor& kept = hover ? hoverColor_ : textColor_;
-  const TColor before = hover ? sheet().Text(editor_.CurrentTextStyle()).hoverColor
-                              : sheet().Text(editor_.CurrentTextStyle()).color;
+  const TColor before =
+      hover ? sheet().Text(editor_.CurrentTextStyle()).hoverColor : sheet().Text(editor_.CurrentTextStyle()).color;
   kept = colour;
   if (colour != before) editor_.ApplyStyleConversion(hover ? kConvertHoverColour : kConvertColour);
 }
@@ -196,14 +191,14 @@ bool TRVE::KeyDown(ToolbarKey key, bool ctrl, bool shift) {
     editor_.SetTypingStyle(0);
     return true;
   }
-  const bool editKey = key == ToolbarKey::Space || key == ToolbarKey::Enter || key == ToolbarKey::Backspace ||
-                       key == ToolbarKey::Delete;
+  const bool editKey =
+      key == ToolbarKey::Space || key == ToolbarKey::Enter || key == ToolbarKey::Backspace || key == ToolbarKey::Delete;
   const richdoc::TextStyle& style = sheet().Text(styleNo);
   if (editKey && style.standard && styleNo % 8 >= 4 && !editor_.HasSelection()) {
     const Position& caret = editor_.selection().caret;
     const richdoc::Document& doc = editor_.currentDocument();
-    const bool atEnd = caret.item < doc.count() &&
-                       caret.offset >= static_cast<int>(CodePointCount(doc.item(caret.item).text));
+    const bool atEnd =
+        caret.item < doc.count() && caret.offset >= static_cast<int>(CodePointCount(doc.item(caret.item).text));
     // Typing after a link does not extend it.
     if (atEnd) editor_.SetTypingStyle(styleNo - styleNo % 8);
   }

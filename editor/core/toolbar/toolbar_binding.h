@@ -13,9 +13,9 @@ namespace vlm::editor {
 
 // What the tool bar's controls hold.
 struct ToolbarState {
-  int styleIndex = 0;                    // -1: no entry (an ad-hoc style)
+  int styleIndex = 0;                     // -1: no entry (an ad-hoc style)
   std::vector<std::string> styleEntries;  // the text-style combo's items
-  int paragraphIndex = 0;                // 0 plain, 1-6 h1-h6, later custom
+  int paragraphIndex = 0;                 // 0 plain, 1-6 h1-h6, later custom
   std::string fontName;
   std::string sizeText;        // pixels
   std::string lineHeightText;  // "", pixels, or a percentage with "%"

@@ -16,8 +16,8 @@ namespace vlm::editor {
 struct UndoRecord {
   DocPath path;
   int index = 0;
-  int count = 0;                        // items now standing at index
-  std::vector<richdoc::Item> items;     // the items to put back
+  int count = 0;                                  // items now standing at index
+  std::vector<richdoc::Item> items;               // the items to put back
   std::optional<richdoc::DocumentValues> values;  // set: swap the document values instead
 };
 

@@ -82,7 +82,8 @@ bool EditorClipboard::PasteHtml(const QMimeData& data) {
   // Pictures on this machine that HTML from a local program or page shows
   // become files of the site; a web page's HTML names no file of ours.
   if (editor_.events().onLocalPicture && !CopiedFromWebPage(data)) {
-    importer.OnImageRequired2 = [this, &importer](const std::string& src, int, int) -> std::optional<ImportPictureAnswer> {
+    importer.OnImageRequired2 = [this, &importer](const std::string& src, int,
+                                                  int) -> std::optional<ImportPictureAnswer> {
       std::string path = importer.pictures().LocalFileOf(src);
       if (path.empty()) path = LocalPicturePath(src);
       if (path.empty()) return std::nullopt;

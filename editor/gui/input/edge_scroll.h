@@ -13,7 +13,7 @@ namespace vlm::editor {
 class EdgeScroller : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kEdge = 20;      // pixels from the top or bottom edge
+  static constexpr int kEdge = 20;  // pixels from the top or bottom edge
   static constexpr int kIntervalMs = 50;
 
   explicit EdgeScroller(QAbstractScrollArea& area);

@@ -22,8 +22,8 @@ EditorActions::EditorActions(QWidget& owner, IEditor& editor)
               &EditorActions::RunCopy);
   paste_ = Add(tr("&Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
                &EditorActions::RunPaste);
-  pasteAsText_ = Add(tr("Paste as &Text"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
-                     &EditorActions::RunPasteAsText);
+  pasteAsText_ =
+      Add(tr("Paste as &Text"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}, &EditorActions::RunPasteAsText);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditorActions::Update);
   Update();
 }

@@ -43,25 +43,19 @@ QVariant ImeInput::Query(Qt::InputMethodQuery query) const {
   const std::string* text = CaretText(editor_);
   const Selection& selection = editor_.selection();
   switch (query) {
-    case Qt::ImEnabled:
-      return !editor_.readOnly();
-    case Qt::ImCursorRectangle:
-      return view_.CaretRect(selection.caret).translated(view_.viewport()->pos());
-    case Qt::ImSurroundingText:
-      return text ? QString::fromStdString(*text) : QString();
-    case Qt::ImCursorPosition:
-      return text ? Utf16Offset(*text, selection.caret.offset) : 0;
+    case Qt::ImEnabled: return !editor_.readOnly();
+    case Qt::ImCursorRectangle: return view_.CaretRect(selection.caret).translated(view_.viewport()->pos());
+    case Qt::ImSurroundingText: return text ? QString::fromStdString(*text) : QString();
+    case Qt::ImCursorPosition: return text ? Utf16Offset(*text, selection.caret.offset) : 0;
     case Qt::ImAnchorPosition: {
       if (!text) return 0;
-      const bool sameItem = selection.anchor.path == selection.caret.path && selection.anchor.item == selection.caret.item;
+      const bool sameItem =
+          selection.anchor.path == selection.caret.path && selection.anchor.item == selection.caret.item;
       return Utf16Offset(*text, sameItem ? selection.anchor.offset : selection.caret.offset);
     }
-    case Qt::ImCurrentSelection:
-      return QString::fromStdString(editor_.SelectedText());
-    case Qt::ImFont:
-      return FontOfStyle(editor_.document().styles()->Text(editor_.CurrentTextStyle()));
-    default:
-      return {};
+    case Qt::ImCurrentSelection: return QString::fromStdString(editor_.SelectedText());
+    case Qt::ImFont: return FontOfStyle(editor_.document().styles()->Text(editor_.CurrentTextStyle()));
+    default: return {};
   }
 }
 

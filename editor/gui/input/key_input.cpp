@@ -45,12 +45,8 @@ bool KeyInput::Edit(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   const bool ctrl = mods & Qt::ControlModifier;
   switch (event.key()) {
-    case Qt::Key_Backspace:
-      editor_.DeleteBackward();
-      return true;
-    case Qt::Key_Delete:
-      editor_.DeleteForward();
-      return true;
+    case Qt::Key_Backspace: editor_.DeleteBackward(); return true;
+    case Qt::Key_Delete: editor_.DeleteForward(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (mods & Qt::ShiftModifier)
@@ -63,8 +59,7 @@ bool KeyInput::Edit(const QKeyEvent& event) {
       if (!editor_.EditedCell()) return false;
       MoveToCell(event.key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
       return true;
-    default:
-      break;
+    default: break;
   }
   // Ctrl with Alt is AltGr on some keyboards, which types; Alt alone or Ctrl
   // alone belongs to the window's shortcuts and menus.
@@ -103,15 +98,10 @@ bool KeyInput::Move(const QKeyEvent& event) {
       break;
     }
     case Qt::Key_Up:
-    case Qt::Key_Down:
-      to = VerticalPlace(event.key() == Qt::Key_Down, false);
-      break;
+    case Qt::Key_Down: to = VerticalPlace(event.key() == Qt::Key_Down, false); break;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      to = VerticalPlace(event.key() == Qt::Key_PageDown, true);
-      break;
-    default:
-      return false;
+    case Qt::Key_PageDown: to = VerticalPlace(event.key() == Qt::Key_PageDown, true); break;
+    default: return false;
   }
   if (to) MoveCaret(*to, extend);
   return true;

@@ -26,12 +26,12 @@ constexpr std::array<Edges, kHandleCount> kEdges = {{
 std::array<QRect, kHandleCount> HandleRects(const QRect& box) {
   const int left = box.left(), right = box.left() + box.width(), top = box.top(), bottom = box.top() + box.height();
   const int midX = left + box.width() / 2, midY = top + box.height() / 2;
-  const QPoint centres[kHandleCount] = {{left, top},     {midX, top},     {right, top}, {right, midY},
+  const QPoint centres[kHandleCount] = {{left, top},     {midX, top},    {right, top},   {right, midY},
                                         {right, bottom}, {midX, bottom}, {left, bottom}, {left, midY}};
   std::array<QRect, kHandleCount> rects;
   for (int i = 0; i < kHandleCount; ++i)
-    rects[static_cast<size_t>(i)] = QRect(centres[i] - QPoint(kHandleSize / 2, kHandleSize / 2),
-                                          QSize(kHandleSize, kHandleSize));
+    rects[static_cast<size_t>(i)] =
+        QRect(centres[i] - QPoint(kHandleSize / 2, kHandleSize / 2), QSize(kHandleSize, kHandleSize));
   return rects;
 }
 
@@ -55,10 +55,14 @@ QRect DraggedBox(const QRect& box, int handle, QPoint delta) {
 
 Qt::CursorShape HandleCursor(int handle) {
   switch (handle) {
-    case 0: case 4: return Qt::SizeFDiagCursor;
-    case 2: case 6: return Qt::SizeBDiagCursor;
-    case 1: case 5: return Qt::SizeVerCursor;
-    case 3: case 7: return Qt::SizeHorCursor;
+    case 0:
+    case 4: return Qt::SizeFDiagCursor;
+    case 2:
+    case 6: return Qt::SizeBDiagCursor;
+    case 1:
+    case 5: return Qt::SizeVerCursor;
+    case 3:
+    case 7: return Qt::SizeHorCursor;
     default: return Qt::IBeamCursor;
   }
 }

@@ -10,8 +10,8 @@ constexpr int kDotsPerInch = 96;
 
 std::string StyleKey(const richdoc::TextStyle& style) {
   return style.fontName + '|' + std::to_string(style.size) + '|' + std::to_string(style.height) + '|' +
-         char('0' + style.bold) + char('0' + style.italic) + char('0' + style.underline) +
-         char('0' + style.strikeOut) + char('0' + style.allCaps) + '|' + std::to_string(style.charSpacing);
+         char('0' + style.bold) + char('0' + style.italic) + char('0' + style.underline) + char('0' + style.strikeOut) +
+         char('0' + style.allCaps) + '|' + std::to_string(style.charSpacing);
 }
 
 // Byte offsets of the text's UTF-8 at each UTF-16 boundary Kind finds.

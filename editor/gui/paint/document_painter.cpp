@@ -23,8 +23,8 @@ QRect OnScreen(const Box& box, QPoint origin) { return QRect(origin.x() + box.x,
 DocumentPainter::DocumentPainter(QPainter& painter, PictureCache& pictures, const PaintOptions& options)
     : painter_(painter), pictures_(pictures), options_(options) {}
 
-void DocumentPainter::Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin,
-                            const QRect& exposed, TColor behind) {
+void DocumentPainter::Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin, const QRect& exposed,
+                            TColor behind) {
   for (const ParaBox& para : layout.paras) {
     const QRect rect = OnScreen(para.rect, origin);
     if (rect.bottom() < exposed.top()) continue;
@@ -58,18 +58,10 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
   const QRect rect = OnScreen(box.rect, origin);
   switch (item.kind) {
     case richdoc::ItemKind::Text:
-    case richdoc::ItemKind::Label:
-      PaintText(doc, box, origin);
-      break;
-    case richdoc::ItemKind::Picture:
-      PaintPicture(item, rect);
-      break;
-    case richdoc::ItemKind::Bullet:
-      PaintBulletPicture(item.imageIndex, rect.topLeft(), clBlack);
-      break;
-    case richdoc::ItemKind::Break:
-      PaintRule(doc, item, rect);
-      break;
+    case richdoc::ItemKind::Label: PaintText(doc, box, origin); break;
+    case richdoc::ItemKind::Picture: PaintPicture(item, rect); break;
+    case richdoc::ItemKind::Bullet: PaintBulletPicture(item.imageIndex, rect.topLeft(), clBlack); break;
+    case richdoc::ItemKind::Break: PaintRule(doc, item, rect); break;
     case richdoc::ItemKind::ListMarker: {
       const richdoc::ListLevel& level = MarkerLevel(doc, item);
       const TColor colour = MarkerColour(*doc.styles(), level);
@@ -86,11 +78,8 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
       painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent), QString::fromStdString(box.label));
       break;
     }
-    case richdoc::ItemKind::Tab:
-      PaintTabLeader(doc, item, box, rect);
-      break;
-    case richdoc::ItemKind::Table:
-      break;
+    case richdoc::ItemKind::Tab: PaintTabLeader(doc, item, box, rect); break;
+    case richdoc::ItemKind::Table: break;
   }
   if (options_.systemCharacters && item.checkpoint && box.from == 0) {
     // A checkpoint: a small flag at the corner of its item.
@@ -167,8 +156,9 @@ void DocumentPainter::PaintPicture(const richdoc::Item& item, const QRect& rect)
   } else {
     painter_.drawImage(inner, image);
   }
-  if (border > 0) Outline(rect.adjusted(item.marginLeft, item.marginTop, -item.marginRight, -item.marginBottom),
-                          border, clBlack, Qt::SolidLine);
+  if (border > 0)
+    Outline(rect.adjusted(item.marginLeft, item.marginTop, -item.marginRight, -item.marginBottom), border, clBlack,
+            Qt::SolidLine);
   if (&item == options_.selectedPicture) DrawSelectedObjectFrame(painter_, inner, item.tag, options_.selectionFrame);
 }
 

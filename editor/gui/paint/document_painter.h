@@ -23,7 +23,7 @@ struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows
   const richdoc::Item* selectedPicture = nullptr;
   const richdoc::Item* selectedRule = nullptr;
-  QColor selectionFrame{0, 120, 215};  // invalid: selected objects get no frame
+  QColor selectionFrame{0, 120, 215};    // invalid: selected objects get no frame
   PictureCache::Loader cellBackgrounds;  // reads cells' background pictures by file name
   bool systemCharacters = false;         // page breaks and checkpoints are marked
   std::vector<QImage> bullets;           // the view's bullet pictures, by index
@@ -37,8 +37,7 @@ class DocumentPainter {
 
   // Origin: where the document's top-left corner lies on the painter;
   // Behind: the colour under the document (grid lines stay visible on it).
-  void Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin, const QRect& exposed,
-             TColor behind);
+  void Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin, const QRect& exposed, TColor behind);
 
  private:
   void PaintParagraph(const richdoc::Document& doc, const ParaBox& para, QPoint origin);

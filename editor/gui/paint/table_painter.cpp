@@ -51,8 +51,9 @@ void DocumentPainter::PaintTable(const richdoc::Item& item, const TableLayout& l
     painter_.fillRect(rect.intersected(exposed), Qt::white);
     const QImage& picture = options_.specialPages;
     if (!picture.isNull())
-      painter_.drawImage(rect.topLeft(), picture, QRect(0, 0, std::min(picture.width(), rect.width()),
-                                                        std::min(picture.height(), rect.height())));
+      painter_.drawImage(
+          rect.topLeft(), picture,
+          QRect(0, 0, std::min(picture.width(), rect.width()), std::min(picture.height(), rect.height())));
     return;
   }
   if (table.color != clNone) {

@@ -78,14 +78,10 @@ TEST(EditorInput, ArrowsFindLinesWordsAndEnds) {
     Qt::KeyboardModifiers mods;
     Position caret;
   } steps[] = {
-      {Qt::Key_Right, Qt::ControlModifier, At(0, 6)},
-      {Qt::Key_Right, Qt::ControlModifier, At(0, 11)},
-      {Qt::Key_Left, Qt::ControlModifier, At(0, 6)},
-      {Qt::Key_End, Qt::NoModifier, At(0, 16)},
-      {Qt::Key_Home, Qt::NoModifier, At(0, 0)},
-      {Qt::Key_Down, Qt::NoModifier, At(1, 0)},
-      {Qt::Key_End, Qt::ControlModifier, At(2, 4)},
-      {Qt::Key_Home, Qt::ControlModifier, At(0, 0)},
+      {Qt::Key_Right, Qt::ControlModifier, At(0, 6)}, {Qt::Key_Right, Qt::ControlModifier, At(0, 11)},
+      {Qt::Key_Left, Qt::ControlModifier, At(0, 6)},  {Qt::Key_End, Qt::NoModifier, At(0, 16)},
+      {Qt::Key_Home, Qt::NoModifier, At(0, 0)},       {Qt::Key_Down, Qt::NoModifier, At(1, 0)},
+      {Qt::Key_End, Qt::ControlModifier, At(2, 4)},   {Qt::Key_Home, Qt::ControlModifier, At(0, 0)},
   };
   for (const Step& step : steps) {
     QTest::keyClick(&f.view, step.key, step.mods);

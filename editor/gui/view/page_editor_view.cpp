@@ -205,8 +205,7 @@ void PageEditorView::CaretMoved() {
   UpdateLayout();
   actions_->Update();
   const QRect caret = CaretRect(editor_.selection().caret);
-  if (caret.isValid())
-    EnsureVisible(caret.translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+  if (caret.isValid()) EnsureVisible(caret.translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
   caretOn_ = true;
   if (hasFocus()) caretBlink_.start();
 }
@@ -353,7 +352,8 @@ QRect PageEditorView::CaretRect(const Position& at) const {
     const int height = static_cast<int>(std::ceil(measurer_.Ascent(style) + measurer_.Descent(style)));
     return QRect(Origin() + QPoint(x, y), QSize(1, std::max(1, height)));
   }
-  const editor::Box caret = CaretBox(*found->doc, *found->box, found->line->y, found->line->height, at.offset, measurer_);
+  const editor::Box caret =
+      CaretBox(*found->doc, *found->box, found->line->y, found->line->height, at.offset, measurer_);
   return QRect(Origin() + QPoint(found->x + caret.x, found->y + caret.y), QSize(caret.w, caret.h));
 }
 
@@ -373,18 +373,17 @@ std::vector<QRect> PageEditorView::SelectionRects() const {
     for (const LineBox& line : para.lines)
       for (const ItemBox& box : line.items) {
         if (box.item < from.item || box.item > to.item) continue;
-        const editor::Box start = CaretBox(*doc, box, line.y, line.height,
-                                   box.item == from.item ? from.offset : 0, measurer_);
+        const editor::Box start =
+            CaretBox(*doc, box, line.y, line.height, box.item == from.item ? from.offset : 0, measurer_);
         int right = box.rect.right();
         if (box.item == to.item) {
           right = CaretBox(*doc, box, line.y, line.height, to.offset, measurer_).x;
           const richdoc::Item& item = doc->item(box.item);
-          if (item.kind == richdoc::ItemKind::Text &&
-              ByteOffset(item.text, to.offset) < static_cast<size_t>(box.from)) continue;
+          if (item.kind == richdoc::ItemKind::Text && ByteOffset(item.text, to.offset) < static_cast<size_t>(box.from))
+            continue;
         }
         const int left = std::max(box.rect.x, start.x);
-        if (right > left)
-          rects.emplace_back(Origin() + QPoint(x + left, y + line.y), QSize(right - left, line.height));
+        if (right > left) rects.emplace_back(Origin() + QPoint(x + left, y + line.y), QSize(right - left, line.height));
       }
   }
   return rects;

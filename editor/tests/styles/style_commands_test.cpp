@@ -44,7 +44,8 @@ TEST(EditorStyleNumbers, ToolBarChoicesGiveTheSheetsNumbers) {
   };
   for (const Case& c : cases) {
     bool link = false;
-    const int style = CalcTextStyleNo(c.hideGroup6 ? *hidden : *shown, c.group, c.kind, c.current, c.bold, c.italic, link);
+    const int style =
+        CalcTextStyleNo(c.hideGroup6 ? *hidden : *shown, c.group, c.kind, c.current, c.bold, c.italic, link);
     EXPECT_EQ(style, c.expected) << c.group << "/" << c.kind;
     EXPECT_EQ(link, c.link) << c.group << "/" << c.kind;
   }
@@ -65,7 +66,7 @@ TEST(EditorStyleNumbers, ToolBarChoicesGiveTheSheetsNumbers) {
   const struct {
     int para, alignment;
     bool textStyles;
-  } toolbarRows[] = {{0, 0, true},  {1, 1, true},  {2, 2, true},  {3, 3, true},   {4, 2, true},  {5, -1, true},
+  } toolbarRows[] = {{0, 0, true},  {1, 1, true},   {2, 2, true},   {3, 3, true},  {4, 2, true}, {5, -1, true},
                      {6, 0, false}, {26, 3, false}, {29, 3, false}, {30, 0, true}, {33, 3, true}};
   for (const auto& row : toolbarRows) {
     EXPECT_EQ(ToolbarAlignmentOfParaStyle(row.para), row.alignment) << row.para;

@@ -73,8 +73,8 @@ TEST_F(EditorToolbar, LinksTakeTheTemplatesLinkStyleInsteadOfACopiedColour) {
   sheet_->textStyles[4].color = RGBToColor(0x8c, 0xc8, 0xff);
   const struct {
     int from, code, to;
-  } rows[] = {{0, kConvertMakeLink, 4}, {11, kConvertMakeLink, 15}, {4, kConvertRemoveLink, 0},
-              {15, kConvertRemoveLink, 11}};
+  } rows[] = {
+      {0, kConvertMakeLink, 4}, {11, kConvertMakeLink, 15}, {4, kConvertRemoveLink, 0}, {15, kConvertRemoveLink, 11}};
   const size_t before = sheet_->textStyles.size();
   for (const auto& row : rows) EXPECT_EQ(bar_.ConvertStyle(row.from, row.code), row.to) << row.from;
   EXPECT_EQ(sheet_->textStyles.size(), before);

@@ -90,8 +90,7 @@ bool ZipAddFile(const std::string& archive, const std::string& fileSpec) {
   return AddToArchive(archive, files, nullptr);
 }
 
-bool ZipAddFiles(const std::string& archive, const std::string& files, const std::string& caption,
-                 bool recurse) {
+bool ZipAddFiles(const std::string& archive, const std::string& files, const std::string& caption, bool recurse) {
   ZipProgress progress(true, caption);
   std::string root;
   std::vector<std::string> specs;

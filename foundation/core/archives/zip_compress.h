@@ -14,7 +14,6 @@ bool ZipAddFile(const std::string& archive, const std::string& fileSpec);
 // count. A spec is a path below the root whose last part is a mask; with
 // `recurse` the mask also applies in every folder below. Entries are stored
 // relative to the root with "/". The progress display shows `caption`.
-bool ZipAddFiles(const std::string& archive, const std::string& files, const std::string& caption,
-                 bool recurse);
+bool ZipAddFiles(const std::string& archive, const std::string& files, const std::string& caption, bool recurse);
 
 }  // namespace vlm

@@ -25,7 +25,7 @@ struct ExtractJob {
   std::string archive;
   std::string destFolder;
   std::string password;
-  bool report = false;   // failures go to the message sink
+  bool report = false;  // failures go to the message sink
   bool showProgress = false;
   std::string caption;
   std::function<bool(const zip::EntryInfo&, const std::string& path)> wanted;
@@ -82,8 +82,7 @@ class Extraction {
     return true;
   }
 
-  bool Write(const zip::ArchiveReader& reader, const PlannedEntry& e, const std::string& dest,
-             ZipProgress& progress) {
+  bool Write(const zip::ArchiveReader& reader, const PlannedEntry& e, const std::string& dest, ZipProgress& progress) {
     const std::string target = dest + e.path;
     if (e.info->isDirectory) {
       EnsureFolder(target);
@@ -97,10 +96,13 @@ class Extraction {
     AtomicFileWriter file(target,
                           e.info->unixMode != 0 ? std::optional<mode_t>(e.info->unixMode & 0777) : std::nullopt);
     std::string error;
-    const bool read = reader.Read(*e.info, job_.password, [&](const char* data, std::size_t size) {
-      progress.AddDone(size);
-      return file.Append(std::string_view(data, size));
-    }, &error);
+    const bool read = reader.Read(
+        *e.info, job_.password,
+        [&](const char* data, std::size_t size) {
+          progress.AddDone(size);
+          return file.Append(std::string_view(data, size));
+        },
+        &error);
     if (!read && file.ErrorNumber() == 0)
       return Fail("Cannot extract " + e.info->name + " from " + job_.archive + ": " + error);
     if (file.Commit() != AtomicWriteResult::kWritten)
@@ -118,8 +120,8 @@ class Extraction {
 
 }  // namespace
 
-bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder,
-              const std::string& caption, const std::string& password, const std::string&) {
+bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder, const std::string& caption,
+              const std::string& password, const std::string&) {
   ExtractJob job;
   job.archive = archive;
   job.destFolder = destFolder;

@@ -14,9 +14,8 @@ namespace vlm {
 // without it nothing is shown. The password opens encrypted entries. The
 // library folder has no effect: the archive library is linked in, not loaded
 // from a folder.
-bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder,
-              const std::string& caption, const std::string& password = "",
-              const std::string& libraryFolder = "");
+bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder, const std::string& caption,
+              const std::string& password = "", const std::string& libraryFolder = "");
 
 // Extracts the entries matching `fileSpec` (a wildcard mask, matched against
 // the entry's file name, or against its whole path when the mask holds "/"),

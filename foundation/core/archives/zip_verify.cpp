@@ -36,9 +36,7 @@ std::string UnwritableEntry(const std::vector<zip::EntryInfo>& entries) {
 
 }  // namespace
 
-bool IsSafeArchiveEntry(const zip::EntryInfo& entry) {
-  return !entry.isSymlink && !SafeEntryPath(entry.name).empty();
-}
+bool IsSafeArchiveEntry(const zip::EntryInfo& entry) { return !entry.isSymlink && !SafeEntryPath(entry.name).empty(); }
 
 bool VerifyZipArchive(const std::string& archive, std::string* error) {
   std::string why;
@@ -58,10 +56,13 @@ bool VerifyZipArchive(const std::string& archive, std::string* error) {
     }
     if (e.isDirectory) continue;
     std::uint64_t read = 0;
-    const bool whole = reader->Read(e, "", [&](const char*, std::size_t size) {
-      read += size;
-      return true;
-    }, &why);
+    const bool whole = reader->Read(
+        e, "",
+        [&](const char*, std::size_t size) {
+          read += size;
+          return true;
+        },
+        &why);
     if (!whole || read != e.size) {
       *error = "the entry \"" + e.name + "\" of " + archive + " is damaged" + (why.empty() ? "" : ": " + why);
       return false;

@@ -18,11 +18,8 @@ struct SystemColorEntry {
 // The desktop colours the program reads; the user interface may replace the
 // values with its palette's.
 SystemColorEntry gSystemColors[] = {
-    {clWindowText, clBlack},
-    {clWindow, clWhite},
-    {clBtnFace, 0xF0F0F0},
-    {clBtnShadow, 0xA0A0A0},
-    {clBtnHighlight, clWhite},
+    {clWindowText, clBlack}, {clWindow, clWhite},       {clBtnFace, 0xF0F0F0},
+    {clBtnShadow, 0xA0A0A0}, {clBtnHighlight, clWhite},
 };
 
 TColor MapChannels(TColor color, int (*map)(int channel, int amount), int amount) {
@@ -103,18 +100,20 @@ TColor ContrastTextColor(TColor color) {
 }
 
 TColor LightenColor(TColor color, int amount) {
-  return MapChannels(ResolveColor(color), [](int c, int a) { return ClampByte(c + a); }, amount);
+  return MapChannels(
+      ResolveColor(color), [](int c, int a) { return ClampByte(c + a); }, amount);
 }
 
 TColor DarkenColor(TColor color, int amount) {
-  return MapChannels(ResolveColor(color), [](int c, int a) { return ClampByte(c - a); }, amount);
+  return MapChannels(
+      ResolveColor(color), [](int c, int a) { return ClampByte(c - a); }, amount);
 }
 
 TColor MixWithWhite(TColor color, int amount, int fallbackAmount) {
   if (color == clBlack) return 0x242424;
   if (color == clWhite || color == clNone) return 0xE2E2E2;
-  const TColor mixed =
-      MapChannels(color, [](int c, int a) { return ClampByte(c + a * (255 - c) / 255); }, amount);
+  const TColor mixed = MapChannels(
+      color, [](int c, int a) { return ClampByte(c + a * (255 - c) / 255); }, amount);
   if (mixed == clBlack && fallbackAmount != 0) return MixWithWhite(color, fallbackAmount, 0);
   return mixed;
 }

@@ -31,9 +31,7 @@ void SetSystemColor(TColor systemColor, TColor rgb);
 constexpr std::uint8_t RedOf(TColor color) { return color & 0xFF; }
 constexpr std::uint8_t GreenOf(TColor color) { return (color >> 8) & 0xFF; }
 constexpr std::uint8_t BlueOf(TColor color) { return (color >> 16) & 0xFF; }
-constexpr TColor RGBToColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return r + g * 256u + b * 65536u;
-}
+constexpr TColor RGBToColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return r + g * 256u + b * 65536u; }
 inline void SplitColor(TColor color, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
   r = RedOf(color);
   g = GreenOf(color);

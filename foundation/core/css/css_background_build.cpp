@@ -72,14 +72,12 @@ std::string Gradient(const TCssBgStyle& bg) {
     std::swap(stops[0], stops[3]);
   }
   std::string out = GradientTemplate(bg.GradientType);
-  if (four)
-    out = ReplaceAll(out, "%color1% %stop1%,", "%color1% %stop1%,%color2% %stop2%,%color3% %stop3%,");
+  if (four) out = ReplaceAll(out, "%color1% %stop1%,", "%color1% %stop1%,%color2% %stop2%,%color3% %stop3%,");
   bool translucent = false;
   for (const TCssGradientStep& stop : stops) translucent = translucent || stop.Alpha < 100;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    const std::string colour =
-        translucent ? CssRgbaText(stops[i].Color, stops[i].Alpha) : "#" + stops[i].Color;
+    const std::string colour = translucent ? CssRgbaText(stops[i].Color, stops[i].Alpha) : "#" + stops[i].Color;
     out = ReplaceAll(out, "%color" + n + "%", colour);
     out = ReplaceAll(out, "%stop" + n + "%", std::to_string(stops[i].Position) + "%");
   }
@@ -89,8 +87,8 @@ std::string Gradient(const TCssBgStyle& bg) {
 }  // namespace
 
 std::string BuildCssBackground(std::string_view color, std::string_view image, std::string_view repeat,
-                               std::string_view position, std::string_view origin, std::string_view size,
-                               int alpha, bool fixed, bool longhand) {
+                               std::string_view position, std::string_view origin, std::string_view size, int alpha,
+                               bool fixed, bool longhand) {
   color = Unless(color, "none");
   image = Unless(image, "none");
   std::string out;

@@ -14,8 +14,8 @@ namespace vlm {
 // background-repeat and background-position. background-origin and
 // background-size follow when set.
 std::string BuildCssBackground(std::string_view color, std::string_view image, std::string_view repeat,
-                               std::string_view position, std::string_view origin, std::string_view size,
-                               int alpha, bool fixed, bool longhand);
+                               std::string_view position, std::string_view origin, std::string_view size, int alpha,
+                               bool fixed, bool longhand);
 // Every kind of background of the record: a gradient when GradientType is
 // set, else colour and picture, else (Longhand) repeat, attachment and
 // position, or (not Longhand, the hover state) the hover colour and position.

@@ -15,15 +15,14 @@
 namespace vlm {
 namespace {
 
-
-
 // The values of every declaration whose name begins with "background", in
 // text order, each with its ";" (the last without one when the text ends
 // without). Each is cut out before the next is sought, so scanning forward
 // finds the same ones.
 std::string BackgroundValues(std::string_view css) {
   std::string values;
-  for (size_t at = FindAsciiNoCase(css, "background"); at != std::string::npos; at = FindAsciiNoCase(css, "background", at)) {
+  for (size_t at = FindAsciiNoCase(css, "background"); at != std::string::npos;
+       at = FindAsciiNoCase(css, "background", at)) {
     const size_t end = css.find(';', at);
     const std::string_view declaration = css.substr(at, end == std::string::npos ? std::string::npos : end - at);
     const size_t colon = declaration.find(':');
@@ -165,7 +164,8 @@ bool ParseCssBackground(std::string_view css, TCssBgStyle& bg, bool noDefaults) 
     return true;
   }
   const std::string value = CssDeclarationValue(css, "background");
-  if (Contains(value, "#") || FindAsciiNoCase(value, "url") != std::string::npos || FindAsciiNoCase(value, "rgba") != std::string::npos)
+  if (Contains(value, "#") || FindAsciiNoCase(value, "url") != std::string::npos ||
+      FindAsciiNoCase(value, "rgba") != std::string::npos)
     ReadShorthand(value, bg, noDefaults, CssDeclarationValue(css, "background-repeat"));
   if (bg.Repeat.empty()) bg.Repeat = CssDeclarationValue(css, "background-repeat");
   if (bg.Attachment.empty()) bg.Attachment = CssDeclarationValue(css, "background-attachment");

@@ -61,8 +61,8 @@ std::string ColourPart(std::string_view color, int alpha) {
   return color.find('#') != std::string_view::npos ? " " + std::string(color) : " #" + std::string(color);
 }
 
-std::string SideDeclaration(std::string_view name, std::string_view width, std::string_view style,
-                            std::string color, int alpha, bool piecewise, bool colorFirst) {
+std::string SideDeclaration(std::string_view name, std::string_view width, std::string_view style, std::string color,
+                            int alpha, bool piecewise, bool colorFirst) {
   const std::string n(name), w(width), s(style);
   if (piecewise) {
     const std::string widthPart =
@@ -77,8 +77,7 @@ std::string SideDeclaration(std::string_view name, std::string_view width, std::
   return n + ": " + w + "px " + s + " " + colour + ";";
 }
 
-std::string PlainBorder(std::string_view name, std::string_view width, std::string_view style,
-                        std::string_view color) {
+std::string PlainBorder(std::string_view name, std::string_view width, std::string_view style, std::string_view color) {
   return std::string(name) + ": " + std::string(width) + "px " + std::string(style) + " #" + std::string(color) + ";";
 }
 
@@ -97,14 +96,14 @@ std::string ShadowColour(std::string_view color, int alpha) {
 
 }  // namespace
 
-std::string BuildCssMargin(std::string_view all, std::string_view top, std::string_view right,
-                           std::string_view bottom, std::string_view left, bool zeroAsEmpty, bool expand) {
+std::string BuildCssMargin(std::string_view all, std::string_view top, std::string_view right, std::string_view bottom,
+                           std::string_view left, bool zeroAsEmpty, bool expand) {
   return BuildBox("margin", std::string(all), std::string(top), std::string(right), std::string(bottom),
                   std::string(left), zeroAsEmpty, expand);
 }
 
-std::string BuildCssPadding(std::string_view all, std::string_view top, std::string_view right,
-                            std::string_view bottom, std::string_view left, bool expand) {
+std::string BuildCssPadding(std::string_view all, std::string_view top, std::string_view right, std::string_view bottom,
+                            std::string_view left, bool expand) {
   return BuildBox("padding", std::string(all), std::string(top), std::string(right), std::string(bottom),
                   std::string(left), false, expand);
 }
@@ -125,11 +124,11 @@ std::string BuildCssBorder(const TCssBorderStyle& b, bool piecewise, bool colorF
       const std::string &on, &width, &style, &color;
       int alpha;
     };
-    for (const Side& side : {Side{"border-top", b.TopOn, b.TopWidth, b.TopStyle, b.TopColor, b.AlphaTop},
-                             Side{"border-bottom", b.BottomOn, b.BottomWidth, b.BottomStyle, b.BottomColor,
-                                  b.AlphaBottom},
-                             Side{"border-right", b.RightOn, b.RightWidth, b.RightStyle, b.RightColor, b.AlphaRight},
-                             Side{"border-left", b.LeftOn, b.LeftWidth, b.LeftStyle, b.LeftColor, b.AlphaLeft}})
+    for (const Side& side :
+         {Side{"border-top", b.TopOn, b.TopWidth, b.TopStyle, b.TopColor, b.AlphaTop},
+          Side{"border-bottom", b.BottomOn, b.BottomWidth, b.BottomStyle, b.BottomColor, b.AlphaBottom},
+          Side{"border-right", b.RightOn, b.RightWidth, b.RightStyle, b.RightColor, b.AlphaRight},
+          Side{"border-left", b.LeftOn, b.LeftWidth, b.LeftStyle, b.LeftColor, b.AlphaLeft}})
       if (ParseBoolExpr(side.on) && !side.width.empty())
         out += SideDeclaration(side.name, side.width, side.style, side.color, side.alpha, piecewise, colorFirst);
     const bool hasWidth = !b.Width.empty() && b.Width != "0";
@@ -160,8 +159,8 @@ std::string BuildCssBorderShorthand(const TCssBorderStyle& border, bool colorFir
 
 std::string BuildCssBorderRadius(std::string_view all, std::string_view topLeft, std::string_view topRight,
                                  std::string_view bottomRight, std::string_view bottomLeft, std::string_view allV,
-                                 std::string_view topLeftV, std::string_view topRightV,
-                                 std::string_view bottomRightV, std::string_view bottomLeftV) {
+                                 std::string_view topLeftV, std::string_view topRightV, std::string_view bottomRightV,
+                                 std::string_view bottomLeftV) {
   std::string value;
   if (!all.empty()) {
     value = Px(all);

@@ -14,8 +14,6 @@
 namespace vlm {
 namespace {
 
-
-
 std::string Bars(std::string_view value) { return ReplaceAll(value, " ", "|"); }
 
 std::string Field(std::string_view bars, int n) { return GetFieldBy(bars, n, '|'); }
@@ -72,7 +70,8 @@ void ReadBorderSide(std::string_view css, std::string_view name, std::string& wi
                     std::string& color, int& alpha) {
   alpha = 100;
   std::string text = LowerAscii(ExtractBetween(css, name, ";"));
-  if (const size_t colon = text.find(':'); colon != std::string::npos) text = Trim(std::string_view(text).substr(colon + 1));
+  if (const size_t colon = text.find(':'); colon != std::string::npos)
+    text = Trim(std::string_view(text).substr(colon + 1));
   text = Bars(text) + "|";
   for (const char* keyword : kBorderStyles) {
     if (TakeOutFirstNoCase(text, keyword)) {
@@ -113,16 +112,30 @@ struct BorderSide {
   int TCssBorderStyle::*alpha;
 };
 
-constexpr BorderSide kLeft{"border-left", &TCssBorderStyle::LeftOn, &TCssBorderStyle::LeftWidth,
-                           &TCssBorderStyle::LeftStyle, &TCssBorderStyle::LeftColor, &TCssBorderStyle::AlphaLeft};
-constexpr BorderSide kRight{"border-right", &TCssBorderStyle::RightOn, &TCssBorderStyle::RightWidth,
-                            &TCssBorderStyle::RightStyle, &TCssBorderStyle::RightColor,
+constexpr BorderSide kLeft{"border-left",
+                           &TCssBorderStyle::LeftOn,
+                           &TCssBorderStyle::LeftWidth,
+                           &TCssBorderStyle::LeftStyle,
+                           &TCssBorderStyle::LeftColor,
+                           &TCssBorderStyle::AlphaLeft};
+constexpr BorderSide kRight{"border-right",
+                            &TCssBorderStyle::RightOn,
+                            &TCssBorderStyle::RightWidth,
+                            &TCssBorderStyle::RightStyle,
+                            &TCssBorderStyle::RightColor,
                             &TCssBorderStyle::AlphaRight};
-constexpr BorderSide kBottom{"border-bottom", &TCssBorderStyle::BottomOn, &TCssBorderStyle::BottomWidth,
-                             &TCssBorderStyle::BottomStyle, &TCssBorderStyle::BottomColor,
+constexpr BorderSide kBottom{"border-bottom",
+                             &TCssBorderStyle::BottomOn,
+                             &TCssBorderStyle::BottomWidth,
+                             &TCssBorderStyle::BottomStyle,
+                             &TCssBorderStyle::BottomColor,
                              &TCssBorderStyle::AlphaBottom};
-constexpr BorderSide kTop{"border-top", &TCssBorderStyle::TopOn, &TCssBorderStyle::TopWidth,
-                          &TCssBorderStyle::TopStyle, &TCssBorderStyle::TopColor, &TCssBorderStyle::AlphaTop};
+constexpr BorderSide kTop{"border-top",
+                          &TCssBorderStyle::TopOn,
+                          &TCssBorderStyle::TopWidth,
+                          &TCssBorderStyle::TopStyle,
+                          &TCssBorderStyle::TopColor,
+                          &TCssBorderStyle::AlphaTop};
 
 // Four values after blanks were turned into bars, or the one value.
 void ReadCorners(const std::string& value, std::string& all, std::string& topLeft, std::string& topRight,
@@ -167,8 +180,7 @@ void ParseCssBorderSideValues(std::string_view css, TCssBorderStyle& border) {
   const std::string text = LowerAscii(css);
   for (const BorderSide& side : {kLeft, kRight, kBottom, kTop}) {
     if (Contains(text, side.name))
-      ReadSideValues(CssDeclarationValue(text, side.name), border.*side.width, border.*side.style,
-                     border.*side.color);
+      ReadSideValues(CssDeclarationValue(text, side.name), border.*side.width, border.*side.style, border.*side.color);
   }
   if (!Contains(text, "border:")) return;
   ReadSideValues(ExtractBetweenTrimmed(text, "border:", ";"), border.TopWidth, border.TopStyle, border.TopColor);
@@ -199,7 +211,8 @@ bool ParseCssBorderRadius(std::string_view css, TCssBorderradiusStyle& radius) {
       value = Trim(std::string_view(value).substr(0, slash));
     }
     const size_t colon = value.find(':');
-    radius.*corner.horizontal = colon == std::string::npos ? std::string() : Trim(std::string_view(value).substr(colon + 1));
+    radius.*corner.horizontal =
+        colon == std::string::npos ? std::string() : Trim(std::string_view(value).substr(colon + 1));
     found = true;
   }
   if (!Contains(text, "border-radius:")) return found;

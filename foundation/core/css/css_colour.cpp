@@ -21,7 +21,9 @@ bool ReadCssRgba(std::string& text, std::string& color, int& alpha) {
   const size_t close = text.find(')', open);
   const size_t end = close == std::string::npos ? text.size() : close;
   const std::string values = ReplaceAll(std::string_view(text).substr(open, end - open), "|", "");
-  const auto byte = [&](int n) { return static_cast<std::uint8_t>(ClampByte(ParseInt(GetFieldBy(values, n, ','), 0))); };
+  const auto byte = [&](int n) {
+    return static_cast<std::uint8_t>(ClampByte(ParseInt(GetFieldBy(values, n, ','), 0)));
+  };
   color = ColorToHtml(RGBToColor(byte(1), byte(2), byte(3)));
   const double opacity = std::clamp(ParseFloat(GetFieldBy(values, 4, ','), 0), 0.0, 1.0);
   alpha = static_cast<int>(RoundHalfEven(opacity * 100));
@@ -32,8 +34,7 @@ bool ReadCssRgba(std::string& text, std::string& color, int& alpha) {
 std::string CssRgbaText(std::string_view color, int alpha) {
   std::uint8_t r, g, b;
   SplitColor(HtmlToColor(color), r, g, b);
-  return "rgba(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + AlphaText(alpha) +
-         ")";
+  return "rgba(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + AlphaText(alpha) + ")";
 }
 
 void ParseCssColor(std::string_view value, int& alpha, std::string& color) {
@@ -41,7 +42,8 @@ void ParseCssColor(std::string_view value, int& alpha, std::string& color) {
   std::string text(value);
   if (const size_t hash = text.find('#'); hash != std::string::npos) {
     const size_t bar = text.find('|', hash);
-    color = Trim(std::string_view(text).substr(hash + 1, bar == std::string::npos ? std::string::npos : bar - hash - 1));
+    color =
+        Trim(std::string_view(text).substr(hash + 1, bar == std::string::npos ? std::string::npos : bar - hash - 1));
     text.erase(hash, bar == std::string::npos ? std::string::npos : bar + 1 - hash);
   }
   if (text.find("rgba") != std::string::npos) ReadCssRgba(text, color, alpha);
@@ -59,9 +61,7 @@ TColor CssColorToColor(std::string_view value) {
 
 namespace {
 
-bool IsColourNameChar(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsColourNameChar(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // True when the declaration holds a "#" colour of the wrong length or with
 // a character that is no hex digit.

@@ -8,7 +8,6 @@
 namespace vlm {
 namespace {
 
-
 bool IsDeclarationBreak(char c) { return c == ';' || c == '\r' || c == '\n'; }
 
 // The part of a declaration from "Name:" (or "Name :") on, with the name as
@@ -36,7 +35,8 @@ size_t FindDeclarationStart(std::string_view css, std::string_view text, size_t 
 
 // The last declaration written without ";": Text must end the rule or the text.
 size_t FindUnterminatedDeclaration(std::string_view css, std::string_view text) {
-  for (size_t at = FindDeclarationStart(css, text); at != std::string::npos; at = FindDeclarationStart(css, text, at + 1)) {
+  for (size_t at = FindDeclarationStart(css, text); at != std::string::npos;
+       at = FindDeclarationStart(css, text, at + 1)) {
     const size_t end = at + text.size();
     if (end == css.size() || css[end] == '}' || IsTrimmedChar(css[end])) return at;
   }
@@ -72,8 +72,7 @@ std::string FindCssDeclaration(std::string_view css, std::string_view name) {
   return {};
 }
 
-void SetCssDeclaration(std::string_view name, std::string_view value, bool addBlank, std::string& css,
-                       bool noAppend) {
+void SetCssDeclaration(std::string_view name, std::string_view value, bool addBlank, std::string& css, bool noAppend) {
   const std::string old = FindCssDeclaration(css, name);
   std::string replacement;
   if (value == kCssReplaceMarker) {
@@ -95,7 +94,8 @@ void SetCssDeclaration(std::string_view name, std::string_view value, bool addBl
   if (replacement.empty() || replacement == kCssReplaceMarker || noAppend) return;
   const size_t close = css.find('}');
   // The declaration before the new one needs its ";", inside a rule as well.
-  const std::string_view before = TrimView(std::string_view(css).substr(0, close == std::string::npos ? css.size() : close));
+  const std::string_view before =
+      TrimView(std::string_view(css).substr(0, close == std::string::npos ? css.size() : close));
   const bool needsSeparator = !before.empty() && before.back() != ';' && before.back() != '{';
   if (close == std::string::npos) {
     if (needsSeparator) css += ';';
@@ -128,7 +128,8 @@ std::string ApplyFontDeclarations(std::string_view fontCss, std::string_view tar
   if (trimmed.empty() || trimmed == "none")
     SetCssDeclaration("color", "", false, target);
   else
-    SetCssDeclaration("color", color.find('#') != std::string::npos ? std::string(color) : "#" + std::string(color), false, target);
+    SetCssDeclaration("color", color.find('#') != std::string::npos ? std::string(color) : "#" + std::string(color),
+                      false, target);
   return target;
 }
 

@@ -16,8 +16,6 @@
 namespace vlm {
 namespace {
 
-
-
 // The declaration's value with its blanks turned into bars, and its fields.
 struct BarValue {
   std::string bars;
@@ -99,8 +97,7 @@ bool ParseCssBoxShadow(std::string_view css, TCssBoxShadowStyle& shadow) {
       else
         shadow.Blur = value.Length(3);
       break;
-    default:
-      break;
+    default: break;
   }
   if (Contains(shadow.Color, "rgba")) ReadRgbaColour(shadow.Color, shadow.Alpha);
   return true;
@@ -116,7 +113,8 @@ bool ParseCssTransition(std::string_view css, TCssTransition& transition) {
     return false;
   }
   const size_t colon = declaration.find(':');
-  const std::string value = colon == std::string::npos ? std::string() : Trim(std::string_view(declaration).substr(colon + 1));
+  const std::string value =
+      colon == std::string::npos ? std::string() : Trim(std::string_view(declaration).substr(colon + 1));
   if (value.empty()) return true;
   const auto word = [&](int n) { return GetFieldBy(value, n, ' '); };
   transition.Property = word(1);

@@ -14,8 +14,6 @@
 namespace vlm {
 namespace {
 
-
-
 // The text without its filter declarations (their values may hold colours and
 // sizes that are no font's). Each cut ends at the next ";", so scanning
 // forward finds the same declarations as searching the shrinking text again.

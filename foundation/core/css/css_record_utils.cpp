@@ -17,8 +17,7 @@ long long Pixels(const std::string& length) { return ParseInt(StripPx(length), 0
 
 // Value plus or minus twice All, or the two sides that are set; kept in the
 // range of an int.
-int AddBox(int value, const std::string& all, const std::string& first, const std::string& second,
-           bool subtract) {
+int AddBox(int value, const std::string& all, const std::string& first, const std::string& second, bool subtract) {
   long long added = 0;
   if (!all.empty()) {
     added = 2 * Pixels(all);
@@ -32,8 +31,8 @@ int AddBox(int value, const std::string& all, const std::string& first, const st
 
 std::string NoneIfEmpty(std::string_view color) { return color.empty() ? "none" : std::string(color); }
 
-void SetSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom,
-              bool left, bool right, TCssBorderStyle& border) {
+void SetSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom, bool left,
+              bool right, TCssBorderStyle& border) {
   if (width.empty()) {
     border.TopOn = border.BottomOn = border.LeftOn = border.RightOn = "false";
     return;
@@ -45,8 +44,7 @@ void SetSides(std::string_view width, std::string_view style, std::string_view c
   for (const Side& side : {Side{left, border.LeftOn, border.LeftWidth, border.LeftStyle, border.LeftColor},
                            Side{right, border.RightOn, border.RightWidth, border.RightStyle, border.RightColor},
                            Side{top, border.TopOn, border.TopWidth, border.TopStyle, border.TopColor},
-                           Side{bottom, border.BottomOn, border.BottomWidth, border.BottomStyle,
-                                border.BottomColor}}) {
+                           Side{bottom, border.BottomOn, border.BottomWidth, border.BottomStyle, border.BottomColor}}) {
     if (!side.wanted) continue;
     side.width = StripPx(width);
     side.style = style;
@@ -92,8 +90,7 @@ void FillCssPaddingSides(TCssPaddingStyle& padding) {
     if (side->empty()) *side = padding.All;
 }
 
-void SetCssBorderAll(std::string_view width, std::string_view style, std::string_view color,
-                     TCssBorderStyle& border) {
+void SetCssBorderAll(std::string_view width, std::string_view style, std::string_view color, TCssBorderStyle& border) {
   border.Width = StripPx(width);
   border.Style = style;
   border.Color = NoneIfEmpty(color);
@@ -104,8 +101,8 @@ void SetCssBorderAllSides(std::string_view width, std::string_view style, std::s
   SetSides(width, style, color, true, true, true, true, border);
 }
 
-void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top,
-                       bool bottom, bool left, bool right, TCssBorderStyle& border) {
+void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom,
+                       bool left, bool right, TCssBorderStyle& border) {
   SetSides(width, style, color, top, bottom, left, right, border);
 }
 
@@ -133,8 +130,7 @@ int AddBorderHeight(int value, const TCssBorderStyle& border, bool subtract) {
   return AddBox(value, border.Width, border.TopWidth, border.BottomWidth, subtract);
 }
 
-void ReplaceCssBoxShorthand(std::string_view name, std::string_view values, std::string_view all,
-                            std::string& css) {
+void ReplaceCssBoxShorthand(std::string_view name, std::string_view values, std::string_view all, std::string& css) {
   const std::string base(name);
   for (const char* suffix : {"-top", "-right", "-bottom", "-left", ""})
     SetCssDeclaration(base + suffix, kCssReplaceMarker, *suffix == '\0', css);
@@ -157,7 +153,8 @@ void ReplaceCssBoxShorthand(std::string_view name, std::string_view values, std:
     css += shorthand;
     return;
   }
-  css = css.substr(0, first) + shorthand + ReplaceAll(css.substr(first + kCssReplaceMarker.size()), kCssReplaceMarker, "");
+  css = css.substr(0, first) + shorthand +
+        ReplaceAll(css.substr(first + kCssReplaceMarker.size()), kCssReplaceMarker, "");
 }
 
 }  // namespace vlm

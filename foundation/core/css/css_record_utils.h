@@ -21,15 +21,14 @@ void FillCssMarginSides(TCssMarginStyle& margin);
 void FillCssPaddingSides(TCssPaddingStyle& padding);
 
 // The all-sides border; an empty Color becomes "none". Width loses its "px".
-void SetCssBorderAll(std::string_view width, std::string_view style, std::string_view color,
-                     TCssBorderStyle& border);
+void SetCssBorderAll(std::string_view width, std::string_view style, std::string_view color, TCssBorderStyle& border);
 // All four sides on with these values; an empty Width turns all four off and
 // changes nothing else.
 void SetCssBorderAllSides(std::string_view width, std::string_view style, std::string_view color,
                           TCssBorderStyle& border);
 // As SetCssBorderAllSides, for the sides whose flag is true only.
-void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top,
-                       bool bottom, bool left, bool right, TCssBorderStyle& border);
+void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom,
+                       bool left, bool right, TCssBorderStyle& border);
 
 // Value plus (Subtract: minus) what the box adds across or down: twice All
 // when set, else the two sides that are set. Lengths are read as whole
@@ -48,7 +47,6 @@ int AddBorderHeight(int value, const TCssBorderStyle& border, bool subtract);
 // right, bottom, left; for border-radius top-left, top-right, bottom-right,
 // bottom-left), and All. The shorthand takes the place of the first old
 // declaration, or is appended.
-void ReplaceCssBoxShorthand(std::string_view name, std::string_view values, std::string_view all,
-                            std::string& css);
+void ReplaceCssBoxShorthand(std::string_view name, std::string_view values, std::string_view all, std::string& css);
 
 }  // namespace vlm

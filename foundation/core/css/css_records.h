@@ -57,8 +57,8 @@ struct TCssTransition {
 };
 
 struct TCssTransform {
-  int Rotate = 0;      // degrees
-  double Scale = 0;    // 0: not set
+  int Rotate = 0;    // degrees
+  double Scale = 0;  // 0: not set
   int SkewX = 0, SkewY = 0;
 };
 

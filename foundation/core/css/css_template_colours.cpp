@@ -64,8 +64,7 @@ TColor CssRuleBackgroundColor(std::string_view css, std::string_view selector, T
   return bg.Color.empty() ? defaultColor : HtmlToColor(bg.Color);
 }
 
-TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
-                                     TColor defaultColor) {
+TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector, TColor defaultColor) {
   return CssRuleBackgroundColor(LoadTextFile(projectFolder + "template/styles.css"), selector, defaultColor);
 }
 

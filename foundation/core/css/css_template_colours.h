@@ -19,7 +19,6 @@ TColor CssRuleBackgroundColor(std::string_view css, std::string_view selector, T
 
 // As CssRuleBackgroundColor, in the project's template/styles.css; Default
 // also when the file is missing. ProjectFolder ends with "/".
-TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
-                                     TColor defaultColor);
+TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector, TColor defaultColor);
 
 }  // namespace vlm

@@ -106,8 +106,10 @@ std::size_t Decoder::Run(char* to, std::size_t count) {
   z_.next_out = reinterpret_cast<Bytef*>(to);
   z_.avail_out = room;
   const int result = inflate(&z_, Z_NO_FLUSH);
-  if (result == Z_STREAM_END) ended_ = true;
-  else if (result != Z_OK) Fail();
+  if (result == Z_STREAM_END)
+    ended_ = true;
+  else if (result != Z_OK)
+    Fail();
   return room - z_.avail_out;
 }
 
@@ -137,20 +139,16 @@ void PutValue(Encoder& e, const Value& value) {
 
 Value GetValue(Decoder& d, std::uint8_t tag) {
   switch (tag) {
-    case kNull:
-      return Value();
-    case kInteger:
-      return Value(d.Get<std::int64_t>());
+    case kNull: return Value();
+    case kInteger: return Value(d.Get<std::int64_t>());
     case kFloat: {
       const auto bits = d.Get<std::uint64_t>();
       double f;
       std::memcpy(&f, &bits, sizeof f);
       return Value(f);
     }
-    case kBoolean:
-      return Value(d.Get<std::uint8_t>() != 0);
-    case kText:
-      return Value(d.GetText());
+    case kBoolean: return Value(d.Get<std::uint8_t>() != 0);
+    case kText: return Value(d.GetText());
   }
   throw DatasetError("unknown value tag in the table data");
 }
@@ -158,8 +156,7 @@ Value GetValue(Decoder& d, std::uint8_t tag) {
 bool FitsColumn(const FieldDef& def, const Value& value) {
   if (value.IsNull()) return true;
   switch (StorageOf(def.type)) {
-    case StorageKind::Integer:
-      return value.AsIntegerPtr() && FitsIntegerColumn(def.type, *value.AsIntegerPtr());
+    case StorageKind::Integer: return value.AsIntegerPtr() && FitsIntegerColumn(def.type, *value.AsIntegerPtr());
     case StorageKind::Float: {
       // Finite, and a date a day or a moment the XML form can write.
       const double* f = value.AsFloatPtr();
@@ -167,10 +164,8 @@ bool FitsColumn(const FieldDef& def, const Value& value) {
       if (def.type == FieldType::Date) return IsValidDateTime(*f) && *f == std::floor(*f);
       return def.type != FieldType::DateTime || IsValidDateTime(*f);
     }
-    case StorageKind::Boolean:
-      return value.AsBooleanPtr() != nullptr;
-    case StorageKind::Text:
-      return value.AsDeferredPtr() || value.AsTextPtr();
+    case StorageKind::Boolean: return value.AsBooleanPtr() != nullptr;
+    case StorageKind::Text: return value.AsDeferredPtr() || value.AsTextPtr();
   }
   return false;
 }

@@ -12,8 +12,8 @@ namespace {
 
 using namespace compact;
 
-constexpr std::size_t kPiecedHeaderSize = 8 + 2 + 2;      // magic, version, flags
-constexpr std::size_t kTrailerSize = 8 + 8 + 8 + 4;  // directory offset and sizes, CRC-32
+constexpr std::size_t kPiecedHeaderSize = 8 + 2 + 2;  // magic, version, flags
+constexpr std::size_t kTrailerSize = 8 + 8 + 8 + 4;   // directory offset and sizes, CRC-32
 
 // The worst ratio deflate reaches, with room for a stream's fixed bytes.
 bool PlausiblyInflates(std::uint64_t raw, std::uint64_t packed) { return raw <= packed * 1100 + 1024; }

@@ -36,7 +36,8 @@ std::size_t PieceTextSize(const Value& value) {
 
 class PiecedWriter {
  public:
-  explicit PiecedWriter(PacketSink& sink) : sink_(sink), directory_([this](std::string_view b) { packedDirectory_.Feed(b); }) {}
+  explicit PiecedWriter(PacketSink& sink)
+      : sink_(sink), directory_([this](std::string_view b) { packedDirectory_.Feed(b); }) {}
 
   void Write(const TableContents& table) {
     std::string header(kMagic);

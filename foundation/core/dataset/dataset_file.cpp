@@ -23,7 +23,8 @@ std::string ReadTableFileBytes(const std::string& fileName) {
   // One read into storage sized from the file (a table file runs to hundreds
   // of megabytes), then whatever a file that grew meanwhile still holds.
   std::error_code ec;
-  const std::uintmax_t size = std::filesystem::is_regular_file(fileName, ec) ? std::filesystem::file_size(fileName, ec) : 0;
+  const std::uintmax_t size =
+      std::filesystem::is_regular_file(fileName, ec) ? std::filesystem::file_size(fileName, ec) : 0;
   std::string bytes;
   if (!ec && size > 0) {
     bytes.resize(static_cast<std::size_t>(size));

@@ -25,8 +25,8 @@ void CheckDates(const TableContents& table) {
       if (!table.rows[row] || column >= table.rows[row]->size()) continue;
       const double* value = (*table.rows[row])[column].AsFloatPtr();
       if (value && !IsValidDateTime(*value))
-        throw DatasetError("row " + std::to_string(row + 1) + ", column " + table.fields[column].name +
-                           ": the date " + DayCountText(*value) + " lies outside the years 0 to 9999");
+        throw DatasetError("row " + std::to_string(row + 1) + ", column " + table.fields[column].name + ": the date " +
+                           DayCountText(*value) + " lies outside the years 0 to 9999");
     }
   }
 }

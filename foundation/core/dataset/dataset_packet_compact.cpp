@@ -31,7 +31,8 @@ TableContents ReadStreamPacket(std::string_view bytes) {
   if (bytes.size() < kStreamHeaderSize + 4) throw DatasetError("the file is truncated");
   const auto rawSize = GetLittleEndian<std::uint64_t>(bytes.substr(12));
   const auto packedSize = GetLittleEndian<std::uint64_t>(bytes.substr(20));
-  if (bytes.size() - kStreamHeaderSize - 4 != packedSize) throw DatasetError("the file is truncated or has extra bytes");
+  if (bytes.size() - kStreamHeaderSize - 4 != packedSize)
+    throw DatasetError("the file is truncated or has extra bytes");
   if (rawSize > packedSize * 1100 + 1024) throw DatasetError("the stated table size is impossible");
   const std::string_view body = bytes.substr(0, bytes.size() - 4);
   if (GetLittleEndian<std::uint32_t>(bytes.substr(body.size())) != Crc(body))

@@ -15,14 +15,22 @@ struct Entry {
 
 // The first entry of a fieldtype is the one chosen when its subtype is unknown.
 constexpr std::array kEntries = {
-    Entry{FieldType::String, "string", ""},         Entry{FieldType::WideString, "string.uni", ""},
-    Entry{FieldType::Integer, "i4", ""},            Entry{FieldType::AutoInc, "i4", "Autoinc"},
-    Entry{FieldType::Smallint, "i2", ""},           Entry{FieldType::Word, "ui2", ""},
-    Entry{FieldType::Largeint, "i8", ""},           Entry{FieldType::Boolean, "boolean", ""},
-    Entry{FieldType::Float, "r8", ""},              Entry{FieldType::Currency, "r8", "Money"},
-    Entry{FieldType::Date, "date", ""},             Entry{FieldType::Time, "time", ""},
-    Entry{FieldType::DateTime, "dateTime", ""},     Entry{FieldType::Blob, "bin.hex", "Binary"},
-    Entry{FieldType::Memo, "bin.hex", "Text"},      Entry{FieldType::Graphic, "bin.hex", "Graphics"},
+    Entry{FieldType::String, "string", ""},
+    Entry{FieldType::WideString, "string.uni", ""},
+    Entry{FieldType::Integer, "i4", ""},
+    Entry{FieldType::AutoInc, "i4", "Autoinc"},
+    Entry{FieldType::Smallint, "i2", ""},
+    Entry{FieldType::Word, "ui2", ""},
+    Entry{FieldType::Largeint, "i8", ""},
+    Entry{FieldType::Boolean, "boolean", ""},
+    Entry{FieldType::Float, "r8", ""},
+    Entry{FieldType::Currency, "r8", "Money"},
+    Entry{FieldType::Date, "date", ""},
+    Entry{FieldType::Time, "time", ""},
+    Entry{FieldType::DateTime, "dateTime", ""},
+    Entry{FieldType::Blob, "bin.hex", "Binary"},
+    Entry{FieldType::Memo, "bin.hex", "Text"},
+    Entry{FieldType::Graphic, "bin.hex", "Graphics"},
     Entry{FieldType::FmtMemo, "bin.hex", "Formatted"},
 };
 

@@ -112,8 +112,8 @@ pugi::xml_parse_result ParsePacketDocument(pugi::xml_document& doc, std::string&
 void RequirePacketShape(const pugi::xml_document& doc, const PacketPlace& place) {
   const pugi::xml_node packet = doc.document_element();
   for (const pugi::xml_node node : doc.children())
-    if (node != packet && (node.type() == pugi::node_element || node.type() == pugi::node_pcdata ||
-                           node.type() == pugi::node_cdata))
+    if (node != packet &&
+        (node.type() == pugi::node_element || node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata))
       throw DatasetError(std::string("content beside the DATAPACKET element") + place.At(node));
   const pugi::xml_node metadata = packet.child("METADATA");
   RequireOnlyChildren(packet, {"METADATA", "ROWDATA"}, place);
@@ -287,8 +287,8 @@ TableContents ParseXmlPacket(std::string bytes) {
     for (const pugi::xml_attribute attribute : row.attributes())
       attributes.push_back({attribute.name(), attribute.value()});
     try {
-      table.rows.push_back(std::make_shared<const std::vector<Value>>(
-          ValuesOfRow(table.fields, columns, attributes, rowNumber, false)));
+      table.rows.push_back(
+          std::make_shared<const std::vector<Value>>(ValuesOfRow(table.fields, columns, attributes, rowNumber, false)));
     } catch (const DatasetError& e) {
       throw DatasetError(e.what() + place.At(row));
     }

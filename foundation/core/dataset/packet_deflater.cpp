@@ -58,8 +58,8 @@ PacketDeflater::Block DeflateBlock(std::string bytes, std::size_t primer, bool l
   deflateEnd(&z);
   if (result == Z_STREAM_ERROR) Fail();
   block.packed.assign(out.get(), used);
-  block.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
-                        static_cast<uInt>(data.size()));
+  block.adler =
+      adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
   block.length = data.size();
   return block;
 }
@@ -70,7 +70,9 @@ std::size_t MaxRunning() { return static_cast<std::size_t>(std::max(2, UsableCpu
 
 // The zlib header of a 32 KB window at the fastest level, as deflateInit
 // writes it.
-PacketDeflater::PacketDeflater() : packed_("\x78\x01", 2), adler_(adler32(0, Z_NULL, 0)) { pending_.reserve(kWindow + kBlock); }
+PacketDeflater::PacketDeflater() : packed_("\x78\x01", 2), adler_(adler32(0, Z_NULL, 0)) {
+  pending_.reserve(kWindow + kBlock);
+}
 
 PacketDeflater::~PacketDeflater() {
   // Blocks still running hold only their own copies; wait for them quietly.

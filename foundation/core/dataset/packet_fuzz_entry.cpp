@@ -111,7 +111,9 @@ std::string ExerciseTablePacket(std::string_view bytes) {
   return {};
 }
 
-std::string ExerciseCompactPayload(std::string_view payload) { return ExerciseTablePacket(WrapCompactPayload(payload)); }
+std::string ExerciseCompactPayload(std::string_view payload) {
+  return ExerciseTablePacket(WrapCompactPayload(payload));
+}
 
 std::string ExercisePiecedCompactFile(std::string_view bytes) {
   constexpr std::size_t kHeader = 12, kTrailer = 28;
@@ -121,8 +123,9 @@ std::string ExercisePiecedCompactFile(std::string_view bytes) {
     const auto offset = compact::GetLittleEndian<std::uint64_t>(std::string_view(file).substr(numbers));
     const std::string_view directory =
         offset >= kHeader && offset <= numbers ? std::string_view(file).substr(offset, numbers - offset) : "";
-    const std::uint32_t crc = compact::Crc(std::string_view(file).substr(numbers, kTrailer - 4),
-                                           compact::Crc(directory, compact::Crc(std::string_view(file).substr(0, kHeader))));
+    const std::uint32_t crc =
+        compact::Crc(std::string_view(file).substr(numbers, kTrailer - 4),
+                     compact::Crc(directory, compact::Crc(std::string_view(file).substr(0, kHeader))));
     file.resize(file.size() - 4);
     compact::PutLittleEndian(file, crc);
   }

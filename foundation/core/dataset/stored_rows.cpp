@@ -20,10 +20,9 @@ XmlFileRows::XmlFileRows(std::string path, FileIdentity identity, std::vector<Fi
 }
 
 std::optional<RowPlace> XmlFileRows::Find(const RowValues& row) const {
-  const auto it = std::lower_bound(places_.begin(), places_.end(), row.get(),
-                                   [](const Placed& placed, const std::vector<Value>* address) {
-                                     return std::less<>()(placed.address, address);
-                                   });
+  const auto it = std::lower_bound(
+      places_.begin(), places_.end(), row.get(),
+      [](const Placed& placed, const std::vector<Value>* address) { return std::less<>()(placed.address, address); });
   if (it == places_.end() || it->address != row.get() || it->row.expired()) return std::nullopt;
   return RowPlace{nullptr, it->offset, it->length};
 }

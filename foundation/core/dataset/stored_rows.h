@@ -24,7 +24,8 @@ struct RowPlace {
 
 class XmlFileRows final : public StoredRows {
  public:
-  XmlFileRows(std::string path, FileIdentity identity, std::vector<FieldDef> fields, const std::vector<RowPlace>& places);
+  XmlFileRows(std::string path, FileIdentity identity, std::vector<FieldDef> fields,
+              const std::vector<RowPlace>& places);
 
   // Where `row` stands, when it is one of the rows placed (and so unchanged).
   std::optional<RowPlace> Find(const RowValues& row) const;

@@ -40,8 +40,8 @@ void OpenTableFile::ReadInto(std::uint64_t offset, std::size_t length, char* to)
     const ssize_t n = ::pread(fd_, to + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0)
-      throw DatasetError("Cannot read the table file (" + path_ + "): " +
-                         (n < 0 ? std::strerror(errno) : "it ends early"));
+      throw DatasetError("Cannot read the table file (" + path_ +
+                         "): " + (n < 0 ? std::strerror(errno) : "it ends early"));
     done += static_cast<std::size_t>(n);
   }
   // Checked after the read, so that a write before or during it is seen.

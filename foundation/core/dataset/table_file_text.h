@@ -47,8 +47,7 @@ class OpenTableFile {
 class FileBase64Text final : public DeferredText {
  public:
   // `size`: what the text decodes to, as DecodedBase64Length found it.
-  FileBase64Text(std::shared_ptr<const OpenTableFile> file, std::uint64_t offset, std::size_t length,
-                 std::size_t size)
+  FileBase64Text(std::shared_ptr<const OpenTableFile> file, std::uint64_t offset, std::size_t length, std::size_t size)
       : DeferredText(size), file_(std::move(file)), offset_(offset), length_(length) {}
 
  private:

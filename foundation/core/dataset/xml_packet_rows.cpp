@@ -98,8 +98,10 @@ std::string_view Unescaped(std::string_view text, std::string& storage) {
       unsigned code = 0;
       std::size_t digits = 0;
       for (const char d : name.substr(hex ? 2 : 1)) {
-        const int v = d >= '0' && d <= '9' ? d - '0' : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
-                                                     : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10 : -1;
+        const int v = d >= '0' && d <= '9'          ? d - '0'
+                      : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                      : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                    : -1;
         if (v < 0) refuse();
         code = code * (hex ? 16 : 10) + static_cast<unsigned>(v);
         ++digits;
@@ -146,8 +148,7 @@ Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base6
         return Value(*f);
       }
       break;
-    case StorageKind::Text:
-      return Value(text);
+    case StorageKind::Text: return Value(text);
   }
   throw DatasetError("'" + std::string(text) + "' is not a valid " + PacketTypeOf(def).fieldtype + " value");
 }

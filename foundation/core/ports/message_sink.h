@@ -25,8 +25,6 @@ MessageSink* setMessageSink(MessageSink* sink);  // nullptr: back to stderr
 MessageSink* setThreadMessageSink(MessageSink* sink);
 
 // Shorthand for the common case.
-inline void ShowMessage(const std::string& text, int icon = kIconNone) {
-  messageSink().ShowMessage(text, icon);
-}
+inline void ShowMessage(const std::string& text, int icon = kIconNone) { messageSink().ShowMessage(text, icon); }
 
 }  // namespace vlm

@@ -19,10 +19,11 @@ class NoNamePrompts final : public NamePrompter {
   bool ShowMessageWithDontShow(const std::string&, int, const std::string&) override { return false; }
 };
 
-
 }  // namespace
 
 NamePrompter& namePrompter() { return SlotWithDefault<NamePrompter, NoNamePrompts>().get(); }
-NamePrompter* setNamePrompter(NamePrompter* prompter) { return SlotWithDefault<NamePrompter, NoNamePrompts>().set(prompter); }
+NamePrompter* setNamePrompter(NamePrompter* prompter) {
+  return SlotWithDefault<NamePrompter, NoNamePrompts>().set(prompter);
+}
 
 }  // namespace vlm

@@ -28,9 +28,8 @@ class NamePrompter {
                                          const std::string& nameLabel, const std::string& charsetLabel,
                                          const std::string& siteLabel, int& charsetIndex, std::string& siteName) = 0;
   // A name and one of the options (lines); optionToSelect is preselected.
-  virtual std::string AskNameWithOption(const std::string& title, const std::string& label,
-                                        const std::string& options, const std::string& optionToSelect,
-                                        std::string& chosenOption) = 0;
+  virtual std::string AskNameWithOption(const std::string& title, const std::string& label, const std::string& options,
+                                        const std::string& optionToSelect, std::string& chosenOption) = 0;
   // A name and, in a second box, a link address; "" when refused. Without
   // its own form every such prompt is refused.
   virtual std::string AskNameAndLink(const std::string& title, std::string& link) {

@@ -19,9 +19,7 @@ void SayNotBuiltOnce(const char* service) {
 
 std::string NotInThisVersionText(const std::string& what) { return what + " is not in this version yet."; }
 
-void SayNotInThisVersion(const std::string& what) {
-  Ask(NotInThisVersionText(what), kButtonOk, kIconInformation);
-}
+void SayNotInThisVersion(const std::string& what) { Ask(NotInThisVersionText(what), kButtonOk, kIconInformation); }
 
 void SayNotInThisVersionOnce(const std::string& what) {
   static std::set<std::string> told;

@@ -28,8 +28,8 @@ enum ModalResult : int {
 struct PromptRequest {
   std::string text;
   int buttons = kButtonOk;
-  int icon = 0;          // message icon code (81, 84, 98, 99) or 0
-  std::string title;     // empty: the application title
+  int icon = 0;       // message icon code (81, 84, 98, 99) or 0
+  std::string title;  // empty: the application title
 };
 
 class Prompter {

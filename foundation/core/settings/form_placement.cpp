@@ -13,8 +13,8 @@ std::string FormPlacementFile() { return ProgramFolder() + "data/screen.ini"; }
 
 bool SaveFormPlacement(int left, int top, int width, int height, const std::string& iniFile,
                        const std::string& formName, const std::string& state) {
-  const std::string value = std::to_string(left) + "|" + std::to_string(top) + "|" + std::to_string(width) +
-                            "|" + std::to_string(height) + "|" + state + "|";
+  const std::string value = std::to_string(left) + "|" + std::to_string(top) + "|" + std::to_string(width) + "|" +
+                            std::to_string(height) + "|" + state + "|";
   try {
     WriteFileValues(iniFile, {formName}, {value}, "=");
     return true;
@@ -40,8 +40,8 @@ bool ReadFormPlacement(FormPlacement& placement, const std::string& iniFile, con
   return !value.empty();
 }
 
-PlacementDecision DecidePlacement(const WindowBox& current, bool found, const FormPlacement& stored,
-                                  int screenWidth, int screenHeight, bool resizable, int minHeight) {
+PlacementDecision DecidePlacement(const WindowBox& current, bool found, const FormPlacement& stored, int screenWidth,
+                                  int screenHeight, bool resizable, int minHeight) {
   PlacementDecision decision{current, false};
   WindowBox& box = decision.box;
   const FormPlacement defaults;

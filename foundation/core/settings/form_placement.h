@@ -46,7 +46,7 @@ struct PlacementDecision {
 // (screenWidth x screenHeight, 0 when unknown); the stored size only for a
 // resizable window. Without an entry the window moves to 40, 80 when a
 // 600 x 400 window there would fit. A positive minHeight raises the height.
-PlacementDecision DecidePlacement(const WindowBox& current, bool found, const FormPlacement& stored,
-                                  int screenWidth, int screenHeight, bool resizable, int minHeight);
+PlacementDecision DecidePlacement(const WindowBox& current, bool found, const FormPlacement& stored, int screenWidth,
+                                  int screenHeight, bool resizable, int minHeight);
 
 }  // namespace vlm

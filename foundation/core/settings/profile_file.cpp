@@ -23,7 +23,8 @@ std::vector<std::string> ProfileSectionNames(std::string_view text) {
   std::string name;
   for (const std::string& line : SplitTextLines(text)) {
     if (!SectionOf(TrimView(line), name)) continue;
-    const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameTextAscii(n, name); });
+    const bool seen =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameTextAscii(n, name); });
     if (!seen) names.push_back(name);
   }
   return names;

@@ -9,7 +9,6 @@
 namespace vlm {
 namespace {
 
-
 std::string Finish(std::string block, bool doTrim) { return doTrim ? Trim(block) : block; }
 
 }  // namespace

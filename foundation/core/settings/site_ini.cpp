@@ -134,8 +134,7 @@ std::string ReadRequestIniSection(const std::string& folder, const std::string& 
                                   const std::string& overrideFolder, const std::string& key,
                                   const std::string& languageCode, bool closeOptions, const std::string& fieldName,
                                   const std::string& id) {
-  const std::string block =
-      languageCode.empty() || languageCode == "US" ? key : key + "-" + languageCode;
+  const std::string block = languageCode.empty() || languageCode == "US" ? key : key + "-" + languageCode;
   std::vector<std::string> lines =
       SplitTextLines(GetTemplateIniSection("request.ini", folder, appFolder, block, overrideFolder, false));
   if (closeOptions) {

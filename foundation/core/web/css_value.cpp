@@ -8,7 +8,8 @@
 
 namespace vlm {
 std::string GetCssValue(std::string_view css, std::string_view name, bool cutAtPx, bool removePx) {
-  std::string declarations = css.find('{') != std::string_view::npos ? ExtractBetweenCS(css, "{", "}") : std::string(css);
+  std::string declarations =
+      css.find('{') != std::string_view::npos ? ExtractBetweenCS(css, "{", "}") : std::string(css);
   const std::string nameColon = std::string(name) + ":";
   const std::string nameBlankColon = std::string(name) + " :";
 

@@ -13,10 +13,9 @@ struct CharsetName {
 
 // Written with the case browsers and PHP expect to see.
 constexpr CharsetName kCharsetNames[] = {
-    {128, "shift_jis"},    {129, "EUC-KR"},       {130, "CP1361"},       {134, "gb2312"},
-    {136, "big5"},         {161, "Windows-1253"}, {162, "Windows-1254"}, {163, "Windows-1258"},
-    {177, "Windows-1255"}, {178, "Windows-1256"}, {186, "Windows-1257"}, {204, "Windows-1251"},
-    {222, "Windows-874"},  {238, "Windows-1250"}, {255, "ascii"},
+    {128, "shift_jis"},    {129, "EUC-KR"},       {130, "CP1361"},       {134, "gb2312"},       {136, "big5"},
+    {161, "Windows-1253"}, {162, "Windows-1254"}, {163, "Windows-1258"}, {177, "Windows-1255"}, {178, "Windows-1256"},
+    {186, "Windows-1257"}, {204, "Windows-1251"}, {222, "Windows-874"},  {238, "Windows-1250"}, {255, "ascii"},
 };
 
 }  // namespace

@@ -55,13 +55,13 @@ bool HasUrlScheme(const std::string& ref) {
 std::string CopyPageAsset(const std::string& reference, const AssetCopyTarget& target) {
   if (HasUrlScheme(reference)) return reference;
   const std::string path = ToSlashPath(ReplaceAll(reference, "%20", " "));
-  const bool wanted = IsWebImageFile(path) || path.find(".css") != std::string::npos ||
-                      path.find(".js") != std::string::npos;
+  const bool wanted =
+      IsWebImageFile(path) || path.find(".css") != std::string::npos || path.find(".js") != std::string::npos;
   const std::string name = FileNameOf(path);
   if (!wanted || name.empty() || name == "." || name == "..") return reference;
 
-  const fs::path source = target.pageFolderOnly ? InsidePageFolder(path, target.sourceFile)
-                                                : ResolveAsset(path, target.sourceFile);
+  const fs::path source =
+      target.pageFolderOnly ? InsidePageFolder(path, target.sourceFile) : ResolveAsset(path, target.sourceFile);
   if (source.empty()) return reference;
   if (IsFile(source)) {
     const std::string folder = target.destFolder + target.assetFolder;

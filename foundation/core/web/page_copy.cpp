@@ -83,12 +83,16 @@ std::string RewritePageAssets(std::string_view pageText, const AssetCopyTarget& 
     } else if (!inTag) {
       continue;
     } else if (c == '"' && !inSingle) {
-      if (inDouble) closeValue();
-      else valueStart = out.size();
+      if (inDouble)
+        closeValue();
+      else
+        valueStart = out.size();
       inDouble = !inDouble;
     } else if (c == '\'' && !inDouble) {
-      if (inSingle) closeValue();
-      else valueStart = out.size();
+      if (inSingle)
+        closeValue();
+      else
+        valueStart = out.size();
       inSingle = !inSingle;
     }
   }

@@ -47,7 +47,8 @@ constexpr PageFieldName kFields[] = {
 };
 
 constexpr std::string_view kInternalFields[] = {
-    "P_SUPNR", "P_ID", "ICON", "XNRP", "ICON_1", "W_INDEX", "W_PAGETYPE", "W_PAGELEVEL", "W_MENULEVEL", "W_SPECIALPAGEID",
+    "P_SUPNR", "P_ID",       "ICON",        "XNRP",        "ICON_1",
+    "W_INDEX", "W_PAGETYPE", "W_PAGELEVEL", "W_MENULEVEL", "W_SPECIALPAGEID",
 };
 constexpr std::string_view kInternalFieldsOfKind1[] = {"PNR", "W_CHARSET", "W_CURSOR"};
 

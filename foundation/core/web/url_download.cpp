@@ -11,8 +11,8 @@ namespace vlm {
 
 int CheckUrlStatus(const std::string& url) {
   net::StatusProbe probe;
-  const bool hasScheme = FindAsciiNoCase(url, "http://") != std::string::npos ||
-                         FindAsciiNoCase(url, "https://") != std::string::npos;
+  const bool hasScheme =
+      FindAsciiNoCase(url, "http://") != std::string::npos || FindAsciiNoCase(url, "https://") != std::string::npos;
   probe.url = hasScheme ? url : "http://" + url;
   probe.userAgent = "InetURL:/1.0";
   probe.bypassCache = true;
@@ -32,9 +32,8 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
 net::DownloadResult FetchUrlToFile(const std::string& url, const std::string& fileName,
                                    const net::DownloadOptions& options) {
   AtomicFileWriter file(fileName);
-  net::DownloadResult result = net::Download(url, [&](const char* data, std::size_t size) {
-    return file.Append(std::string_view(data, size));
-  }, options);
+  net::DownloadResult result = net::Download(
+      url, [&](const char* data, std::size_t size) { return file.Append(std::string_view(data, size)); }, options);
   if (!result.ok) {
     if (file.ErrorNumber() != 0) result.error = "cannot write " + fileName + ": " + std::strerror(file.ErrorNumber());
     return result;

@@ -146,8 +146,10 @@ int FindTableEnd(std::string_view html) {
   };
   int depth = 1;
   for (size_t at = html.find('<', 1); at != std::string_view::npos; at = html.find('<', at + 1)) {
-    if (startsWith(at, "<table")) ++depth;
-    else if (startsWith(at, "</tabl") && --depth == 0) return static_cast<int>(at) + 8;
+    if (startsWith(at, "<table"))
+      ++depth;
+    else if (startsWith(at, "</tabl") && --depth == 0)
+      return static_cast<int>(at) + 8;
   }
   return static_cast<int>(html.size()) + 6;
 }

@@ -40,9 +40,12 @@ std::string JsEscapeQuotes(std::string_view s, bool doubleAsCode) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
-    if (c == '\'') out += "\\'";
-    else if (c == '"') out += doubleAsCode ? "\\34" : "\\\"";
-    else out += c;
+    if (c == '\'')
+      out += "\\'";
+    else if (c == '"')
+      out += doubleAsCode ? "\\34" : "\\\"";
+    else
+      out += c;
   }
   return out;
 }
@@ -81,7 +84,8 @@ std::string JsStringText(std::string_view s) {
 std::string JsNameText(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
-    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+    const bool keep =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
     if (!keep) c = '_';
   }
   return out;
@@ -104,7 +108,8 @@ std::string AddCdataToScripts(std::string_view html) {
   for (size_t tag; (tag = out.find(kTag, from)) != std::string::npos;) {
     const size_t codeStart = tag + kTag.size();
     const size_t end = FindAsciiNoCase(out, kScriptEnd, codeStart);
-    const std::string_view code = std::string_view(out).substr(codeStart, end == std::string::npos ? end : end - codeStart);
+    const std::string_view code =
+        std::string_view(out).substr(codeStart, end == std::string::npos ? end : end - codeStart);
     if (code.find(kCdataOpen) != std::string_view::npos) {
       from = end == std::string::npos ? out.size() : end + kScriptEnd.size();
       continue;

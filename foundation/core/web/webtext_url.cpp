@@ -115,8 +115,8 @@ std::string SafeLinkAddress(std::string_view url) {
   const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   if (head.empty() || !isAlpha(head[0])) return std::string(url);
   size_t end = 1;
-  while (end < head.size() && (isAlpha(head[end]) || (head[end] >= '0' && head[end] <= '9') ||
-                               head[end] == '+' || head[end] == '-' || head[end] == '.'))
+  while (end < head.size() && (isAlpha(head[end]) || (head[end] >= '0' && head[end] <= '9') || head[end] == '+' ||
+                               head[end] == '-' || head[end] == '.'))
     ++end;
   if (end == head.size() || head[end] != ':') return std::string(url);
   const std::string scheme = LowerAscii(head.substr(0, end));

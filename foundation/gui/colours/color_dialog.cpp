@@ -202,7 +202,8 @@ void Tvlm_colordlg::ed_hexEdited(const QString& text) {
   btn_Ok->setEnabled(match.hasMatch());
   if (!match.hasMatch()) return;
   QString digits = match.captured(1);
-  if (digits.size() == 3) digits = QString(digits[0]).repeated(2) + QString(digits[1]).repeated(2) + QString(digits[2]).repeated(2);
+  if (digits.size() == 3)
+    digits = QString(digits[0]).repeated(2) + QString(digits[1]).repeated(2) + QString(digits[2]).repeated(2);
   busy = true;
   SelectColor("hex", HtmlToColor(digits.toStdString()), track_opacity->value());
   busy = false;

@@ -72,8 +72,7 @@ KindLook LookOf(TBitBtnWithColorKind kind) {
 
 }  // namespace
 
-TBitBtnWithColor::TBitBtnWithColor(QWidget* parent)
-    : QPushButton(parent), color_(palette().color(QPalette::Button)) {
+TBitBtnWithColor::TBitBtnWithColor(QWidget* parent) : QPushButton(parent), color_(palette().color(QPalette::Button)) {
   connect(this, &QPushButton::clicked, this, &TBitBtnWithColor::Clicked);
 }
 

@@ -29,11 +29,11 @@ void HueLightnessPicker::setColor(const QColor& color) {
   update();
 }
 
-QRect HueLightnessPicker::SquareRect() const { return QRect(0, 0, std::max(1, width() - kHueBarWidth - kGap), height()); }
-
-QRect HueLightnessPicker::HueRect() const {
-  return QRect(width() - kHueBarWidth, 0, kHueBarWidth, height());
+QRect HueLightnessPicker::SquareRect() const {
+  return QRect(0, 0, std::max(1, width() - kHueBarWidth - kGap), height());
 }
+
+QRect HueLightnessPicker::HueRect() const { return QRect(width() - kHueBarWidth, 0, kHueBarWidth, height()); }
 
 void HueLightnessPicker::RenderSquare() {
   const QRect area = SquareRect();

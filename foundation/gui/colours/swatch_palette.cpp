@@ -87,8 +87,10 @@ bool SwatchPalette::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int index = IndexAt(help->pos());
-    if (index >= 0) QToolTip::showText(help->globalPos(), Hint(swatches_[index].color), this);
-    else QToolTip::hideText();
+    if (index >= 0)
+      QToolTip::showText(help->globalPos(), Hint(swatches_[index].color), this);
+    else
+      QToolTip::hideText();
     return true;
   }
   return QWidget::event(event);

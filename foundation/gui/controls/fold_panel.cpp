@@ -81,7 +81,8 @@ bool TFoldPanel::AtBottom() const {
 
 // The width taken by the panel's own bevels on one side.
 int TFoldPanel::BevelExtent() const {
-  return (BevelInner() != TBevelCut::bvNone ? BevelWidth() : 0) + (BevelOuter() != TBevelCut::bvNone ? BevelWidth() : 0);
+  return (BevelInner() != TBevelCut::bvNone ? BevelWidth() : 0) +
+         (BevelOuter() != TBevelCut::bvNone ? BevelWidth() : 0);
 }
 
 void TFoldPanel::LoadBuiltInGlyphs() {
@@ -195,9 +196,7 @@ void TFoldPanel::Expand() {
   if (AfterExpand) AfterExpand(this);
 }
 
-void TFoldPanel::SetFoldStatus(TFoldStatus status) {
-  status == TFoldStatus::fsCollapsed ? Collapse() : Expand();
-}
+void TFoldPanel::SetFoldStatus(TFoldStatus status) { status == TFoldStatus::fsCollapsed ? Collapse() : Expand(); }
 
 void TFoldPanel::SetFolding(bool folding) {
   folding_ = folding;
@@ -275,8 +274,7 @@ void TFoldPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (wasPressed && folding_ && ButtonRect().contains(at)) {
     bool doFold = true;
     if (OnFoldClick) OnFoldClick(this, status_, doFold);
-    if (doFold)
-      SetFoldStatus(status_ == TFoldStatus::fsCollapsed ? TFoldStatus::fsExpanded : TFoldStatus::fsCollapsed);
+    if (doFold) SetFoldStatus(status_ == TFoldStatus::fsCollapsed ? TFoldStatus::fsExpanded : TFoldStatus::fsCollapsed);
   } else if (rect().contains(at) && OnClick) {
     OnClick(this);
   }

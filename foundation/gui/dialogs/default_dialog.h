@@ -32,10 +32,10 @@ class TfrmDefaultDialog : public QDialog {
 
   void done(int result) override;
 
-  QFrame* panelMain;         // the content area, 2-pixel margin
-  QWidget* PanelButtons;     // 64 pixels wide, buttons placed by position
-  QPushButton* btn_Ok;       // "Ok", left 3, top 5, 58 x 24, default button
-  QPushButton* btn_Cancel;   // "Cancel", left 3, top 30, 58 x 24
+  QFrame* panelMain;        // the content area, 2-pixel margin
+  QWidget* PanelButtons;    // 64 pixels wide, buttons placed by position
+  QPushButton* btn_Ok;      // "Ok", left 3, top 5, 58 x 24, default button
+  QPushButton* btn_Cancel;  // "Cancel", left 3, top 30, 58 x 24
 
  protected:
   // Runs when the dialog is shown, before the position rule: restores the

@@ -126,7 +126,8 @@ QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QS
 
 QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, const QString& title) {
   if (!CanShowDialogs()) return {};
-  QFileDialog dialog(owner, title, !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString());
+  QFileDialog dialog(owner, title,
+                     !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString());
   FitOnScreen(dialog);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setNameFilter(FileDialogFilter(AllPicturesFilter(false)));

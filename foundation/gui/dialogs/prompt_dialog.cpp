@@ -155,8 +155,9 @@ void TmyMsgDlg::btn_addDirectoryClick() {
   // The answer names one folder inside the web folder, never a path.
   if (!IsPlainFolderName(name.toStdString())) {
     TaskMessage(this,
-                "\"" + name + "\" is not a folder name. Please type one name without \"/\", \"\\\" "
-                "or a leading \".\".",
+                "\"" + name +
+                    "\" is not a folder name. Please type one name without \"/\", \"\\\" "
+                    "or a leading \".\".",
                 kIconWarning);
     return;
   }

@@ -30,8 +30,8 @@ bool Accepted(TmyMsgDlg& form) { return form.exec() == mrOk; }
 
 }  // namespace
 
-QString AskName(const QString& title, const QString& usedNames, const QString& defaultText,
-                const QString& checkCaption, bool checked) {
+QString AskName(const QString& title, const QString& usedNames, const QString& defaultText, const QString& checkCaption,
+                bool checked) {
   if (!CanShowDialogs()) return {};
   TmyMsgDlg form;
   form.setWindowTitle(title);

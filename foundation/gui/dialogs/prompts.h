@@ -37,8 +37,7 @@ QString AskNameAndLink(const QString& title, QString& link);
 // A language name (refused when in usedNames), its site name and the index
 // of its character set (in the order of CharsetChoices).
 QString AskNameSiteCharset(const QString& title, const QString& usedNames, const QString& nameLabel,
-                           const QString& charsetLabel, const QString& siteLabel, int& charsetIndex,
-                           QString& siteName);
+                           const QString& charsetLabel, const QString& siteLabel, int& charsetIndex, QString& siteName);
 
 // A preset name, typed or picked from presetNames (lines, or names
 // separated by "|").

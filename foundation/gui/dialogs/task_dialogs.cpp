@@ -36,8 +36,8 @@ QMessageBox::Icon IconFor(int code) {
 
 bool CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction,
-                   const QString& text, int buttons, int icon) {
+int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction, const QString& text,
+                   int buttons, int icon) {
   if (!CanShowDialogs()) return mrNone;
   QMessageBox box(owner ? owner : QApplication::activeWindow());
   box.setWindowTitle(windowTitle.isEmpty() ? QGuiApplication::applicationDisplayName() : windowTitle);

@@ -15,8 +15,8 @@ namespace vlm {
 
 // An empty title gives the application's title; an empty instruction shows
 // the text alone.
-int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction,
-                   const QString& text, int buttons, int icon);
+int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction, const QString& text,
+                   int buttons, int icon);
 
 int TaskMessage(QWidget* owner, const QString& text, int icon);              // OK
 int TaskAskYesNo(QWidget* owner, const QString& text, int icon);             // 6 or 7

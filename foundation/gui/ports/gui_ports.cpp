@@ -29,8 +29,8 @@ class DialogMessageSink final : public MessageSink {
 class DialogPrompter final : public Prompter {
  public:
   int Ask(const PromptRequest& r) override {
-    return ShowTaskDialog(nullptr, QString::fromStdString(r.title), {}, QString::fromStdString(r.text),
-                          r.buttons, r.icon);
+    return ShowTaskDialog(nullptr, QString::fromStdString(r.title), {}, QString::fromStdString(r.text), r.buttons,
+                          r.icon);
   }
 };
 
@@ -68,8 +68,8 @@ class FormNamePrompter final : public NamePrompter {
                                  const std::string& charsetLabel, const std::string& siteLabel, int& charsetIndex,
                                  std::string& siteName) override {
     QString site = Q(siteName);
-    const QString name = vlm::AskNameSiteCharset(Q(title), Q(usedNames), Q(nameLabel), Q(charsetLabel),
-                                                 Q(siteLabel), charsetIndex, site);
+    const QString name = vlm::AskNameSiteCharset(Q(title), Q(usedNames), Q(nameLabel), Q(charsetLabel), Q(siteLabel),
+                                                 charsetIndex, site);
     siteName = site.toStdString();
     return name.toStdString();
   }

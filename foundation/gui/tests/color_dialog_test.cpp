@@ -63,7 +63,8 @@ TEST_F(ColorDialogTest, NoTextIsCutOffAtLargerFonts) {
     Tvlm_colordlg d;
     d.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty()) << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
+    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty())
+        << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
     d.reject();
   }
 }
@@ -77,9 +78,9 @@ TEST_F(ColorDialogTest, HexBoxAppliesOnlyWholeValues) {
     bool valid;
     TColor color;
   } cases[] = {
-      {"#336699", true, RGBToColor(0x33, 0x66, 0x99)}, {"336699", true, RGBToColor(0x33, 0x66, 0x99)},
-      {"#abc", true, RGBToColor(0xAA, 0xBB, 0xCC)},    {"00ff00", true, kGreen},
-      {"#33669", false, RGBToColor(0x33, 0x33, 0x66)}, {"zzzzzz", false, clWhite},
+      {"#336699", true, RGBToColor(0x33, 0x66, 0x99)},   {"336699", true, RGBToColor(0x33, 0x66, 0x99)},
+      {"#abc", true, RGBToColor(0xAA, 0xBB, 0xCC)},      {"00ff00", true, kGreen},
+      {"#33669", false, RGBToColor(0x33, 0x33, 0x66)},   {"zzzzzz", false, clWhite},
       {"#3366990", false, RGBToColor(0x33, 0x66, 0x99)},
   };
   for (const auto& c : cases) {
@@ -218,12 +219,9 @@ TEST(ColorEdit, BoxShowsTheColourAsBaseWithReadableText) {
     QString text;
     QColor textColor;
   } cases[] = {
-      {0x0000FF, "FF0000", QColor(0, 0, 0)},
-      {0x33CC33, "33CC33", QColor(0, 0, 0)},
-      {0x30221B, "1B2230", QColor(255, 255, 255)},
-      {0xE0E0E0, "E0E0E0", QColor(0, 0, 0)},
-      {clNone, "none", QColor(255, 255, 255)},
-      {clWindowText, "none", QColor(255, 255, 255)},
+      {0x0000FF, "FF0000", QColor(0, 0, 0)},       {0x33CC33, "33CC33", QColor(0, 0, 0)},
+      {0x30221B, "1B2230", QColor(255, 255, 255)}, {0xE0E0E0, "E0E0E0", QColor(0, 0, 0)},
+      {clNone, "none", QColor(255, 255, 255)},     {clWindowText, "none", QColor(255, 255, 255)},
   };
   for (const Case& c : cases) {
     SetColorEdit(&box, c.color, false);
@@ -234,9 +232,9 @@ TEST(ColorEdit, BoxShowsTheColourAsBaseWithReadableText) {
   // A colour typed in is painted as the one set: its code stays readable.
   box.setText("33CC33");
   ShowTypedColour(&box);
-  EXPECT_GE(ContrastRatio(FromQColor(box.palette().color(QPalette::Base)),
-                          FromQColor(box.palette().color(QPalette::Text))),
-            4.5);
+  EXPECT_GE(
+      ContrastRatio(FromQColor(box.palette().color(QPalette::Base)), FromQColor(box.palette().color(QPalette::Text))),
+      4.5);
   SetColorEdit(&box, 0x0000FF, true);
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(GetColorEditValue(&box), "FF0000");

@@ -84,7 +84,8 @@ TEST_F(DefaultDialogTest, HasTheDesignedFrameAndButtonColumn) {
     EXPECT_TRUE(d.btn_Ok->isDefault());
     EXPECT_EQ(d.btn_Cancel->text(), "Cancel");
     Show(d);
-    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty()) << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
+    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty())
+        << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
     EXPECT_LT(d.btn_Ok->mapTo(&d, QPoint()).y(), d.btn_Cancel->mapTo(&d, QPoint()).y());
     EXPECT_GE(d.PanelButtons->x(), d.panelMain->x() + d.panelMain->width());
     EXPECT_EQ(d.panelMain->width() + d.PanelButtons->width(), d.width());

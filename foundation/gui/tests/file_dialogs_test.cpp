@@ -26,7 +26,7 @@ ModalResponder::Step Choose(const QString& names) {
 TEST(FileDialogs, FilterPairsBecomeTheChoosersFilter) {
   const std::pair<QString, QString> cases[] = {
       {"Pictures|*.png;*.jpg|All files|*.*|", "Pictures (*.png *.jpg);;All files (*.*)"},
-      {"Text|*.txt", "Text (*.txt)"},  // the last bar may be missing
+      {"Text|*.txt", "Text (*.txt)"},        // the last bar may be missing
       {"Odd||Text|*.txt|", "Text (*.txt)"},  // a pair without patterns is dropped
       {"", ""},
   };

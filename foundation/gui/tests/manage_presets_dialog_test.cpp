@@ -57,7 +57,8 @@ TEST_F(ManagePresetsTest, OkDeletesTheTickedPresetsAndRewritesTheList) {
   EXPECT_EQ(LoadPreset("div.ini", "... MANAGE PRESETS", home.path()), "MANAGE:RESET");
   EXPECT_EQ(listed, QStringList({"Blue", "Green", "Red"}));
   EXPECT_EQ(responder.seen.at(0).title, "Manage User-Defined Presets");
-  EXPECT_EQ(home.Read("presets/div.ini"), "[TEMPLATES]\r\nGreen\r\nRed\r\n[END]\r\n\r\n[Green]g[END]\r\n[Red]r[END]\r\n");
+  EXPECT_EQ(home.Read("presets/div.ini"),
+            "[TEMPLATES]\r\nGreen\r\nRed\r\n[END]\r\n\r\n[Green]g[END]\r\n[Red]r[END]\r\n");
 }
 
 TEST_F(ManagePresetsTest, CancelOrNothingTickedLeavesTheFileAlone) {

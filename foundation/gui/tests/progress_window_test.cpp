@@ -67,9 +67,9 @@ TEST_F(ProgressWindow, EscapeAsksAndCloseRequestCancels) {
 
 TEST_F(ProgressWindow, ExtractionDrivesTheBarFromOneToTheMaximum) {
   testing::TempFolder dir;
-  ASSERT_TRUE(testing::BuildArchive(dir / "three.zip", {{"a.txt", std::string(4000, 'a')},
-                                                        {"b/b.txt", std::string(9000, 'b')},
-                                                        {"c.txt", std::string(1, 'c')}}));
+  ASSERT_TRUE(testing::BuildArchive(
+      dir / "three.zip",
+      {{"a.txt", std::string(4000, 'a')}, {"b/b.txt", std::string(9000, 'b')}, {"c.txt", std::string(1, 'c')}}));
   TdlgProg dlg;
   ScopedPort<Progress> port(setProgress, dlg);
   std::vector<int> values;

@@ -82,12 +82,14 @@ TEST_F(PromptsTest, AskNameRefusedAnyWayGivesEmptyAndEnterAccepts) {
 
 TEST_F(PromptsTest, AskNameWithACheckCaptionAppendsTheBoxState) {
   bool shownChecked = true;
-  responder.Then([&](QWidget* d) {
-    auto* box = Child<QCheckBox>(d, "chBox");
-    EXPECT_EQ(box->text(), "Publish");
-    shownChecked = box->isChecked();
-    box->setChecked(true);
-  }).Then(Type("Bob"));
+  responder
+      .Then([&](QWidget* d) {
+        auto* box = Child<QCheckBox>(d, "chBox");
+        EXPECT_EQ(box->text(), "Publish");
+        shownChecked = box->isChecked();
+        box->setChecked(true);
+      })
+      .Then(Type("Bob"));
   EXPECT_EQ(AskName("Name?", "", "", "Publish", false), "Bob|TRUE");
   EXPECT_FALSE(shownChecked);
   responder.Then(Type("Bob"));
@@ -132,11 +134,14 @@ TEST_F(PromptsTest, ChoicePresetAndOptionPromptsReturnTheirSelection) {
   EXPECT_EQ(AskChoice("Which list?", "Bullets\r\nNumbers\r\n"), "Numbers");
 
   QStringList presets;
-  responder.Then([&](QWidget* d) {
-    auto* combo = Child<QComboBox>(d, "cmb_presets");
-    for (int i = 0; i < combo->count(); ++i) presets << combo->itemText(i);
-    ClickButton(d, "btn_Ok");
-  }).Click("OK").Then(Type("Dark", "cmb_presets"));
+  responder
+      .Then([&](QWidget* d) {
+        auto* combo = Child<QComboBox>(d, "cmb_presets");
+        for (int i = 0; i < combo->count(); ++i) presets << combo->itemText(i);
+        ClickButton(d, "btn_Ok");
+      })
+      .Click("OK")
+      .Then(Type("Dark", "cmb_presets"));
   EXPECT_EQ(AskPresetName("Save preset", "Light|Blue\r\nGreen"), "Dark");
   EXPECT_EQ(presets, QStringList({"Light", "Blue", "Green"}));
   EXPECT_EQ(SeenText(2), "Please define name!");

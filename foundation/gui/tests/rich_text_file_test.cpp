@@ -21,8 +21,12 @@ TEST(RichTextFile, ANoteWithBrokenBytesSavesTheSameAfterItsFirstSave) {
   testing::TempFolder tmp;
   // Overlong UTF-8, a lone continuation byte, NUL and other control bytes,
   // raw and escaped, beside well-formed text.
-  const std::string note = tmp.Write("notes.rtf", "{\\rtf1\\ansi {\\b Gr\xC3\xBC\xC3\x9F" "e}\\par a\xC0\xAF" "b\x80"
-                                                 "c\0d\x01\x1B" "e\\'00\\'1b\\u0?f\tg\\line h\\par}"s);
+  const std::string note = tmp.Write("notes.rtf",
+                                     "{\\rtf1\\ansi {\\b Gr\xC3\xBC\xC3\x9F"
+                                     "e}\\par a\xC0\xAF"
+                                     "b\x80"
+                                     "c\0d\x01\x1B"
+                                     "e\\'00\\'1b\\u0?f\tg\\line h\\par}"s);
   QTextDocument document;
   ASSERT_TRUE(LoadRichTextFile(document, note));
   EXPECT_EQ(document.toPlainText().toStdString(), "Grüße\naÀ¯b€cdef\tg\nh");

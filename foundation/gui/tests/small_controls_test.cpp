@@ -120,9 +120,9 @@ TEST_F(ColourButtonTest, LayoutPlacesGlyphAndCaption) {
     TButtonLayout layout;
     int margin;
   };
-  for (const Row r : {Row{TButtonLayout::blGlyphLeft, -1}, Row{TButtonLayout::blGlyphRight, -1},
-                      Row{TButtonLayout::blGlyphTop, -1}, Row{TButtonLayout::blGlyphBottom, -1},
-                      Row{TButtonLayout::blGlyphLeft, 5}}) {
+  for (const Row r :
+       {Row{TButtonLayout::blGlyphLeft, -1}, Row{TButtonLayout::blGlyphRight, -1}, Row{TButtonLayout::blGlyphTop, -1},
+        Row{TButtonLayout::blGlyphBottom, -1}, Row{TButtonLayout::blGlyphLeft, 5}}) {
     button.SetLayout(r.layout);
     button.SetMargin(r.margin);
     const auto [glyph, text] = button.Place(client);

@@ -56,17 +56,19 @@ TEST(TaskDialogs, WrappersShowTheirButtonsAndMapThePressedOne) {
 
 TEST(TaskDialogs, IconCodesPickTheStandardIconsAndOthersUseTheApplicationTitle) {
   GuiApplication();
-  const std::pair<int, QMessageBox::Icon> cases[] = {
-      {81, QMessageBox::Information}, {84, QMessageBox::Warning}, {98, QMessageBox::Critical},
-      {99, QMessageBox::Question},    {0, QMessageBox::NoIcon},   {7, QMessageBox::NoIcon}};
+  const std::pair<int, QMessageBox::Icon> cases[] = {{81, QMessageBox::Information}, {84, QMessageBox::Warning},
+                                                     {98, QMessageBox::Critical},    {99, QMessageBox::Question},
+                                                     {0, QMessageBox::NoIcon},       {7, QMessageBox::NoIcon}};
   for (auto [code, icon] : cases) {
     QMessageBox::Icon shown = QMessageBox::NoIcon;
     QString title;
     ModalResponder responder;
-    responder.Then([&](QWidget* d) {
-      shown = qobject_cast<QMessageBox*>(d)->icon();
-      title = d->windowTitle();
-    }).Click("OK");
+    responder
+        .Then([&](QWidget* d) {
+          shown = qobject_cast<QMessageBox*>(d)->icon();
+          title = d->windowTitle();
+        })
+        .Click("OK");
     TaskMessage(nullptr, "Saved.", code);
     EXPECT_EQ(shown, icon) << code;
     EXPECT_EQ(title, "Vellomar");
@@ -105,8 +107,7 @@ TEST(TaskDialogs, GuiPortsTurnMessagesAndQuestionsIntoDialogs) {
 // Runs in a fresh process, where no application object was ever made.
 TEST(TaskDialogsDeathTest, WithoutAnApplicationNoDialogIsShownAndTheResultIsZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(TaskAskYesNo(nullptr, "Stop?", 99) == mrNone ? 0 : 1),
-              ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(TaskAskYesNo(nullptr, "Stop?", 99) == mrNone ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

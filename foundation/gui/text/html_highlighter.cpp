@@ -84,8 +84,10 @@ int HtmlHighlighter::TagPart(const QString& text, int at) {
 void HtmlHighlighter::highlightBlock(const QString& text) {
   setCurrentBlockState(kText);
   int at = 0;
-  if (previousBlockState() == kInComment) at = CommentPart(text, 0);
-  else if (previousBlockState() == kInTag) at = TagPart(text, 0);
+  if (previousBlockState() == kInComment)
+    at = CommentPart(text, 0);
+  else if (previousBlockState() == kInTag)
+    at = TagPart(text, 0);
   while (at < text.size()) {
     if (text.mid(at, 4) == "<!--") {
       at = CommentPart(text, at);

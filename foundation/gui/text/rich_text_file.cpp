@@ -14,14 +14,10 @@ namespace {
 
 Qt::Alignment AlignmentOf(RtfAlign align) {
   switch (align) {
-    case RtfAlign::kCentre:
-      return Qt::AlignHCenter;
-    case RtfAlign::kRight:
-      return Qt::AlignRight;
-    case RtfAlign::kJustify:
-      return Qt::AlignJustify;
-    default:
-      return Qt::AlignLeft;
+    case RtfAlign::kCentre: return Qt::AlignHCenter;
+    case RtfAlign::kRight: return Qt::AlignRight;
+    case RtfAlign::kJustify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
   }
 }
 

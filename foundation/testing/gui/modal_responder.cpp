@@ -16,9 +16,7 @@ namespace {
 constexpr int kPollMs = 5;
 constexpr int kGiveUpTicks = 3000 / kPollMs;
 
-SeenDialog Describe(QWidget* dialog) {
-  return {dialog->objectName(), dialog->windowTitle(), DialogText(dialog)};
-}
+SeenDialog Describe(QWidget* dialog) { return {dialog->objectName(), dialog->windowTitle(), DialogText(dialog)}; }
 
 QString Caption(const QAbstractButton* button) { return QString(button->text()).remove('&'); }
 
@@ -57,7 +55,10 @@ void ModalResponder::Poll() {
       idleTicks_ = 0;
     } else if (++idleTicks_ >= kGiveUpTicks) {
       unanswered.push_back(Describe(modal));
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject(); else modal->close();
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
     }
     return;
   }

@@ -89,8 +89,7 @@ QStringList ElidedRows(QWidget* root) {
       if (text.isEmpty()) continue;
       const int needs = view->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
       const int room = view->visualRect(cell).width();
-      if (needs > room)
-        elided << QString("%1: %2 (%3 > %4)").arg(view->objectName(), text).arg(needs).arg(room);
+      if (needs > room) elided << QString("%1: %2 (%3 > %4)").arg(view->objectName(), text).arg(needs).arg(room);
     }
   }
   return elided;
@@ -104,7 +103,8 @@ QStringList ClippedTexts(QWidget* root) {
     if (const auto* tool = qobject_cast<const QToolButton*>(widget);
         tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
       return;
-    if (CutWithEllipsis(text)) clipped << widget->objectName() + ": " + text + " (cut short with an ellipsis)";
+    if (CutWithEllipsis(text))
+      clipped << widget->objectName() + ": " + text + " (cut short with an ellipsis)";
     else if (TextWidth(*widget, text) > Room(*widget))
       clipped << widget->objectName() + ": " + text + " (" + QString::number(TextWidth(*widget, text)) + " > " +
                      QString::number(Room(*widget)) + ")";

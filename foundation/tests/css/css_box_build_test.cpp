@@ -9,7 +9,11 @@ namespace vlm {
 namespace {
 
 TEST(CssBoxBuild, MarginAndPadding) {
-  struct Row { const char *all, *top, *right, *bottom, *left; bool zeroAsEmpty, expand; const char* expected; };
+  struct Row {
+    const char *all, *top, *right, *bottom, *left;
+    bool zeroAsEmpty, expand;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"", "5", "5", "5", "5", false, false, "margin:5px;"},
            Row{"", "5", "10", "5", "10", false, false, "margin: 5px 10px;"},
@@ -92,7 +96,9 @@ TEST(CssBoxBuild, Borders) {
 }
 
 TEST(CssBoxBuild, BorderRadius) {
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{BuildCssBorderRadius("", "5", "", "", "", "", "", "", "", ""), "border-radius: 5px 0px 0px 0px;"},
            Row{BuildCssBorderRadius("10", "", "", "", "", "5", "", "", "", ""), "border-radius: 10px / 5px;"},

@@ -9,13 +9,18 @@
 namespace vlm {
 namespace {
 
-std::string Sides(const std::string& all, const std::string& top, const std::string& right,
-                  const std::string& bottom, const std::string& left) {
+std::string Sides(const std::string& all, const std::string& top, const std::string& right, const std::string& bottom,
+                  const std::string& left) {
   return all + "|" + top + "|" + right + "|" + bottom + "|" + left;
 }
 
 TEST(CssBoxParse, MarginAndPadding) {
-  struct Row { const char* css; bool fill; bool isPadding; const char* expected; };
+  struct Row {
+    const char* css;
+    bool fill;
+    bool isPadding;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"margin: 5px", false, false, "5px||||"},
            Row{"margin: 1px 2px", true, false, "|1px|2px|1px|2px"},
@@ -101,14 +106,19 @@ TEST(CssBoxParse, BorderRadius) {
 }
 
 TEST(CssBoxParse, ColoursAndTheRgbaRule) {
-  struct Row { const char* value; int alphaBefore; const char* color; int alpha; };
+  struct Row {
+    const char* value;
+    int alphaBefore;
+    const char* color;
+    int alpha;
+  };
   for (const Row& r : {
            Row{"#ff0000", 7, "ff0000", 7},
            Row{" # abc |rest", 7, "abc", 7},
            Row{"rgba(255, 0, 16, 0.125)", 7, "FF0010", 12},  // halves go to the even neighbour
            Row{"rgba(0,0,0,0.375)", 7, "000000", 38},
-           Row{"rgba(300,-4,0,5)", 7, "FF0000", 100},       // bytes and opacity kept in range
-           Row{"rgba(1,2,3", 7, "010203", 0},               // no ")": up to the end
+           Row{"rgba(300,-4,0,5)", 7, "FF0000", 100},  // bytes and opacity kept in range
+           Row{"rgba(1,2,3", 7, "010203", 0},          // no ")": up to the end
            Row{"red", 7, "", 7},
        }) {
     int alpha = r.alphaBefore;

@@ -8,7 +8,11 @@ namespace vlm {
 namespace {
 
 TEST(CssDeclarations, FindTakesTheFirstDeclarationThatBeginsWithTheName) {
-  struct Row { const char* css; const char* name; const char* expected; };
+  struct Row {
+    const char* css;
+    const char* name;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"p{ color : red; }", "color", "color : red;"},
            Row{"margin-top:1px;margin:2px", "margin", ""},  // the first one beginning with margin decides
@@ -23,7 +27,14 @@ TEST(CssDeclarations, FindTakesTheFirstDeclarationThatBeginsWithTheName) {
 }
 
 TEST(CssDeclarations, SetReplacesRemovesOrAppends) {
-  struct Row { const char* name; const char* value; bool addBlank; const char* css; bool noAppend; const char* expected; };
+  struct Row {
+    const char* name;
+    const char* value;
+    bool addBlank;
+    const char* css;
+    bool noAppend;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"color", "blue", false, ".a{color:red;}", false, ".a{color:blue;}"},
            Row{"color", "blue", false, ".a{top:0;color:red}", false, ".a{top:0;color:blue;}"},
@@ -52,9 +63,9 @@ TEST(CssDeclarations, RemoveAndApplyFont) {
 
   // The site name's font copied onto the sticky button: shorthand and
   // longhands replaced, the ones FontCss lacks removed, the colour set.
-  EXPECT_EQ(ApplyFontDeclarations("font: bold 14px Arial;font-size: 14px;", "font-style:italic;color:red;top:0;",
-                                  "00ff00"),
-            "color:#00ff00;top:0;font: bold 14px Arial;font-size: 14px;");
+  EXPECT_EQ(
+      ApplyFontDeclarations("font: bold 14px Arial;font-size: 14px;", "font-style:italic;color:red;top:0;", "00ff00"),
+      "color:#00ff00;top:0;font: bold 14px Arial;font-size: 14px;");
   EXPECT_EQ(ApplyFontDeclarations("", "font-family: x;color:red;", "none"), "");
   EXPECT_EQ(ApplyFontDeclarations("", "top:0;", "#123456"), "top:0;color:#123456;");
 }

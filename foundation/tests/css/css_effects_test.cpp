@@ -18,7 +18,10 @@ std::vector<std::string> Fields(const TCssBoxShadowStyle& s) {
 }
 
 TEST(CssEffects, ParseShadows) {
-  struct TextRow { const char* css; std::vector<std::string> expected; };
+  struct TextRow {
+    const char* css;
+    std::vector<std::string> expected;
+  };
   for (const TextRow& r : {
            TextRow{"text-shadow: 2px 2px #000000", {"2", "2", "", "000000", "100"}},
            TextRow{"text-shadow: 2px 2px 4px", {"2", "2", "4", "", "100"}},
@@ -30,7 +33,10 @@ TEST(CssEffects, ParseShadows) {
     EXPECT_TRUE(ParseCssTextShadow(r.css, shadow));
     EXPECT_EQ(Fields(shadow), r.expected) << r.css;
   }
-  struct BoxRow { const char* css; std::vector<std::string> expected; };
+  struct BoxRow {
+    const char* css;
+    std::vector<std::string> expected;
+  };
   for (const BoxRow& r : {
            BoxRow{"box-shadow: inset 0 0 5px #333", {"0", "0", "5", "", "333", "1", "100"}},
            BoxRow{"box-shadow: 0 0 5px #333 inset", {"0", "0", "5", "", "333", "1", "100"}},
@@ -67,14 +73,17 @@ TEST(CssEffects, Transitions) {
   EXPECT_FALSE(ParseCssTransition("color:red", t));
   EXPECT_EQ(t.Duration, 2);
   EXPECT_TRUE(ParseCssTransition("transition: opacity 1s ease 2s 50", t));
-  EXPECT_EQ(std::vector<std::string>({t.Property, std::to_string(t.Duration), t.Timing, std::to_string(t.Delay), t.Target}),
-            std::vector<std::string>({"opacity", "1", "ease", "2", "50"}));
+  EXPECT_EQ(
+      std::vector<std::string>({t.Property, std::to_string(t.Duration), t.Timing, std::to_string(t.Delay), t.Target}),
+      std::vector<std::string>({"opacity", "1", "ease", "2", "50"}));
   EXPECT_TRUE(ParseCssTransition("transition: width 0.5s", t));
   EXPECT_EQ(t.Duration, 0);
   EXPECT_EQ(t.Timing, "ease");
   EXPECT_EQ(t.Target, "");
 
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{BuildCssTransition("opacity", 2, "", 0, ""), "transition: opacity 2s;"},
            Row{BuildCssTransition("opacity", 2, "", 0, " 50"), "transition: opacity 2s ease 0s 50;"},
@@ -110,7 +119,8 @@ TEST(CssEffects, Transforms) {
 
   EXPECT_EQ(BuildCssTransform(45, 0, 0, 1.5),
             "transform: rotate(45deg) scale(1.5);-webkit-transform: rotate(45deg) scale(1.5);");
-  EXPECT_EQ(BuildCssTransform(0, -5, 3, 0), "transform: skewX(-5deg) skewY(3deg);-webkit-transform: skewX(-5deg) skewY(3deg);");
+  EXPECT_EQ(BuildCssTransform(0, -5, 3, 0),
+            "transform: skewX(-5deg) skewY(3deg);-webkit-transform: skewX(-5deg) skewY(3deg);");
   EXPECT_EQ(BuildCssTransform(0, 0, 0, 0.1), "transform: scale(0.1);-webkit-transform: scale(0.1);");
   EXPECT_EQ(BuildCssTransform(0, 0, 0, 0), "");
   ParseCssTransform(BuildCssTransform(-30, 2, 4, 0.75), t);

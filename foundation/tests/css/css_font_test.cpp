@@ -10,28 +10,43 @@ namespace vlm {
 namespace {
 
 std::vector<std::string> Fields(const TCssFontStyle& f) {
-  return {f.FontStyle, f.Variant, f.Weight, f.Decoration, f.Size, f.LineHeight, f.Family, f.Color,
-          std::to_string(f.Alpha)};
+  return {f.FontStyle,  f.Variant, f.Weight, f.Decoration,           f.Size,
+          f.LineHeight, f.Family,  f.Color,  std::to_string(f.Alpha)};
 }
 
 TEST(CssFont, Parse) {
-  struct Row { const char* css; bool dropPx; bool found; std::vector<std::string> expected; };
+  struct Row {
+    const char* css;
+    bool dropPx;
+    bool found;
+    std::vector<std::string> expected;
+  };
   for (const Row& r : {
-           Row{"font: italic bold 12px/20px Arial, sans-serif", true, true,
+           Row{"font: italic bold 12px/20px Arial, sans-serif",
+               true,
+               true,
                {"italic", "", "bold", "", "12", "20", "arial, sans-serif", "", "100"}},
-           Row{"font-size: 1.2em; color: #FF0000 !important", false, true,
+           Row{"font-size: 1.2em; color: #FF0000 !important",
+               false,
+               true,
                {"", "", "", "", "1.2em", "", "", "ff0000", "100"}},
            Row{"font: 700 14px verdana", false, true, {"", "", "700", "", "14px", "", "verdana", "", "100"}},
            Row{"color: red", false, true, {"", "", "", "", "", "", "", "", "100"}},
            Row{"background-color: #fff; border-color: #00f", false, true, {"", "", "", "", "", "", "", "00f", "100"}},
            Row{"font-family: \"Times New Roman\"; font-weight: 600; font-variant: small-caps; "
                "text-decoration: underline; line-height: 18px; font-style: italic; color: rgba(0,0,255,0.5)",
-               true, true, {"italic", "small-caps", "600", "underline", "", "18", "'times new roman'", "0000FF", "50"}},
-           Row{"font: normal small-caps 1.5em/2 Georgia", false, true,
+               true,
+               true,
+               {"italic", "small-caps", "600", "underline", "", "18", "'times new roman'", "0000FF", "50"}},
+           Row{"font: normal small-caps 1.5em/2 Georgia",
+               false,
+               true,
                {"", "small-caps", "", "", "1.5em", "2", "georgia", "", "100"}},
            // "%" and "pt" are sizes, not weights to be dropped.
            Row{"font: 100% Arial", false, true, {"", "", "", "", "100%", "", "arial", "", "100"}},
-           Row{"filter: alpha(opacity=50); color: #111111; filter:x", false, true,
+           Row{"filter: alpha(opacity=50); color: #111111; filter:x",
+               false,
+               true,
                {"", "", "", "", "", "", "", "111111", "100"}},
            Row{"top: 0", false, false, {"", "", "", "", "", "", "", "", "100"}},
        }) {
@@ -46,7 +61,9 @@ TEST(CssFont, Parse) {
 }
 
 TEST(CssFont, Build) {
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{BuildFontCss("", "", "bold", "14", "", "Arial", "333333", 100, true, false, 13, 0),
                "font: bold 14px Arial;color:#333333;"},

@@ -78,7 +78,10 @@ bool RunAllReaders(const std::string& css) {
 }
 
 TEST(CssHostileInput, ReadersNeverFail) {
-  struct Row { std::string css; bool namesNothing; };
+  struct Row {
+    std::string css;
+    bool namesNothing;
+  };
   for (const Row& r : {
            Row{"", true},
            Row{"no colon or semicolon at all", true},
@@ -109,15 +112,15 @@ TEST(CssHostileInput, ReadersNeverFail) {
 
 TEST(CssHostileInput, EmptyRecordsWriteNothing) {
   const TCssBorderStyle border;
-  for (const std::string& css : {
-           CssMarginStyleToCss({}), CssPaddingStyleToCss({}), BuildCssBorder(border, false, false),
-           BuildCssBorder(border, true, true), BuildCssBorderShorthand(border, false),
-           BuildCssBorderRadius("", "", "", "", "", "", "", "", "", ""), BuildCssTextShadow({}), BuildCssBoxShadow({}),
-           BuildCssTransition("", 0, "", 0, ""), BuildCssTransform(0, 0, 0, 0),
-           BuildFontCss("", "", "", "", "", "", "", 100, true, true, 13, 0),
-           BuildFontCss("", "", "", "", "", "", "", 100, false, false, 0, 0),
-           BuildCssBackground("", "", "", "", "", "", 100, false, true), BuildCssGradient({}, true),
-           BuildCssGradient({}, false), BuildCssBackgroundColor({})})
+  for (const std::string& css :
+       {CssMarginStyleToCss({}), CssPaddingStyleToCss({}), BuildCssBorder(border, false, false),
+        BuildCssBorder(border, true, true), BuildCssBorderShorthand(border, false),
+        BuildCssBorderRadius("", "", "", "", "", "", "", "", "", ""), BuildCssTextShadow({}), BuildCssBoxShadow({}),
+        BuildCssTransition("", 0, "", 0, ""), BuildCssTransform(0, 0, 0, 0),
+        BuildFontCss("", "", "", "", "", "", "", 100, true, true, 13, 0),
+        BuildFontCss("", "", "", "", "", "", "", 100, false, false, 0, 0),
+        BuildCssBackground("", "", "", "", "", "", 100, false, true), BuildCssGradient({}, true),
+        BuildCssGradient({}, false), BuildCssBackgroundColor({})})
     EXPECT_EQ(css, "");
 }
 

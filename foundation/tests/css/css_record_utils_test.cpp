@@ -94,7 +94,13 @@ TEST(CssRecordUtils, ClearFillAndSetBorders) {
 }
 
 TEST(CssRecordUtils, ReplaceBoxShorthand) {
-  struct Row { const char* name; const char* values; const char* all; const char* css; const char* expected; };
+  struct Row {
+    const char* name;
+    const char* values;
+    const char* all;
+    const char* css;
+    const char* expected;
+  };
   for (const Row& r : {
            Row{"margin", "1|2|3|4", "", "margin-top:5px;color:red;margin:0;", "margin: 1px 2px 3px 4px;color:red;"},
            Row{"padding", "5|5|5|5", "", "color:red;", "color:red;padding:5px;"},

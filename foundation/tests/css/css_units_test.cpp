@@ -14,7 +14,10 @@ namespace vlm {
 namespace {
 
 TEST(CssUnits, LengthTexts) {
-  struct Row { const char* call; std::string got, expected; };
+  struct Row {
+    const char* call;
+    std::string got, expected;
+  };
   for (const Row& r : {
            Row{"StripPx 12PX", StripPx("12PX"), "12"},
            Row{"StripPx first only", StripPx("1px 2px"), "1 2px"},
@@ -37,7 +40,12 @@ TEST(CssUnits, LengthTexts) {
 }
 
 TEST(CssUnits, LengthsFromOutsideAreCheckedAgainstTheirRange) {
-  struct Row { const char* text; LengthRange range; LengthCheck check; int value; };
+  struct Row {
+    const char* text;
+    LengthRange range;
+    LengthCheck check;
+    int value;
+  };
   constexpr LengthRange kPercent{.min = 0, .max = 100};
   for (const Row& r : {
            Row{"150px", {}, LengthCheck::kInRange, 150},
@@ -65,7 +73,9 @@ TEST(CssUnits, LengthsFromOutsideAreCheckedAgainstTheirRange) {
 }
 
 TEST(CssUnits, AlphaAndRatioTexts) {
-  struct Row { std::string got, expected; };
+  struct Row {
+    std::string got, expected;
+  };
   for (const Row& r : {Row{AlphaText(0), "0.00"}, Row{AlphaText(5), "0.05"}, Row{AlphaText(50), "0.50"},
                        Row{AlphaText(100), "1.00"}, Row{RatioText(26, 13), "2.000"}, Row{RatioText(1, 3), "0.333"},
                        Row{RatioText(-2, 3), "-0.667"}, Row{RatioText(5, 0), ""}})

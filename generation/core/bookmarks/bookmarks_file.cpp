@@ -59,11 +59,11 @@ std::string ReadBookmarks(bool mobile, const std::string& projectFolder) {
   return fileName.empty() ? std::string() : TryLoadTextFile(fileName, failed);
 }
 
-bool SaveBookmark(const std::string& pageId, const std::string& anchor, bool mobile,
-                  const std::string& projectFolder) {
+bool SaveBookmark(const std::string& pageId, const std::string& anchor, bool mobile, const std::string& projectFolder) {
   return Rewrite(mobile, projectFolder, [&](Lines& lines) {
     const std::string line = pageId + "|" + anchor;
-    auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return IsPair(l, pageId, anchor); });
+    auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return IsPair(l, pageId, anchor); });
     if (found == lines.end())
       lines.push_back(line);
     else
@@ -74,14 +74,16 @@ bool SaveBookmark(const std::string& pageId, const std::string& anchor, bool mob
 bool DeleteBookmark(const std::string& pageId, const std::string& anchor, bool mobile,
                     const std::string& projectFolder) {
   return Rewrite(mobile, projectFolder, [&](Lines& lines) {
-    auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return IsPair(l, pageId, anchor); });
+    auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return IsPair(l, pageId, anchor); });
     if (found != lines.end()) lines.erase(found);
   });
 }
 
 bool DeletePageBookmarks(const std::string& pageId, bool mobile, const std::string& projectFolder) {
-  return Rewrite(mobile, projectFolder,
-                 [&](Lines& lines) { std::erase_if(lines, [&](const std::string& l) { return PageOf(l) == pageId; }); });
+  return Rewrite(mobile, projectFolder, [&](Lines& lines) {
+    std::erase_if(lines, [&](const std::string& l) { return PageOf(l) == pageId; });
+  });
 }
 
 bool ReplacePageBookmarks(const std::string& pageId, const std::vector<std::string>& anchors, bool mobile,
@@ -96,7 +98,8 @@ bool ReplacePageBookmarks(const std::string& pageId, const std::vector<std::stri
 
 int CountPageBookmarks(const std::string& pageId, bool mobile, const std::string& projectFolder) {
   const Lines lines = SplitTextLines(ReadBookmarks(mobile, projectFolder));
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return PageOf(l) == pageId; }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return PageOf(l) == pageId; }));
 }
 
 }  // namespace vlm

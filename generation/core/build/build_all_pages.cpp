@@ -37,8 +37,7 @@ std::string FirstCategoryOf(Dataset& pages, const std::string& language, const s
 void BuildLanguageMenus(TWebTemplate& engine, const std::string& language, const std::string& category) {
   const std::string menuFolder = GetMenuTempFolder(language);
   if (engine.settings.REFRESHALL) ResetFolder(menuFolder, false, engine.projectFolder);
-  engine.menuSelectorText =
-      BuildMenuComboBox(true, true, 0, 0, 1, engine.projectFolder, "", language);
+  engine.menuSelectorText = BuildMenuComboBox(true, true, 0, 0, 1, engine.projectFolder, "", language);
   for (const char* name : {"noframes.html", "LEVEL1MENU", "LEVEL2MENU"})
     BuildMenus(engine, engine.progress, engine.templateFolder + name, category, language, menuFolder + name);
 }
@@ -51,8 +50,8 @@ void BuildAllPages(TWebTemplate& engine) {
   if (!IsFile(engine.templateFolder + "site.ini"))
     ShowMessage("The site template is missing (template/site.ini)", kIconWarning);
   if (settings.REFRESHALL) {
-    CopyStyleImages(engine.FindTemplateFile("styles.css"), engine.projectFolder + "web/images/",
-                    engine.projectFolder, engine.programFolder);
+    CopyStyleImages(engine.FindTemplateFile("styles.css"), engine.projectFolder + "web/images/", engine.projectFolder,
+                    engine.programFolder);
   }
   if (Cancelled(engine)) return;
 

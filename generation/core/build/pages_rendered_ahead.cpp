@@ -107,8 +107,7 @@ struct PagesRenderedAhead::State {
   }
 };
 
-PagesRenderedAhead::PagesRenderedAhead(TWebIni& settings, Dataset& pages, Dataset& lookup,
-                                       std::vector<Record> records)
+PagesRenderedAhead::PagesRenderedAhead(TWebIni& settings, Dataset& pages, Dataset& lookup, std::vector<Record> records)
     : state_(std::make_unique<State>(settings)) {
   State& state = *state_;
   for (Record& record : records) {
@@ -130,7 +129,8 @@ PagesRenderedAhead::PagesRenderedAhead(TWebIni& settings, Dataset& pages, Datase
   OpenProjectSiteSheet(settings);
   EnsureFontSystemBeforeThreads();
   for (size_t i = 0; i < threads; ++i) state.cursors.push_back(std::make_unique<Cursors>(pages, lookup));
-  for (size_t i = 0; i < threads; ++i) state.threads.emplace_back([&state, &own = *state.cursors[i]] { state.Work(own); });
+  for (size_t i = 0; i < threads; ++i)
+    state.threads.emplace_back([&state, &own = *state.cursors[i]] { state.Work(own); });
 }
 
 void PagesRenderedAhead::Finish() {

@@ -93,8 +93,7 @@ std::string InsertHeadSections(const TWebTemplate& engine, const std::string& ht
   std::string result = html;
   const std::string top = Trim(engine.GetTemplateSection("HEAD_TOP"));
   if (!top.empty()) {
-    ReplaceFirstIn(result, "</title>",
-                          std::string("</title>") + kCrLf + SelectCategoryBlock(top, category));
+    ReplaceFirstIn(result, "</title>", std::string("</title>") + kCrLf + SelectCategoryBlock(top, category));
   }
   const std::string bottom = Trim(engine.GetTemplateSection("HEAD_BOTTOM"));
   if (!bottom.empty()) {

@@ -35,7 +35,6 @@
 namespace vlm {
 namespace {
 
-
 bool Mentions(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;
 }
@@ -91,8 +90,7 @@ bool HasBackgroundAttributes(const std::string& bodyTag) {
 std::string SplitMenuFile(TWebTemplate& engine, const std::string& file, std::string& headScripts) {
   const SplitPage split = SplitPageFile(file, headScripts);
   engine.workingFrame.scratchBodyTag = split.bodyTag;
-  return HasBackgroundAttributes(split.bodyTag) ? WrapInBackgroundTable(split.bodyTag, split.body)
-                                                : split.body;
+  return HasBackgroundAttributes(split.bodyTag) ? WrapInBackgroundTable(split.bodyTag, split.body) : split.body;
 }
 
 // The sub-menu and the space-saving menu of the page's category.
@@ -155,8 +153,7 @@ bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
 void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::string& footerCellStyle) {
   Dataset& pages = engine.dataset;
   std::string& buffer = engine.pageBuffer;
-  ReplaceFirstIn(buffer, "<td><!--%PAGEFOOTER%--></td>",
-                        FooterCellTag(footerCellStyle) + "<!--%PAGEFOOTER%--></td>");
+  ReplaceFirstIn(buffer, "<td><!--%PAGEFOOTER%--></td>", FooterCellTag(footerCellStyle) + "<!--%PAGEFOOTER%--></td>");
   buffer = InsertFooter(engine, page, buffer);
   std::string usedStyles;
   buffer = outsideServices().InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder, usedStyles);
@@ -188,8 +185,7 @@ void FinishArtScripts(TWebTemplate& engine) {
     ReplaceFirstIn(buffer, responsive, "<script src=\"../script.responsive.js\"></script>");
   }
   if (settings.WEBTEMPLATE_ART_V4) {
-    ReplaceFirstIn(buffer, "<div class=\"art-shapes\"><!--cti_0-->",
-                          "<div class=\"art-shapes-replaced\"><!--cti_0-->");
+    ReplaceFirstIn(buffer, "<div class=\"art-shapes\"><!--cti_0-->", "<div class=\"art-shapes-replaced\"><!--cti_0-->");
   }
 }
 

@@ -10,9 +10,9 @@ namespace vlm {
 class TWebTemplate;
 
 struct PageBackground {
-  std::string contentBlock;      // the frame's content block, changed
-  std::string pageBgStyle;       // style for "<div id=\"page_bg\">", "" for none
-  std::string footerCellStyle;   // attribute text of the footer cell, open quote included
+  std::string contentBlock;     // the frame's content block, changed
+  std::string pageBgStyle;      // style for "<div id=\"page_bg\">", "" for none
+  std::string footerCellStyle;  // attribute text of the footer cell, open quote included
 };
 
 // BodyTag is the page's own body tag; ContentBlock the frame's part from

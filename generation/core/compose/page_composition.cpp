@@ -73,7 +73,8 @@ ComposedPage DescribePage(TWebTemplate& engine) {
 }  // namespace
 
 ComposeTest::ComposeTest(Dataset& pages)
-    : id(pages.FieldByName("W_ID").Index()), type(pages.FieldByName("W_PAGETYPE").Index()),
+    : id(pages.FieldByName("W_ID").Index()),
+      type(pages.FieldByName("W_PAGETYPE").Index()),
       changed(ColumnNumber(pages, "W_CHANGED")) {}
 
 bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all, const ComposeTest& test) {
@@ -147,9 +148,9 @@ std::string PageRelativePath(const ComposedPage& page) { return "../" + page.scr
 
 void ParseComposedPage(TWebTemplate& engine, const ComposedPage& page, bool withoutFrame) {
   TPageParser parser(engine.dataset, engine.lookup);
-  engine.pageBuffer = parser.ParsePage(withoutFrame, engine.pageBuffer, engine.workingFrame.headScripts,
-                                       page.language, page.category, engine.pageFolder, engine.webFolders,
-                                       engine.currentType, engine.currentId);
+  engine.pageBuffer =
+      parser.ParsePage(withoutFrame, engine.pageBuffer, engine.workingFrame.headScripts, page.language, page.category,
+                       engine.pageFolder, engine.webFolders, engine.currentType, engine.currentId);
 }
 
 namespace {

@@ -54,10 +54,10 @@ std::string GetPageHead(TWebTemplate& engine, const std::string& category) {
   if (engine.settings.WEBTEMPLATE_ART_V4_RESP) {
     const std::string prefix = engine.pageFolder.empty() ? "" : "../";
     ReplaceFirstIn(head, "rel=\"stylesheet\">",
-                        std::string("rel=\"stylesheet\">") + kCrLf + "<link rel=\"stylesheet\" href=\"" + prefix +
-                            "style.responsive.css\" media=\"all\">" + kCrLf +
-                            "<meta name=\"viewport\" content=\"initial-scale = 1.0, maximum-scale = 1.0, "
-                            "user-scalable = no, width = device-width\">");
+                   std::string("rel=\"stylesheet\">") + kCrLf + "<link rel=\"stylesheet\" href=\"" + prefix +
+                       "style.responsive.css\" media=\"all\">" + kCrLf +
+                       "<meta name=\"viewport\" content=\"initial-scale = 1.0, maximum-scale = 1.0, "
+                       "user-scalable = no, width = device-width\">");
   }
   return head;
 }

@@ -76,8 +76,8 @@ std::string LinksFromRoot(std::string_view html, std::vector<std::string> names)
   size_t copied = 0;
   for (size_t up = FindText(html, "../"); up != std::string_view::npos; up = FindText(html, "../", up + 1)) {
     const std::string_view before = html.substr(0, up);
-    const bool drop = before.ends_with('"') ||
-                      ((before.ends_with('\'') || before.ends_with("url(")) && folders.At(html, up + 3));
+    const bool drop =
+        before.ends_with('"') || ((before.ends_with('\'') || before.ends_with("url(")) && folders.At(html, up + 3));
     if (!drop) continue;
     if (out.empty()) out.reserve(html.size());
     out.append(html, copied, up - copied);

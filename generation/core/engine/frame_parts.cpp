@@ -19,7 +19,6 @@ std::string QuotedAttribute(const std::string& tag, const std::string& attribute
   return tag.substr(at, close + 1 - at);
 }
 
-
 }  // namespace
 
 std::string SelectCategoryBlock(const std::string& section, const std::string& category) {
@@ -39,8 +38,8 @@ std::string WrapInBackgroundTable(const std::string& bodyTag, const std::string&
 }
 
 bool IsHeadedExternalPage(const TWebIni& settings, Dataset& page, const std::string& frame) {
-  return settings.PAGEHEADERSON && !FieldTextOrEmpty(page, "W_NAME").empty() && !FieldTextOrEmpty(page, "W_EXTERNLINK").empty() &&
-         (frame.empty() || frame == "_main");
+  return settings.PAGEHEADERSON && !FieldTextOrEmpty(page, "W_NAME").empty() &&
+         !FieldTextOrEmpty(page, "W_EXTERNLINK").empty() && (frame.empty() || frame == "_main");
 }
 
 }  // namespace vlm

@@ -21,9 +21,9 @@ std::string CloseFirstImageTag(const std::string& header) {
 std::string GetPageHeaderTemplate(const TWebIni& settings, const std::string& templateFolder,
                                   const std::string& programFolder) {
   const std::string word = GetField("left|center|right|", settings.PAGEHEADERSALIGN + 1);
-  std::string header = GetSiteIniSection(templateFolder, programFolder,
-                                         settings.USETEXTPHEADERS ? "PAGEHEADERTEXT" : "PAGEHEADER",
-                                         settings.userTemplateFolder);
+  std::string header =
+      GetSiteIniSection(templateFolder, programFolder, settings.USETEXTPHEADERS ? "PAGEHEADERTEXT" : "PAGEHEADER",
+                        settings.userTemplateFolder);
   if (settings.IsXhtml()) header = CloseFirstImageTag(header);
   if (PosText("align=\"", header) > 0) {
     const std::string value = ExtractBetween(header, "align=\"", "\"");

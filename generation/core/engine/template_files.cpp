@@ -17,9 +17,7 @@ std::string SectionOfFile(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-std::string SharedTemplateFolder(const std::string& programFolder) {
-  return programFolder + "webtemplates/___shared/";
-}
+std::string SharedTemplateFolder(const std::string& programFolder) { return programFolder + "webtemplates/___shared/"; }
 
 std::string FindTemplateFile(const std::string& programFolder, const std::string& templateFolder,
                              const std::string& fileName, const std::string& projectFolder) {

@@ -27,7 +27,7 @@ struct TWebTemplateState {
   std::string pageFolder;  // "" for the root
   std::string pageBuffer;
   std::string pageCss;
-  std::string menuFolder;  // the current language's folder under tempmenus/
+  std::string menuFolder;       // the current language's folder under tempmenus/
   std::string currentLanguage;  // as page records keep it
   std::string startSplitText;
   std::string menuSelectorText;

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kScriptOpen = "<script type=\"text/javascript\">";
 constexpr const char* kStyleOpen = "<style type=\"text/css\">";
 
-
 // Texts collected once each, in the order first met.
 class OnceList {
  public:
@@ -91,9 +90,9 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
   const std::string prefix = pageFolder.empty() ? "" : "../";
   if (pageType == page_type::kHtmlEditor && contentBuilder)
     ReplaceFirstIn(page, kScriptsMarker,
-                        "<link href=\"" + prefix +
-                            "contentbuilder/assets/default/content.css\" rel=\"stylesheet\" type=\"text/css\">\r\n" +
-                            kScriptsMarker);
+                   "<link href=\"" + prefix +
+                       "contentbuilder/assets/default/content.css\" rel=\"stylesheet\" type=\"text/css\">\r\n" +
+                       kScriptsMarker);
 
   const char* regionEnd = Contains(page, kEndScriptsMarker) ? kEndScriptsMarker : "</head>";
   const std::string region = ExtractBetweenCS(page, kScriptsMarker, regionEnd);
@@ -107,7 +106,7 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
 
   if (!parts.styles.empty())
     ReplaceFirstIn(page, kScriptsMarker,
-                        std::string(kScriptsMarker) + "\r\n" + kStyleOpen + "\r\n" + parts.styles + "</style>\r\n");
+                   std::string(kScriptsMarker) + "\r\n" + kStyleOpen + "\r\n" + parts.styles + "</style>\r\n");
   if (!parts.scripts.text().empty())
     page = InsertIntoPageHead(page, std::string(kScriptOpen) + "\r\n" + parts.scripts.text() + "</script>\r\n", {});
   if (!parts.links.text().empty()) ReplaceFirstIn(page, "<meta name=", parts.links.text() + "\r\n<meta name=");

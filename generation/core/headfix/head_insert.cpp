@@ -9,8 +9,6 @@
 namespace vlm {
 namespace {
 
-
-
 bool LoadsJquery(const std::string& block) { return Contains(block, "jquery.js") || Contains(block, "jquery.min.js"); }
 
 std::string RootRelative(std::string block) {

@@ -184,7 +184,8 @@ std::string RunWhenParsed(const std::string& code) {
   // The code runs once the page is parsed, when a listener it adds for that
   // moment would never be called: such a listener runs at once instead.
   std::string body = code;
-  for (const char* waits : {"document.addEventListener(\"DOMContentLoaded\",", "document.addEventListener('DOMContentLoaded',"})
+  for (const char* waits :
+       {"document.addEventListener(\"DOMContentLoaded\",", "document.addEventListener('DOMContentLoaded',"})
     body = ReplaceAll(body, waits, "(function(run){run();})(");
   return "\r\n" + std::string(kRunWhenParsed) + "\r\n" + body + "\r\n" + GlobalExports(code) + "});\r\n";
 }
@@ -248,8 +249,7 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
           page.replace(script.openEnd, script.closeStart - script.openEnd, RunWhenParsed(code));
         break;
       }
-      case ScriptKind::kOther:
-        break;
+      case ScriptKind::kOther: break;
     }
   }
   return page;

@@ -15,7 +15,6 @@ std::string Param(const std::string& link, const std::string& key) {
   return ExtractBetween(link, "&" + key + "=", "&");
 }
 
-
 bool IsPositiveNumber(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;
   for (char c : s)

@@ -210,7 +210,8 @@ std::string ExpandPageMacros(const std::string& html, const PageMacroRequest& r)
     text = RelocateRelativePaths(text, "../" + r.pageFolder, false, r.pageType);
   text = BodyOnly(text);
   outside.DetectUsedBlocks(text);
-  if (ini && Contains(text, "class=\"ul_")) EditSettingsAfterPage(*ini, [](TWebIni& edited) { edited.CSS_USELIST = true; });
+  if (ini && Contains(text, "class=\"ul_"))
+    EditSettingsAfterPage(*ini, [](TWebIni& edited) { edited.CSS_USELIST = true; });
   text = AddPageRules(std::move(text), s);
   text = MoveCarriers(std::move(text), s);
   text = AddExtraCss(std::move(text), s);

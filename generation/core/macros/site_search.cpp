@@ -30,8 +30,8 @@ std::string SearchButton(const TWebIni& ini, const std::string& label) {
   const std::string& buttonHtml = projectValues().buttonHtml;
   if (buttonHtml.empty() || !ini.SEARCH_CSS_BUTTON) {
     if (!ini.INPUT_CLASS.empty())
-      return "<input class=\"" + HtmlAttributeValue(ini.INPUT_CLASS) + "\" id=\"search_button\" type=\"submit\" value=\"" +
-             HtmlAttributeValue(label) + "\"" + tagEnd;
+      return "<input class=\"" + HtmlAttributeValue(ini.INPUT_CLASS) +
+             "\" id=\"search_button\" type=\"submit\" value=\"" + HtmlAttributeValue(label) + "\"" + tagEnd;
     if (ini.SEARCH_VISUAL) return "<input id=\"search_button\" type=\"submit\" value=\"\"" + tagEnd;
     return "<input id=\"search_button\" type=\"submit\" value=\"" + HtmlAttributeValue(label) + "\"" + tagEnd;
   }
@@ -52,7 +52,8 @@ void NoteSearchUsed(TWebIni& settings) {
 }
 
 std::string HiddenInput(const std::string& name, const std::string& value) {
-  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + HtmlAttributeValue(value) + "\"" + projectOutputValues().tagEnd;
+  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + HtmlAttributeValue(value) + "\"" +
+         projectOutputValues().tagEnd;
 }
 
 std::string ExpandSiteSearchMacro(const std::string& html, const std::string& language, const std::string& pageFolder,

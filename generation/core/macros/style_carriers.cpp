@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kScriptOpen = "<script type=\"text/javascript\">";
 
-
 // Cuts From … To (markers included) out of Block; "" when either is missing.
 std::string CutOut(std::string& block, const std::string& from, const std::string& to, bool anyCase) {
   std::string part =

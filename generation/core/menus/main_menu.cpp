@@ -20,22 +20,15 @@ Menu Builder(TWebTemplate& engine, bool progress) {
 MainMenuKind ChooseMainMenuKind(TWebTemplate& engine) {
   TWebIni& settings = engine.settings;
   switch (engine.templateType) {
-    case 1:
-      settings.SPACESAVINGMENUS = false;
-      return MainMenuKind::Split;
+    case 1: settings.SPACESAVINGMENUS = false; return MainMenuKind::Split;
     case 2:
       if (settings.WEBTEMPLATE_ART && (settings.SPACESAVINGMENUS || settings.WEBTEMPLATE_ART_V3)) {
         return MainMenuKind::CombinedSpaceSavingArty;
       }
       return settings.SPACESAVINGMENUS ? MainMenuKind::CombinedSpaceSaving : MainMenuKind::Combined;
-    case 4:
-      settings.SPACESAVINGMENUS = false;
-      return MainMenuKind::DropDown;
-    case 7:
-      settings.SPACESAVINGMENUS = false;
-      return MainMenuKind::SplitTwo;
-    default:
-      return MainMenuKind::None;
+    case 4: settings.SPACESAVINGMENUS = false; return MainMenuKind::DropDown;
+    case 7: settings.SPACESAVINGMENUS = false; return MainMenuKind::SplitTwo;
+    default: return MainMenuKind::None;
   }
 }
 
@@ -47,8 +40,7 @@ MainMenu BuildMainMenu(TWebTemplate& engine, MainMenuKind kind, const MainMenuRe
   const std::string& output = request.outputPath;
   const bool progress = request.progress;
   switch (kind) {
-    case MainMenuKind::None:
-      break;
+    case MainMenuKind::None: break;
     case MainMenuKind::Split:
       Builder<TSplitTemplateMenu>(engine, progress).Build(language, output, result.menu, result.startSplit);
       break;
@@ -56,18 +48,14 @@ MainMenu BuildMainMenu(TWebTemplate& engine, MainMenuKind kind, const MainMenuRe
       Builder<TSplitTwoTemplateMenu>(engine, progress)
           .Build(language, output, result.menu, result.categoryArray, result.startSplit);
       break;
-    case MainMenuKind::Combined:
-      Builder<TCombineTemplateMenu>(engine, progress).Build(language, result.menu);
-      break;
+    case MainMenuKind::Combined: Builder<TCombineTemplateMenu>(engine, progress).Build(language, result.menu); break;
     case MainMenuKind::CombinedSpaceSaving:
       Builder<TCombineSpaceSavingTemplateMenu>(engine, progress).Build(language, page, output, result.menu);
       break;
     case MainMenuKind::CombinedSpaceSavingArty:
       Builder<TCombineSpaceSavingArtyTemplateMenu>(engine, progress).Build(language, page, output, result.menu);
       break;
-    case MainMenuKind::DropDown:
-      Builder<TDropDownTemplateMenu>(engine, progress).Build(language, result.menu);
-      break;
+    case MainMenuKind::DropDown: Builder<TDropDownTemplateMenu>(engine, progress).Build(language, result.menu); break;
   }
   return result;
 }

@@ -18,7 +18,7 @@ struct MainMenuRequest {
 };
 
 struct MainMenu {
-  bool built = false;         // false: the template type has no builder
+  bool built = false;  // false: the template type has no builder
   std::string menu;
   std::string categoryArray;  // type 7: what "%CAT_ARRAY%" becomes
   std::string startSplit;     // types 1 and 7: the engine's start-split text

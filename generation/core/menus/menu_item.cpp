@@ -16,7 +16,6 @@
 namespace vlm {
 namespace {
 
-
 std::string ItemLink(const TWebIni& settings, const std::string& given) {
   std::string link = given;
   if (settings.HIDEINDEXURL) {

@@ -20,17 +20,14 @@ LinkKind LinkKindOf(int pageType) {
     case page_type::kOnlineEditable:
     case page_type::kLogin:
     case page_type::kShop:
-    case page_type::kCatalog:
-      return LinkKind::kPageFolderLink;
+    case page_type::kCatalog: return LinkKind::kPageFolderLink;
     case page_type::kCalendar:
     case page_type::kBlog:
     case page_type::kPhotoblog:
     case page_type::kPodcast:
     case page_type::kGuestbook:
-    case page_type::kSurvey:
-      return LinkKind::kScriptFolderLink;
-    default:
-      return LinkKind::kPage;
+    case page_type::kSurvey: return LinkKind::kScriptFolderLink;
+    default: return LinkKind::kPage;
   }
 }
 

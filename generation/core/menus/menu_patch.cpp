@@ -95,10 +95,10 @@ MenuBlocks NewBlocks(PatchContext& context, const MenuBlocks& old, int type) {
   }
   if (!old.subSub.empty()) {
     const int pageId = PageIdOf(pages);
-    fresh.subSub = "<!--ssmenu-->" +
-                   BuildSubSubMenu(pages, engine.settings, engine.projectFolder, context.subSubTag,
-                                   context.subSubDisabledTag) +
-                   "<!--/ssmenu-->";
+    fresh.subSub =
+        "<!--ssmenu-->" +
+        BuildSubSubMenu(pages, engine.settings, engine.projectFolder, context.subSubTag, context.subSubDisabledTag) +
+        "<!--/ssmenu-->";
     LocatePage(pages, pageId);
   }
   if (engine.settings.SPACESAVINGMENUS && framePage) {

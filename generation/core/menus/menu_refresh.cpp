@@ -26,8 +26,7 @@ std::string FirstCategoryOf(Dataset& pages, const std::string& language) {
   return {};
 }
 
-void RecordMenuBuildTime(TWebIni& settings, const std::string& language,
-                         std::chrono::system_clock::time_point start) {
+void RecordMenuBuildTime(TWebIni& settings, const std::string& language, std::chrono::system_clock::time_point start) {
   const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(appClock().Now() - start).count();
   settings.MENUBUILD_TIME = static_cast<int>(elapsed % 3600);
   const std::string entry = language + "|";

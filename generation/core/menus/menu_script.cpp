@@ -10,7 +10,6 @@
 namespace vlm {
 namespace {
 
-
 // The script key's text form by template type: type 6 templates name their
 // scripts after type 5.
 struct KeyRename {
@@ -37,8 +36,8 @@ std::string ScriptKey(const TWebTemplate& engine, const std::string& marker) {
 
 std::string ArtScript(const TWebTemplate& engine) {
   const TWebIni& settings = engine.settings;
-  std::string script = GetSiteIniSection(engine.templateFolder, engine.programFolder, "DROPDOWN-ANIM-TEXT_JQUERY",
-                                         engine.projectFolder);
+  std::string script =
+      GetSiteIniSection(engine.templateFolder, engine.programFolder, "DROPDOWN-ANIM-TEXT_JQUERY", engine.projectFolder);
   if (settings.WEBTEMPLATE_ART) {
     const std::string menuClass = settings.WEBTEMPLATE_ART_V3 ? "hmenu" : "menu";
     ReplaceFirstIn(script, "#mmenu", "." + settings.ART_PREFIX + menuClass);
@@ -50,7 +49,7 @@ std::string ArtScript(const TWebTemplate& engine) {
 // marked as character data.
 std::string FormatScript(std::string script, bool xhtml) {
   ReplaceFirstIn(script, "<script type=\"text/javascript\"><!--",
-                        std::string("<script type=\"text/javascript\">") + kCrLf + "<!--");
+                 std::string("<script type=\"text/javascript\">") + kCrLf + "<!--");
   ReplaceFirstIn(script, "//--></script>", std::string("//-->") + kCrLf + "</script>");
   if (xhtml) {
     if (script.find("<!--[if") == std::string::npos) ReplaceFirstIn(script, "<!--", "/* <![CDATA[ */");

@@ -15,12 +15,15 @@
 namespace vlm {
 namespace {
 
-
 // Closes the block's tags for XHTML without breaking comments and scripts.
 std::string CloseMetaTags(std::string meta) {
   static constexpr const char* kSteps[][2] = {
-      {">", "/>"},          {"//>", "/>"},          {"--/>", "-->"},
-      {"javascript\"/>", "javascript\">"}, {"</script/>", "</script>"}, {"/></script>", "></script>"},
+      {">", "/>"},
+      {"//>", "/>"},
+      {"--/>", "-->"},
+      {"javascript\"/>", "javascript\">"},
+      {"</script/>", "</script>"},
+      {"/></script>", "></script>"},
   };
   for (const auto& step : kSteps) ReplaceAllIn(meta, step[0], step[1]);
   return meta;

@@ -25,7 +25,6 @@
 namespace vlm {
 namespace {
 
-
 bool Mentions(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;
 }
@@ -39,9 +38,9 @@ std::string LoadTemplatePage(const TWebTemplate& engine, std::string templatePat
   const std::string framed = FileFolderOf(templatePath) + "nf_" + RemoveFileExt(FileNameOf(templatePath)) + ".html";
   if (IsFile(framed)) templatePath = framed;
   const bool introPage = Mentions(templatePath, "i.html");
-  std::string text = introPage ? LoadTextFile(outputPath)
-                               : RewriteTemplateImagePaths(LoadTextFile(templatePath), templatePath,
-                                                           engine.projectFolder);
+  std::string text = introPage
+                         ? LoadTextFile(outputPath)
+                         : RewriteTemplateImagePaths(LoadTextFile(templatePath), templatePath, engine.projectFolder);
   if (!introPage && !Mentions(templatePath, "noframes")) text = ApplyMetaSection(engine, text, language);
   return text;
 }

@@ -4,9 +4,7 @@
 
 namespace vlm {
 
-bool IsWholeTypedColour(std::string_view text) {
-  return text.size() == 6 || LowerAscii(text) == "none";
-}
+bool IsWholeTypedColour(std::string_view text) { return text.size() == 6 || LowerAscii(text) == "none"; }
 
 std::string JoinMobileColours(const std::vector<std::string>& texts) {
   std::string list;

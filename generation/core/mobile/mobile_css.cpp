@@ -25,7 +25,8 @@ struct MobileElementCss {
   const char* fallback;
 };
 
-constexpr const char* kMenuBackground = "border-top:1px solid #515151;border-bottom:1px solid #1b1b1b;background:#3a3a3a;";
+constexpr const char* kMenuBackground =
+    "border-top:1px solid #515151;border-bottom:1px solid #1b1b1b;background:#3a3a3a;";
 constexpr const char* kMenuHover = "background:#222222;border-top:1px solid #222222;border-bottom:1px solid #222222;";
 constexpr const char* kTitleCss =
     "text-align:center;margin: 0 37px;color:#FFFFFF;font: bold 20px/44px Arial, Helvetica, sans-serif;"
@@ -62,8 +63,7 @@ constexpr MobileElementCss kElements[] = {
 };
 
 std::string FillColours(std::string text, const std::string& colours, std::initializer_list<int> fields) {
-  for (int field : fields)
-    ReplaceAllIn(text, "%COLOR" + std::to_string(field) + "%", GetField(colours, field));
+  for (int field : fields) ReplaceAllIn(text, "%COLOR" + std::to_string(field) + "%", GetField(colours, field));
   return text;
 }
 
@@ -107,8 +107,8 @@ std::string BuildMobileMenuCss(TWebIni& settings, const std::string& elementCss)
   const std::string colour = SafeIconColour(settings.MOBILE_ICONS_COLOR);
   ReplaceAllIn(css, "%hamburger%", ColoredSvgBase64("hamburger.svg", colour));
   ReplaceAllIn(css, "%search%", ColoredSvgBase64("search.svg", colour));
-  settings.MOBILECSS_USEDGOOGLEFONTS = TWEbFonts::FindGoogleFontsInCss(css, settings.MOBILECSS_USEDGOOGLEFONTS,
-                                                                      SharedTemplateFolder(ProgramFolder()));
+  settings.MOBILECSS_USEDGOOGLEFONTS =
+      TWEbFonts::FindGoogleFontsInCss(css, settings.MOBILECSS_USEDGOOGLEFONTS, SharedTemplateFolder(ProgramFolder()));
   return css;
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kIphoneMarker = "<!--iphone_detection-->";
 constexpr const char* kScreenMarker = "<!--mobile_detection-->";
 
-
 // Script, blog, shop and lister pages have no mobile page to send visitors to.
 bool HasNoMobilePage(int type) { return IsScriptPageType(type) || IsSubRecordType(type); }
 
@@ -26,7 +25,9 @@ bool HasNoMobilePage(int type) { return IsScriptPageType(type) || IsSubRecordTyp
 
 std::string InsertMobileDetectionScript(const TWebIni& settings, Dataset& page, const std::string& scripts) {
   if (HasNoMobilePage(PageTypeOf(page))) return ReplaceAll(ReplaceAll(scripts, kIphoneMarker, ""), kScreenMarker, "");
-  const char* marker = Contains(scripts, kIphoneMarker) ? kIphoneMarker : Contains(scripts, kScreenMarker) ? kScreenMarker : nullptr;
+  const char* marker = Contains(scripts, kIphoneMarker)   ? kIphoneMarker
+                       : Contains(scripts, kScreenMarker) ? kScreenMarker
+                                                          : nullptr;
   if (!marker) return scripts;
   const std::string section = marker == kIphoneMarker ? "IPHONE_DETECTION" : "SCREEN_DETECTION";
   const std::string mobileName = "i_" + GetPageFileName(page, nullptr, false);

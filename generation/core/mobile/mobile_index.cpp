@@ -72,11 +72,11 @@ void TMobileMenu::LoadTemplates() {
 
 void TMobileMenu::StartLanguage() {
   const std::string language = pages_.FieldByName("W_LANGUAGE").AsString();
-  const std::string block = ReplaceAllNoCase(
-      "<ul class=\"ms_lsitemap\" id=\"lang_" + std::to_string(languageCount_ + 1) +
-          "\"><li class=\"ms_mmenu\"><div class=\"start_mmenu\" onmousedown=\"openmenu(this);\"><span "
-          "class=\"level0\">%MENU_NAME%</span></div></li></ul>",
-      "%MENU_NAME%", HtmlEncode(language));
+  const std::string block =
+      ReplaceAllNoCase("<ul class=\"ms_lsitemap\" id=\"lang_" + std::to_string(languageCount_ + 1) +
+                           "\"><li class=\"ms_mmenu\"><div class=\"start_mmenu\" onmousedown=\"openmenu(this);\"><span "
+                           "class=\"level0\">%MENU_NAME%</span></div></li></ul>",
+                       "%MENU_NAME%", HtmlEncode(language));
   if (languageCount_ > 0) html_ += menuEndBlock_ + "</ul>";
   html_ += block + "\r\n<ul class=\"ms_sitemap\">";
   currentLanguage_ = language;
@@ -99,13 +99,12 @@ std::string TMobileMenu::RecordLink(bool withExternal) {
     if (!external.empty()) return PosText("http", external) == 0 ? "http://" + external : external;
   }
   const std::string file = GetPageMobileState(pages_, false) != 0 ? GetMobilePageLinkName(pages_, &pages_)
-                                                                    : GetPageLinkFileName(pages_, &pages_);
+                                                                  : GetPageLinkFileName(pages_, &pages_);
   return GetPageScriptFolder(pages_, true) + file;
 }
 
 std::string TMobileMenu::UrlValue(const std::string& link) const {
-  if (settings_.INTERNALUSE && link.find("://") == std::string::npos)
-    return EscapeXmlUrl(settings_.COMPANYURL + link);
+  if (settings_.INTERNALUSE && link.find("://") == std::string::npos) return EscapeXmlUrl(settings_.COMPANYURL + link);
   return EscapeXmlUrl(link);
 }
 
@@ -123,8 +122,7 @@ void TMobileMenu::CollapseMenu() {
   html_.replace(start, end + std::string_view(kLastEndMark).size() - start, changed);
   const std::string itemStart = "<li class=\"ms_smenu id_" + lastPageId_ + "\"";
   if (const size_t item = html_.find(itemStart); item != std::string::npos)
-    if (const size_t close = html_.find("</li>", item); close != std::string::npos)
-      html_.erase(item, close + 5 - item);
+    if (const size_t close = html_.find("</li>", item); close != std::string::npos) html_.erase(item, close + 5 - item);
 }
 
 void TMobileMenu::FinishMenu() {
@@ -166,9 +164,10 @@ void TMobileMenu::AddPage() {
   ReplaceAllNoCaseIn(item, "%CHARSET%", "UTF-8");
   ReplaceAllNoCaseIn(item, "%W_ID%", id);
   const std::string description = Trim(description_);
-  const std::string span = description.empty() ? std::string()
-                           : std::string("<span class=\"") + (subPage ? "level3span" : "level1span") + "\">" +
-                                 HtmlEncode(description_) + "</span>";
+  const std::string span = description.empty()
+                               ? std::string()
+                               : std::string("<span class=\"") + (subPage ? "level3span" : "level1span") + "\">" +
+                                     HtmlEncode(description_) + "</span>";
   ReplaceAllNoCaseIn(item, "%DESCRIPTION%", span);
   lastPageId_ = id;
   html_ += item + "\r\n";

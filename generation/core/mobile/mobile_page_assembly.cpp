@@ -52,7 +52,8 @@ std::string ChosenFonts(const std::string& list) { return list == "none" ? std::
 std::string TemplateText(const TWebIni& settings, Dataset& pages, const MobilePageTarget& target) {
   if (target.pageType == page_type::kFooter) return PageSection(settings, "MOBILE_PAGE_FOOTER");
   if (!settings.MOBILE_V20) return PageSection(settings, "MOBILE_PAGE");
-  const std::string own = settings.ProjectFolder() + "template_user/i_noframes" + std::to_string(target.pageId) + ".html";
+  const std::string own =
+      settings.ProjectFolder() + "template_user/i_noframes" + std::to_string(target.pageId) + ".html";
   if (PathExists(own)) return LoadTextFile(own);
   auto showMenu = pages.FindField("W_SHOWMENU");
   if (showMenu && !showMenu->IsNull() && !showMenu->AsBoolean())
@@ -138,7 +139,7 @@ std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, con
   std::string head = CanonicalLink(settings, target) + ExtractBetween(body, "<head>", "</head>");
   if (settings.HTML_OUTPUT != "HTML5") {
     ReplaceFirstIn(head, "<meta http-equiv=\"content-type\"  content=\"text/html; charset=UTF-8\" />",
-                        "<meta charset=\"UTF-8\">");
+                   "<meta charset=\"UTF-8\">");
     return ReplaceFirst(page, "%HEAD%", head);
   }
   auto opening = [](const std::string& text) {
@@ -173,9 +174,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   const std::string pageCss = settings.MOBILE_V20 && pages.FindField("W_MOBILECSS")
                                   ? ExtractBetween(FieldTextOrEmpty(pages, "W_MOBILECSS"), "<css>", "</css>")
                                   : std::string();
-  const int languageIndex = target.pageType == page_type::kIntro
-                                ? 0
-                                : settings.GetLanguageIndex(target.language);
+  const int languageIndex = target.pageType == page_type::kIntro ? 0 : settings.GetLanguageIndex(target.language);
   const std::string footer = footerPage ? std::string() : FooterText(settings, languageIndex);
   ReplaceAllIn(page, "%W_ID%", std::to_string(target.pageId));
   ReplaceAllIn(page, "%ROOT%", target.isRoot ? "1" : "0");
@@ -215,8 +214,8 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   ReplaceFirstIn(page, "%TITLE%", HtmlEncode(title));
   const bool editable = Contains(body, "<a href=\"?type=edarea");
   if (editable)
-    page = ConvertEditableAreas(page, {target.pageId, target.pageType, target.folder}, settings,
-                                settings.ProjectFolder());
+    page =
+        ConvertEditableAreas(page, {target.pageId, target.pageType, target.folder}, settings, settings.ProjectFolder());
 
   const std::string headTop = PageSection(settings, "MOBILE_HEAD_TOP", true);
   const std::string headBottom = PageSection(settings, "MOBILE_HEAD_BOTTOM", true);

@@ -32,8 +32,7 @@ constexpr const char* kMobileScreenMarker = "<!--mobile_detection-->";
 // The record's target; a page without a language takes the site's first.
 MobilePageTarget EditedTarget(const TWebIni& settings, Dataset& pages) {
   MobilePageTarget target = MobilePageTargetOf(settings, pages);
-  if (Trim(target.language).empty())
-    target.language = settings.GetLanguageName(1);
+  if (Trim(target.language).empty()) target.language = settings.GetLanguageName(1);
   return target;
 }
 
@@ -93,8 +92,10 @@ std::string ScriptsWithMobileDetection(const std::string& scripts, int detection
 void StoreMobileMenuOption(Dataset& page, int item) {
   auto field = page.FindField("W_MOBILEON");
   if (!field) return;
-  if (item == 1 || item == 2) field->SetBoolean(item == 1);
-  else field->Clear();
+  if (item == 1 || item == 2)
+    field->SetBoolean(item == 1);
+  else
+    field->Clear();
 }
 
 TColor GetMobileEditorColor(const TWebIni& settings, Dataset& page) {

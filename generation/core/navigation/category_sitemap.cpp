@@ -86,8 +86,8 @@ std::string BuildCategorySitemap(bool allMenus, const std::string& html, const s
     else
       entries += "<span class=\"rvts" + std::to_string(place.style) + "\">" + LineHtml(name) + "</span>" + lineEnd;
   }
-  const std::string block = "<!--" + std::string(horizontal ? "SM-CT-HOR" : "SM-CT-VER") + "-->" + entries +
-                            "<!--/SM-END-->";
+  const std::string block =
+      "<!--" + std::string(horizontal ? "SM-CT-HOR" : "SM-CT-VER") + "-->" + entries + "<!--/SM-END-->";
   std::string page;
   if (place.inParagraph) {
     const std::string copy = ReplaceFirst(AlignedParagraph(place.paragraph), macro, block);

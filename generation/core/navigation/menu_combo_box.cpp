@@ -45,8 +45,8 @@ std::string BuildMenuComboBox(bool allMenus, bool withSubPages, int pageId, int 
     if (subPage && !withSubPages) continue;
     const bool selected = pageId > 0 && ParseInt(GetField(line, 12), 0) == pageId;
     pending += std::string("<option ") + (selected ? "selected=\"selected\" " : "") + "value=\"" +
-               HtmlAttributeValue(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") + LineHtml(name) +
-               "</option>";
+               HtmlAttributeValue(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") +
+               LineHtml(name) + "</option>";
   }
   flush();
   return out + "</select>\r\n";

@@ -8,7 +8,6 @@
 namespace vlm {
 namespace {
 
-
 void ExpandMenuComboBoxes(const std::string& language, const std::string& pageFolder, int pageType, int pageId,
                           std::string& html) {
   const std::string projectFolder = OpenNavigationProject().folder;
@@ -21,7 +20,7 @@ void ExpandMenuComboBoxes(const std::string& language, const std::string& pageFo
   if (macro.empty()) macro = "%MENU-COMBOBOX(";
   const int size = ParseInt(ExtractBetweenCS(macro, "%MENU-COMBOBOX(", ")%"), 1);
   ReplaceAllNoCaseIn(html, macro,
-                          BuildMenuComboBox(true, true, pageId, pageType, size, projectFolder, pageFolder, language));
+                     BuildMenuComboBox(true, true, pageId, pageType, size, projectFolder, pageFolder, language));
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ std::string XhtmlBreaks(const std::string& text, const TWebIni& settings) {
 }
 
 std::vector<std::string> VisibleLines(const std::string& projectFolder, const SitemapRequest& request) {
-  std::vector<std::string> lines =
-      SitemapLines(projectFolder, request.language, request.allMenus, request.pageId);
+  std::vector<std::string> lines = SitemapLines(projectFolder, request.language, request.allMenus, request.pageId);
   std::erase_if(lines, [&](const std::string& line) { return IsHiddenInSitemap(line, !request.language.empty()); });
   return lines;
 }
@@ -122,7 +121,8 @@ std::string BuildSitemap(const std::string& html, const SitemapRequest& request)
       const bool subPage = IsSubPageLine(line);
       if (subPage && !request.withSubPages) continue;
       if (subPage) pending += name == "VERTICAL" ? "&nbsp;&nbsp;" : "&nbsp;";
-      const std::string entry = SitemapItem(item, SitemapLink(GetField(line, 2), request.pageFolder), GetField(line, 1));
+      const std::string entry =
+          SitemapItem(item, SitemapLink(GetField(line, 2), request.pageFolder), GetField(line, 1));
       pending += entry;
       columns.Add(entry);
     }
@@ -142,8 +142,7 @@ std::string BuildAlphabeticSitemap(const std::string& html, const SitemapRequest
   const MacroArgument macro = FindMacro(html, "%ABSITEMAP(");
   if (!project || !macro.found) return html;
   const TWebIni& settings = *project.settings;
-  const std::string argument =
-      ReplaceAll(ReplaceAll(ReplaceAll(macro.text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
+  const std::string argument = ReplaceAll(ReplaceAll(ReplaceAll(macro.text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
   std::string letterBlock = GetField(argument, 1);
   if (letterBlock.empty()) letterBlock = TemplateBlock(settings, "ABSITEMAP_CAT");
   letterBlock = Styled(letterBlock, request.categoryStyle);

@@ -15,7 +15,8 @@ bool HasVisibleSubpages(Dataset& pages) {
   pages.Next();
   while (!pages.Eof() && MenuLevelOf(pages) == 2) pages.Next();
   while (!pages.Eof() && MenuLevelOf(pages) == 1 && IsPageLeftOutOfMenus(pages)) pages.Next();
-  const bool visible = !pages.Eof() && MenuLevelOf(pages) == 1 && PageIdOf(pages) != pageId && !IsPageLeftOutOfMenus(pages);
+  const bool visible =
+      !pages.Eof() && MenuLevelOf(pages) == 1 && PageIdOf(pages) != pageId && !IsPageLeftOutOfMenus(pages);
   LocatePage(pages, pageId);
   return visible;
 }

@@ -31,13 +31,11 @@
 namespace vlm {
 namespace {
 
-
 // Shop and cart pages close their own footer element around the page end.
 bool ClosesFooterAtBody(int pageType) {
   using namespace page_type;
   return pageType == kShop || pageType == kShopCategories || pageType == kCatalog || pageType == kCatalogCategories;
 }
-
 
 }  // namespace
 
@@ -81,7 +79,8 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   areaExpanded = false;
   ExpandAreas();
   if (Contains(html, "<g:plusone")) {
-    const std::string script = "<script type=\"text/javascript\" src=\"" + std::string(kPlusOneScriptUrl) + "\"></script>";
+    const std::string script =
+        "<script type=\"text/javascript\" src=\"" + std::string(kPlusOneScriptUrl) + "\"></script>";
     html = InsertIntoPageHead(html, script, {.atScriptsMarker = true});
   }
   ReplaceAllIn(html, "%W_ID%", std::to_string(pageId));
@@ -105,9 +104,9 @@ void TPageParser::ApplyTemplateImages() {
   if (Contains(html, "<!--%PageHeaderExt%-->")) {
     std::string header;
     if (pageType != page_type::kIntro && pageType != page_type::kFooter) {
-      header = MakePageHeaderImage(
-          *settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
-          {.force = settings->REFRESHALL, .refresh = false, .headerText = {}, .imageSettings = {}});
+      header =
+          MakePageHeaderImage(*settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
+                              {.force = settings->REFRESHALL, .refresh = false, .headerText = {}, .imageSettings = {}});
     }
     ReplaceFirstIn(html, "<!--%PageHeaderExt%-->", header);
   }
@@ -128,7 +127,8 @@ void TPageParser::ApplyTemplateImages() {
 void TPageParser::ApplyFinishingPasses() {
   const OutsideServices::MediaFolders folders{settings->ProjectFolder(), settings->projectTemplateFolder,
                                               ProgramFolder()};
-  if (needsSwfObject || Contains(settings->TEMPLATE_EDIMA, "<id>2</id>") || Contains(settings->TEMPLATE_EDIMA, "<id>3</id>") ||
+  if (needsSwfObject || Contains(settings->TEMPLATE_EDIMA, "<id>2</id>") ||
+      Contains(settings->TEMPLATE_EDIMA, "<id>3</id>") ||
       (settings->WEBTEMPLATE_ART && Contains(html, "swfobject.registerObject")) || Contains(html, "swfobject.embedSWF"))
     html = outsideServices().InsertSwfObjectScript(html, folders, folder.empty());
 

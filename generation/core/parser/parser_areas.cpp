@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kAreaStart = "<!--%area(";
 constexpr std::string_view kAreaEnd = ")%-->";
 
-
 // The value after Key in a randomizer's settings, up to the next "&".
 std::string SettingValue(const std::string& settingsText, const std::string& key) {
   return ExtractBetweenCS(settingsText, key, "&", "", false);
@@ -97,8 +96,8 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   OutsideServices& services = outsideServices();
   std::string output;
   if ((!pageCategory.empty() && Contains(categories, "|" + pageCategory + "|")) || Contains(categories, pageKey)) {
-    output = services.BuildRandomizerOutput(randomizer, pageCategory, pageKey, pagePath, css, areaExpanded,
-                                            needsSwfObject);
+    output =
+        services.BuildRandomizerOutput(randomizer, pageCategory, pageKey, pagePath, css, areaExpanded, needsSwfObject);
   } else {
     ReplaceAllIn(categories, "||", "|" + pageLanguage + "|");
     if (!pageLanguage.empty() && Contains(categories, "|" + pageLanguage + "|"))

@@ -55,11 +55,11 @@ void TPageParser::CleanEditorHtml() {
 void TPageParser::ExpandLinkToAdmin() {
   ReplaceAllIn(html, "%link_to_admin%", "%LINK_TO_ADMIN%");
   if (html.find("%LINK_TO_ADMIN%") == std::string::npos) return;
-  const std::string url = rootPrefix + "documents/centraladmin.php?pageid=" +
-                          std::to_string(GetMainPageId(lookup_, pageType, pageId)) + "&amp;indexflag=index";
+  const std::string url =
+      rootPrefix + "documents/centraladmin.php?pageid=" + std::to_string(GetMainPageId(lookup_, pageType, pageId)) +
+      "&amp;indexflag=index";
   if (settings->MYSQL_ENABLED) {
-    ReplaceAllIn(html, "href=\"%LINK_TO_ADMIN%\"",
-                      "href=\"javascript:void(0);\" onclick=\"adminLink('" + url + "')\"");
+    ReplaceAllIn(html, "href=\"%LINK_TO_ADMIN%\"", "href=\"javascript:void(0);\" onclick=\"adminLink('" + url + "')\"");
   }
   ReplaceAllIn(html, "%LINK_TO_ADMIN%", url);
 }

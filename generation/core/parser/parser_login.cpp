@@ -27,9 +27,9 @@ struct LoginText {
   const char* placeholder;  // in the box
 };
 constexpr LoginText kLoginTexts[] = {
-    {"login", "%login%"},          {"password", "%password%"}, {"remember me", "%remember me%"},
-    {"username", "%username%"},    {"forgot password", "%lost%"}, {"not a member", "%notmember%"},
-    {"register", "%register%"},    {"close", "%close%"},
+    {"login", "%login%"},       {"password", "%password%"},    {"remember me", "%remember me%"},
+    {"username", "%username%"}, {"forgot password", "%lost%"}, {"not a member", "%notmember%"},
+    {"register", "%register%"}, {"close", "%close%"},
 };
 
 }  // namespace
@@ -43,8 +43,8 @@ void TPageParser::InsertLoginBox() {
   if (!root) options += "path:\"../\",";
   if (settings->TEMPLATE_LOGIN_TYPE != 1) options += "pos:\"left\",";
   options += "lang:\"" + code + "\",pageid:" + std::to_string(pageId);
-  std::string script = GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "LOGIN_CODE",
-                                         settings->ProjectFolder());
+  std::string script =
+      GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "LOGIN_CODE", settings->ProjectFolder());
   ReplaceFirstIn(script, "});});", options + "});});");
   if (root) ReplaceAllIn(script, "../", "");
   if (!script.empty()) html = InsertIntoPageHead(html, script, {});

@@ -14,7 +14,6 @@
 namespace vlm {
 namespace {
 
-
 std::string WithoutFirstPrefix(const std::string& url) { return ReplaceFirst(url, "../", ""); }
 
 // The first chunk from one of the openers (each with the address and its
@@ -43,7 +42,8 @@ void TPageParser::StripHiddenSubmenus() {
     const size_t end = html.find(endMarker, idStart);
     // A block without its end loses only its start marker: the rest of the
     // page is content, not part of the hidden menu.
-    const size_t stop = end == std::string::npos ? std::min(html.size(), idStart + id.size() + 1) : end + endMarker.size();
+    const size_t stop =
+        end == std::string::npos ? std::min(html.size(), idStart + id.size() + 1) : end + endMarker.size();
     html.erase(start, stop - start);
   }
   if (GetPageFileName(pages_, &pages_, false).find(".php") != std::string::npos && Contains(html, "if(in_array(")) {
@@ -60,12 +60,11 @@ void TPageParser::MarkActiveMenuItems() {
         pageType == page_type::kPhotoblogEntry)
       menuUrl = GetParentPageUrl();
     const std::string bare = WithoutFirstPrefix(menuUrl);
-    const std::string chunk = FindMenuChunk(html,
-                                            {"<a class=\"smenu\" href=\"" + menuUrl + "\"",
-                                             "<a class=\"smenu\" href=\"" + bare + "\"",
-                                             "<a class=\"ss2menu\" href=\"" + menuUrl + "\"",
-                                             "<a class=\"ss2menu\" href=\"" + bare + "\""},
-                                            "</a>");
+    const std::string chunk =
+        FindMenuChunk(html,
+                      {"<a class=\"smenu\" href=\"" + menuUrl + "\"", "<a class=\"smenu\" href=\"" + bare + "\"",
+                       "<a class=\"ss2menu\" href=\"" + menuUrl + "\"", "<a class=\"ss2menu\" href=\"" + bare + "\""},
+                      "</a>");
     if (!chunk.empty()) ReplaceFirstIn(html, chunk, ReplaceFirst(chunk, "<a class", "<a id=\"sa\" class"));
   }
   // The drop-down menu writes "mmenu level1", which the marks below look for too.
@@ -81,9 +80,9 @@ void TPageParser::MarkActiveMenuItems() {
   }
   auto markMain = [this](const std::string& url) {
     ReplaceFirstIn(html, "<a class=\"mmenu level1\" href=\"" + url + "\"",
-                        "<a id=\"ma\" class=\"mmenu level1 active\" href=\"" + url + "\"");
+                   "<a id=\"ma\" class=\"mmenu level1 active\" href=\"" + url + "\"");
     ReplaceFirstIn(html, "<a class=\"mmenu\" href=\"" + url + "\"",
-                        "<a id=\"ma\" class=\"mmenu active\" href=\"" + url + "\"");
+                   "<a id=\"ma\" class=\"mmenu active\" href=\"" + url + "\"");
   };
   if (!IsBatchProject()) markMain(menuUrl);
   menuUrlNoPrefix = WithoutFirstPrefix(menuUrl);
@@ -127,7 +126,7 @@ void TPageParser::MarkActiveArtMenuItems() {
     menuUrlNoPrefix = WithoutFirstPrefix(menuUrl);
     auto markClass = [this](const std::string& cls, const std::string& url) {
       ReplaceFirstIn(html, "<a class=\"" + cls + "\" href=\"" + url + "\"",
-                          "<a class=\"" + cls + " active\" href=\"" + url + "\"");
+                     "<a class=\"" + cls + " active\" href=\"" + url + "\"");
     };
     if (settings->WEBTEMPLATE_ART_V4 && settings->WEBDEFTEMPLATE_TYPE == 4) {
       for (const std::string& url : {menuUrl, menuUrlNoPrefix}) {
@@ -137,12 +136,12 @@ void TPageParser::MarkActiveArtMenuItems() {
       const std::string item = "<li id=\"ci" + std::to_string(categoryPageId) + "\"><a class=\"mmenu level1";
       ReplaceFirstIn(html, item + "\"", item + " active\"");
     } else if (settings->WEBTEMPLATE_ART_V3) {
-      const std::string chunk = FindMenuChunk(html,
-                                              {"<a class=\"mmenu\" href=\"" + menuUrl + "\"",
-                                               "<a class=\"level1 mmenu\" href=\"" + menuUrl + "\"",
-                                               "<a class=\"mmenu\" href=\"" + menuUrlNoPrefix + "\"",
-                                               "<a class=\"level1 mmenu\" href=\"" + menuUrlNoPrefix + "\""},
-                                              "</li>");
+      const std::string chunk = FindMenuChunk(
+          html,
+          {"<a class=\"mmenu\" href=\"" + menuUrl + "\"", "<a class=\"level1 mmenu\" href=\"" + menuUrl + "\"",
+           "<a class=\"mmenu\" href=\"" + menuUrlNoPrefix + "\"",
+           "<a class=\"level1 mmenu\" href=\"" + menuUrlNoPrefix + "\""},
+          "</li>");
       if (!chunk.empty()) {
         std::string marked = chunk.starts_with("<a class=\"mmenu\"")
                                  ? ReplaceFirst(chunk, "class=\"mmenu\"", "class=\"mmenu active\"")

@@ -80,8 +80,10 @@ std::string AlignedAttribute(const Side& side) {
 std::string AlignOtherTables(const std::string& html) {
   std::string out = html;
   for (const Side& side : Sides()) {
-    if (!IsHtml5()) ReplaceAllIn(out, side.classText + "<table", "align=\"" + side.word + "\"><table");
-    else out = AlignHtml5Tables(out, side);
+    if (!IsHtml5())
+      ReplaceAllIn(out, side.classText + "<table", "align=\"" + side.word + "\"><table");
+    else
+      out = AlignHtml5Tables(out, side);
   }
   return out;
 }
@@ -105,8 +107,8 @@ std::string ReplaceParagraphs(const std::string& html, const std::string& start,
 }  // namespace
 
 std::string AlignTableParagraph(std::string_view html, std::string_view alignment, std::string_view marker) {
-  const std::string opener = (IsHtml5() ? "<div style=\"text-align:" : "<div align=\"") + std::string(alignment) +
-                             "\">\r\n    <table";
+  const std::string opener =
+      (IsHtml5() ? "<div style=\"text-align:" : "<div align=\"") + std::string(alignment) + "\">\r\n    <table";
   std::string out;
   out.reserve(html.size() + html.size() / 8);
   std::vector<size_t> tableEnds;  // of the wrapped tables still open, innermost last
@@ -151,8 +153,7 @@ std::string ConvertAlignedObjects(const std::string& html) {
   out = ReplaceParagraphs(out, "<p>" + std::string(kEffectLink), "<p>", projectValues().alignLeft);
   for (const Side& side : sides)
     out = WrapParts(out, side.paragraph + "<div class=\"hd\"", kParagraphEnd, side, side.paragraph + "<div", "<div");
-  for (const Side& side : sides)
-    out = WrapParts(out, side.paragraph + "%COUNTER(", ")%</p>", side, side.paragraph, "");
+  for (const Side& side : sides) out = WrapParts(out, side.paragraph + "%COUNTER(", ")%</p>", side, side.paragraph, "");
   for (const Side& side : sides) ReplaceAllIn(out, side.classText + "<div", AlignedAttribute(side) + "<div");
   for (const Side& side : sides)
     out = ReplaceParagraphs(out, side.paragraph + std::string(kEffectLink), side.paragraph, side.opener);

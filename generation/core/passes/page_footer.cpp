@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view kReadyScript = "$(document).ready(function()";
 constexpr std::string_view kStyleStart = "<style type=\"text/css\">";
 
-
 std::string FieldText(Dataset* page, std::string_view column) {
   return page && page->HasField(column) ? page->FieldByName(column).AsString() : std::string();
 }
@@ -74,8 +73,7 @@ std::string MoveReadyScripts(std::string html, std::string& head, bool rootPage)
     std::string text = head.substr(at + kReadyScript.size(), end - at - kReadyScript.size());
     head.erase(at, end - at);
     ReplaceFirstIn(text, "/* ]]> */", "");
-    const std::string block =
-        "<script type=\"text/javascript\">\r\n" + std::string(kReadyScript) + text + "</script>";
+    const std::string block = "<script type=\"text/javascript\">\r\n" + std::string(kReadyScript) + text + "</script>";
     html = InsertIntoPageHead(html, block, {.atScriptsMarker = true, .rootPage = rootPage});
   }
   return html;

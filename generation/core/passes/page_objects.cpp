@@ -15,7 +15,6 @@
 namespace vlm {
 namespace {
 
-
 std::string ExpandPlugins(const std::string& html, const PageObjectsRequest& r, TWebIni* settings) {
   OutsideServices::PluginRequest plugins;
   plugins.page = r.page;

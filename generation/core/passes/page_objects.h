@@ -17,7 +17,7 @@ struct PageObjectsRequest {
   std::string webFolderPath;  // the project's web/ + the page folder
   std::string pageFolder;     // below web/, ending in "/"; "" for root pages
   std::string fileName;
-  std::string category;      // W_CATEGORY
+  std::string category;  // W_CATEGORY
   bool convertForms = false;
   bool tooltips = false;
   bool randomizerEntry = false;  // the text is an entry of a randomizer

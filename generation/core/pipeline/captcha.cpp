@@ -29,7 +29,6 @@ constexpr const char* kBuiltInField =
     "autocomplete=\"off\">&nbsp;<span class=\"captcha\"></span><span id=\"%FRM%_captchacode\" class=\"rvts12 "
     "frmhint\"></span>";
 
-
 std::string SharedImages() { return SharedTemplateFolder(ProgramFolder()) + "images/"; }
 std::string DataFolder(const TWebIni& settings) { return settings.ProjectFolder() + "web/vlm_data/"; }
 
@@ -58,8 +57,8 @@ std::string RecaptchaScript(const TWebIni& settings, const std::string& language
 
 }  // namespace
 
-void TCaptcha::InsertCaptchaField(const TWebIni& settings, std::string& html, bool inDiv,
-                                  const std::string& imageUrl, const std::string& formName) {
+void TCaptcha::InsertCaptchaField(const TWebIni& settings, std::string& html, bool inDiv, const std::string& imageUrl,
+                                  const std::string& formName) {
   const bool xhtml = settings.IsXhtml();
   std::string field = PageSection(settings, xhtml ? "CAPTCHA_XHTML" : "CAPTCHA_HTML");
   if (field.empty()) {
@@ -92,8 +91,8 @@ void TCaptcha::InsertCaptchaScript(const TWebIni& settings, std::string& html, c
 void TCaptcha::AddJqueryUi(const TWebIni& settings, std::string& html, int pageType, const std::string& folder) {
   using namespace page_type;
   const HeadPlacement placement{.atScriptsMarker = true, .rootPage = folder.empty()};
-  const bool usesUi = pageType == kNewsletter || pageType == kBlog || pageType == kPhotoblog ||
-                      pageType == kPodcast || pageType == kGuestbook || Contains(html, "captcha");
+  const bool usesUi = pageType == kNewsletter || pageType == kBlog || pageType == kPhotoblog || pageType == kPodcast ||
+                      pageType == kGuestbook || Contains(html, "captcha");
   if (usesUi) {
     html = InsertIntoPageHead(
         html, std::string("<script type=\"text/javascript\" src=\"") + kJqueryUiScriptUrl + "\"></script>", placement);

@@ -18,8 +18,8 @@ struct ExportedContent {
   std::string html;
   int backgroundStyle = 0;
   std::vector<std::string> pageRules;
-  std::string message;        // why the export failed, when it tells
-  std::exception_ptr error;   // what an export made ahead threw
+  std::string message;       // why the export failed, when it tells
+  std::exception_ptr error;  // what an export made ahead threw
 };
 
 // The export of the record Pages is on; Lookup finds the pages it links to.

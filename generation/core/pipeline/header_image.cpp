@@ -26,7 +26,6 @@
 namespace vlm {
 namespace {
 
-
 // One "_" for every character (not byte) other than 0-9, A-Z, a-z and "_",
 // cut so that the picture's whole name stays within what a file system takes.
 std::string HeaderFileStem(const std::string& text) {
@@ -97,8 +96,9 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
   const bool given = !options.headerText.empty();
   const int charset = GetPageCharset(pages);
   const std::string stored = FieldTextOrEmpty(pages, "W_NAME");
-  const std::string text = given ? options.headerText
-                                 : settings.PAGEHEADERSON ? DecodePageText(stored, charset) : std::string();
+  const std::string text = given                    ? options.headerText
+                           : settings.PAGEHEADERSON ? DecodePageText(stored, charset)
+                                                    : std::string();
   // The header is text from the page table, never markup: in a PHP page a
   // "<?" from it would run on the server.
   const std::string shown = HtmlEncode(text);
@@ -110,10 +110,10 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
   const std::string altChunk = TakeAltChunk(html);
   std::string relativeFile;
   if (FindAsciiNoCase(html, "%PageHeaderImage%") != std::string::npos) {
-    const std::string imageSettings = !options.imageSettings.empty()
-                                          ? options.imageSettings
-                                          : ReadTemplateSection(settings.userTemplateFolder,
-                                                                settings.projectTemplateFolder, sectionName);
+    const std::string imageSettings =
+        !options.imageSettings.empty()
+            ? options.imageSettings
+            : ReadTemplateSection(settings.userTemplateFolder, settings.projectTemplateFolder, sectionName);
     const bool png = LowerAscii(Trim(GetKeyLineValue(imageSettings, "BACKIMAGEPATH "))).ends_with(".png");
     const std::string ext = png ? ".png" : ".gif";
     std::string fileName, file;
@@ -150,9 +150,9 @@ void RegeneratePageHeaderImages(const TWebIni& settings, Dataset& pages) {
 std::string ExpandPageHeaderImage(const TWebIni& settings, const std::string& html, Dataset& pages,
                                   const std::string& headerTemplate, const HeaderImageOptions& options) {
   const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
-  const bool hasHeader = !options.headerText.empty() ||
-                         (settings.PAGEHEADERSON && !FieldTextOrEmpty(pages, "W_NAME").empty() &&
-                          pageType != page_type::kIntro && pageType != page_type::kFooter);
+  const bool hasHeader =
+      !options.headerText.empty() || (settings.PAGEHEADERSON && !FieldTextOrEmpty(pages, "W_NAME").empty() &&
+                                      pageType != page_type::kIntro && pageType != page_type::kFooter);
   if (!hasHeader) return ReplaceFirst(html, "%PAGEHEADER%", "");
   if (html.find("%PAGEHEADER%") == std::string::npos) return html;
   return ReplaceFirst(html, "%PAGEHEADER%",

@@ -10,9 +10,9 @@ class Dataset;
 class TWebIni;
 
 struct HeaderImageOptions {
-  bool force = false;       // draw the picture even when its file exists
-  bool refresh = false;     // delete the picture first (the header was changed)
-  std::string headerText;   // a given text (the template editor's preview)
+  bool force = false;         // draw the picture even when its file exists
+  bool refresh = false;       // delete the picture first (the header was changed)
+  std::string headerText;     // a given text (the template editor's preview)
   std::string imageSettings;  // a given look; else the template's "PAGEHEADERIMAGE"
 };
 

@@ -19,7 +19,6 @@
 namespace vlm {
 namespace {
 
-
 // The value after Key up to the next "," (or the end).
 std::string OptionValue(const std::string& options, const std::string& key) {
   const size_t at = options.find(key);

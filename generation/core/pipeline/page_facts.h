@@ -16,8 +16,8 @@ struct PageFacts {
   std::string folder;        // below web/, ending in "/"; "" for the site root
   std::string scriptFolder;  // where the page's script lives
   std::string fileName;
-  std::string language;      // W_LANGUAGE, or the footer's language
-  std::string category;      // W_CATEGORY
+  std::string language;  // W_LANGUAGE, or the footer's language
+  std::string category;  // W_CATEGORY
   std::string projectFolder;
   bool hasSubpages = false;  // HasVisibleSubpages
   bool hidden = false;       // hidden in the menu, or a detail page

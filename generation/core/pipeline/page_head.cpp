@@ -24,8 +24,6 @@
 namespace vlm {
 namespace {
 
-
-
 // XHTML projects close every tag of the META block.
 std::string CloseMetaTags(std::string meta) {
   ReplaceAllIn(meta, ">", "/>");
@@ -104,8 +102,7 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
   ReplaceAllIn(meta, "%KEYWORDS%", HtmlAttributeText(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
   const std::string robots = FieldTextOrEmpty(pages, "W_ROBOTSMETA");
   if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
-    meta = "<meta name=\"robots\" content=\"" + HtmlAttributeText(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
-           meta;
+    meta = "<meta name=\"robots\" content=\"" + HtmlAttributeText(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" + meta;
   }
   meta = ApplyFavicon(settings, meta);
   const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();

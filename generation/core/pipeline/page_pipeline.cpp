@@ -59,8 +59,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace page_type;
 
-
-
 TWebIni& OpenSettings() {
   TWebIni* settings = WebIni();
   if (!settings) throw std::logic_error("no project is open");
@@ -101,11 +99,11 @@ std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std:
            address +
            "\" />\r\n<link type=\"text/css\" href=\"../documents/textstyles_nf.css\" rel=\"stylesheet\">\r\n"
            "</head><body></body></html>\r\n";
-  const std::string frame = ExpandPageHeaderImage(
-      settings,
-      "%PAGEHEADER%<iframe name=\"extern\" src=\"" + address +
-          "\" style=\"border:0;height:1200px;width:99%;\" scrolling=\"auto\"></iframe>",
-      pages, HeaderTemplate(settings));
+  const std::string frame =
+      ExpandPageHeaderImage(settings,
+                            "%PAGEHEADER%<iframe name=\"extern\" src=\"" + address +
+                                "\" style=\"border:0;height:1200px;width:99%;\" scrolling=\"auto\"></iframe>",
+                            pages, HeaderTemplate(settings));
   size_t tagLength = 0;
   const size_t tagAt = FindBodyTag(exportedPage, tagLength);
   const size_t end = exportedPage.rfind("</body>");
@@ -182,11 +180,8 @@ void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::stri
     case kBlog:
     case kPhotoblog:
     case kPodcast:
-    case kSurvey:
-      outsideServices().GenerateSpecialPage(pages, html, page.type, page.menuLevel == 1);
-      break;
-    default:
-      break;
+    case kSurvey: outsideServices().GenerateSpecialPage(pages, html, page.type, page.menuLevel == 1); break;
+    default: break;
   }
 }
 
@@ -197,8 +192,8 @@ std::string WrapIntroContent(const std::string& html) {
   const size_t open = body == std::string::npos ? body : html.find('>', body);
   const size_t close = open == std::string::npos ? open : FindAsciiNoCase(html, "</body>", open);
   if (close == std::string::npos || FindAsciiNoCase(html, "<main") != std::string::npos) return html;
-  return html.substr(0, open + 1) + "<main class=\"intro-page\">" + html.substr(open + 1, close - open - 1) + "</main>" +
-         html.substr(close);
+  return html.substr(0, open + 1) + "<main class=\"intro-page\">" + html.substr(open + 1, close - open - 1) +
+         "</main>" + html.substr(close);
 }
 
 std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const PageFacts& page, std::string html,
@@ -241,8 +236,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
     ReplaceFirstIn(html, "textstyles.css\"", "textstyles_nf.css\"");
   }
   html = ExpandSiteLanguagesMacros(html, settings.SITELANGUAGES, page.type != kIntro, page.language);
-  html = ExpandHomepageMacro(nullptr, false, lookup, settings.GetLanguageName(1),
-                             page.folder.empty(), html);
+  html = ExpandHomepageMacro(nullptr, false, lookup, settings.GetLanguageName(1), page.folder.empty(), html);
   bool subSub = false;
   html = HeaderOrSubSub(settings, pages, page, html, refreshHeaderImage, subSub);
   if (page.type == kIntro) {

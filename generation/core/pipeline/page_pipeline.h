@@ -12,7 +12,7 @@ namespace vlm {
 class Dataset;
 
 struct RenderedPage {
-  std::string html;         // empty for type 145, PHP redirects and failed exports
+  std::string html;          // empty for type 145, PHP redirects and failed exports
   bool writeFailed = false;  // the page could not be written into web/ (reported)
 };
 

@@ -49,7 +49,8 @@ std::string AddPageCss(Dataset& pages, std::string html) {
   auto field = pages.FindField("W_PAGECSS");
   if (!field) return html;
   const std::string text = field->AsString();
-  const std::string css = ExtractBetween(text, "<fonts>", "</fonts>") + "\r\n" + ExtractBetween(text, "<css>", "</css>");
+  const std::string css =
+      ExtractBetween(text, "<fonts>", "</fonts>") + "\r\n" + ExtractBetween(text, "<css>", "</css>");
   if (Trim(css).empty()) return html;
   if (html.find("<style type=\"text/css\">") != std::string::npos)
     return ReplaceFirst(html, "<style type=\"text/css\">", "<style type=\"text/css\">\r\n" + css);
@@ -120,8 +121,8 @@ RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderI
         target = web + folder + file;
         result.html = RenderPageCore(pages, lookup, target, hasSubpages, refreshHeaderImage);
       }
-      const bool direct = (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter ||
-                          (write && !batch && !result.html.empty());
+      const bool direct =
+          (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter || (write && !batch && !result.html.empty());
       if (direct) {
         result.writeFailed = !WritePage(target, result.html, id);
         CopyPageToPreview(pages, &lookup, settings.ProjectFolder());

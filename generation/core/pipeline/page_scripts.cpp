@@ -30,7 +30,6 @@
 namespace vlm {
 namespace {
 
-
 std::string ReadyScript(const std::string& code) {
   return "<script type=\"text/javascript\">" + RunWhenParsed(code) + "</script>";
 }
@@ -58,13 +57,31 @@ void CopyScriptFile(const std::string& source, const std::string& target) {
 
 // What the feature scripts look for in a page, found in one pass.
 const MarkerSet& FeatureMarkers() {
-  static const MarkerSet markers{
-      "class=\"vlBookmark\"", "$.SmoothScroll", "arrowScrollTop()", "class=\"sortable\"", "%TEXT-SIZE%",
-      "class=\"fotorama",     ").nivoSlider(",  ".datepicker(",     "show_Hdiv(",
-      "class=\"captcha\"",   "class=\"reflect", "bwWrapper",      "responsive_js.js",   "yt_auto",
-      "im_auto",              "xm3",            "xm2",              "class=\"sticky\"",   "parallax_c",
-      "marquee_c",            "sb-slider",      "ukcookie.js",      "<!--%area",          ").scrollbar(",
-      ").easyAccordion("};
+  static const MarkerSet markers{"class=\"vlBookmark\"",
+                                 "$.SmoothScroll",
+                                 "arrowScrollTop()",
+                                 "class=\"sortable\"",
+                                 "%TEXT-SIZE%",
+                                 "class=\"fotorama",
+                                 ").nivoSlider(",
+                                 ".datepicker(",
+                                 "show_Hdiv(",
+                                 "class=\"captcha\"",
+                                 "class=\"reflect",
+                                 "bwWrapper",
+                                 "responsive_js.js",
+                                 "yt_auto",
+                                 "im_auto",
+                                 "xm3",
+                                 "xm2",
+                                 "class=\"sticky\"",
+                                 "parallax_c",
+                                 "marquee_c",
+                                 "sb-slider",
+                                 "ukcookie.js",
+                                 "<!--%area",
+                                 ").scrollbar(",
+                                 ").easyAccordion("};
   return markers;
 }
 
@@ -84,7 +101,8 @@ class HeadScripts {
     const MarkerSet::Found bit = FeatureMarkers().Bit(part);
     if (bit == 0) return Contains(html_, part);
     if (!searched_) {
-      found_ = searchedText_ ? FeatureMarkers().FindAfterEdit(*searchedText_, found_, html_) : FeatureMarkers().Find(html_);
+      found_ =
+          searchedText_ ? FeatureMarkers().FindAfterEdit(*searchedText_, found_, html_) : FeatureMarkers().Find(html_);
       searchedText_ = html_;
       searched_ = true;
     }
@@ -114,8 +132,8 @@ class HeadScripts {
   void SliderScript(const std::string& name) {
     Copy("webtemplates/___shared/" + name + ".js", "extimages/scripts/" + name + ".js");
     Copy("webtemplates/___shared/" + name + ".css", "extimages/scripts/" + name + ".css");
-    AtMarker("<link type=\"text/css\" href=\"" + Prefix() + "extimages/scripts/" + name + ".css\" rel=\"stylesheet\">\r\n" +
-             ScriptTag(Prefix() + "extimages/scripts/" + name + ".js"));
+    AtMarker("<link type=\"text/css\" href=\"" + Prefix() + "extimages/scripts/" + name +
+             ".css\" rel=\"stylesheet\">\r\n" + ScriptTag(Prefix() + "extimages/scripts/" + name + ".js"));
   }
 
  private:
@@ -261,24 +279,23 @@ std::string AddPageScripts(TWebIni& settings, Dataset& pages, const std::string&
   TCaptcha::InsertCaptchaScript(settings, result, folder, pages);
   if (Contains(result, "poll({"))
     ReplaceFirstIn(result, "rel=\"stylesheet\">",
-                          "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"" + FolderPrefix(folder) +
-                              "documents/poll.css\" rel=\"stylesheet\">");
+                   "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"" + FolderPrefix(folder) +
+                       "documents/poll.css\" rel=\"stylesheet\">");
   if (settings.USE_GLOBAL_JS) AddGlobalScriptsTag(result, folder.empty());
   if (settings.SEARCH_LIVE && Contains(result, "id=\"search_box\"")) {
     CopyScriptFile(ProgramFolder() + "webtemplates/___shared/live_search.js",
                    settings.ProjectFolder() + "web/extimages/scripts/live_search.js");
-    result = InsertIntoPageHead(result,
-                                DeferredScriptTag(FolderPrefix(folder) + "extimages/scripts/live_search.js",
-                                                  settings.IsXhtml()) +
-                                    "\r\n<script type=\"text/javascript\">\r\n"
-                                    "document.addEventListener(\"DOMContentLoaded\",function(){$(\"#search_box\")"
-                                    ".livesearch();});</script>\r\n",
-                                {});
+    result = InsertIntoPageHead(
+        result,
+        DeferredScriptTag(FolderPrefix(folder) + "extimages/scripts/live_search.js", settings.IsXhtml()) +
+            "\r\n<script type=\"text/javascript\">\r\n"
+            "document.addEventListener(\"DOMContentLoaded\",function(){$(\"#search_box\")"
+            ".livesearch();});</script>\r\n",
+        {});
   }
   if (Contains(result, "<i class=")) {
     const std::string awesome = PageSection(settings, "AWESOME");
-    if (!awesome.empty() && !Contains(result, awesome))
-      ReplaceFirstIn(result, "</title>", "</title>\r\n" + awesome);
+    if (!awesome.empty() && !Contains(result, awesome)) ReplaceFirstIn(result, "</title>", "</title>\r\n" + awesome);
   }
   return result;
 }

@@ -17,8 +17,8 @@ struct ContentPage {
 
 struct ContentExport {
   bool ok = false;
-  std::string html;     // the whole exported page
-  std::string message;  // why it failed
+  std::string html;                         // the whole exported page
+  std::string message;                      // why it failed
   std::vector<std::string> pageRules = {};  // rules the writers left for the page's style sheet
 };
 

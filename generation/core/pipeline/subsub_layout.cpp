@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::string_view kMenuMark = "parsed_src=\"%SPECIALS_MENU%\"";
 
-
 // The record is located again only when the cursor moved.
 void ReturnTo(Dataset& pages, int id) {
   if (PageIdOf(pages) != id) LocatePage(pages, id);
@@ -84,8 +83,8 @@ void CutBack(std::string& container, std::string_view opener, const std::string&
 
 // The old style text without its background declarations.
 std::string WithoutBackground(std::string style) {
-  for (const char* name : {"background-image", "background-repeat", "background-position", "background-attachment",
-                           "background:"}) {
+  for (const char* name :
+       {"background-image", "background-repeat", "background-position", "background-attachment", "background:"}) {
     for (size_t at; (at = FindAsciiNoCase(style, name)) != std::string::npos;) {
       const size_t end = style.find(';', at);
       style.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
@@ -220,7 +219,7 @@ class SubSubComposer {
         if (side)
           container = ReplaceAllNoCase(
               LoadSpecialsTemplate(settings_, page_.headerText ? "specials_sub_left_nomenu.htm"
-                                                                : "specials_sub_left_noheader_nomenu.htm"),
+                                                               : "specials_sub_left_noheader_nomenu.htm"),
               "</html>", "");
         else
           CutBack(container, "<div", mark + "</div>");
@@ -283,8 +282,8 @@ std::string ApplyBodyBackground(const TWebIni& settings, const std::string& body
 
   const int offset = hasHeader ? ReadBrowseLayout(settings).headerHeight : 0;
   const std::string declaration =
-      BuildCssBackground(bg.Color, bg.Image.empty() ? std::string() : BackgroundUrlCss(bg.Image),
-                         RepeatKindToCss(kind), BuildBackgroundPositionCss(offset, code), "", "", 100, fixed, false);
+      BuildCssBackground(bg.Color, bg.Image.empty() ? std::string() : BackgroundUrlCss(bg.Image), RepeatKindToCss(kind),
+                         BuildBackgroundPositionCss(offset, code), "", "", 100, fixed, false);
   size_t tagLength = 0;
   const size_t tag = FindBodyTag(html, tagLength);
   if (tag == std::string::npos) return html;

@@ -204,8 +204,8 @@ void ReadRecord(Dataset& pages, WalkContext& walk, IndexRecord& r, std::string& 
   r.icon = icon && !icon->IsNull() ? icon->AsInteger() : 0;
   r.loginPage = r.icon > 0 ? r.icon : 0;
   r.usesDatabase = UsesDatabaseType(r.pageType) && settings.MYSQL_ENABLED;
-  r.userDependent = r.pageType == page_type::kOnlineEditable &&
-                    ParseBoolExpr(store.ReadPageSetting(r.id, "USER_DEP", "false"));
+  r.userDependent =
+      r.pageType == page_type::kOnlineEditable && ParseBoolExpr(store.ReadPageSetting(r.id, "USER_DEP", "false"));
   r.editableOnline = walk.editable.Contains(std::to_string(r.id));
   const auto mobile = c.Optional(c.mobileOn);
   r.mobile = !mobile || mobile->IsNull() ? 0 : (mobile->AsBoolean() ? 1 : 2);

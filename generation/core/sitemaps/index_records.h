@@ -15,10 +15,10 @@ struct IndexRecord {
   // Texts are written as the index needs them: "|" as "&#124;", "*/" as "*&#47;".
   std::string menuName, link, category, specialPageId, loginSection, menuEntryName, language;
   int id = 0, menuLevel = 0, pageType = 0, loginPage = 0;  // loginPage: Icon, 0 when negative
-  int icon = 0;                                             // Icon as stored
+  int icon = 0;                                            // Icon as stored
   int categoryFirstId = 0, menuEntryId = 0;
-  bool external = false, hiddenInMenu = false, isProtected = false, hiddenInSitemap = false,
-       hiddenInSearch = false, usesDatabase = false, userDependent = false, editableOnline = false;
+  bool external = false, hiddenInMenu = false, isProtected = false, hiddenInSitemap = false, hiddenInSearch = false,
+       usesDatabase = false, userDependent = false, editableOnline = false;
   std::string robots, charset, interfaceLanguage, checkoutProtection, frame, menuHtml;
   int mobile = 0;  // 0 project default, 1 on, 2 off
   // The code page sitemap.php writes the record's lines in: the page's when

@@ -61,33 +61,80 @@ class FieldLine {
 constexpr std::string_view kIndent = "      ";
 
 void AddFullCategoryLine(std::string& out, const IndexRecord& r) {
-  FieldLine(out).Marked(r.category).Text(r.link).Marked(r.category).Number(r.menuLevel).Number(r.pageType)
-      .Flag(r.hiddenInMenu).Flag(r.isProtected).Number(r.icon);
+  FieldLine(out)
+      .Marked(r.category)
+      .Text(r.link)
+      .Marked(r.category)
+      .Number(r.menuLevel)
+      .Number(r.pageType)
+      .Flag(r.hiddenInMenu)
+      .Flag(r.isProtected)
+      .Number(r.icon);
   out += "\r\n";
 }
 
 void AddFullPageLine(std::string& out, const IndexRecord& r) {
   out += kIndent;
-  FieldLine(out).Marked(r.menuName).Text(r.link).Marked(r.category).Number(r.menuLevel).Number(r.pageType)
-      .Flag(r.hiddenInMenu).Flag(r.isProtected).Number(r.loginPage).Text(r.loginSection).Text(r.specialPageId)
-      .IdStart(r.id).Number(r.categoryFirstId).Number(r.menuEntryId).Text(r.menuEntryName).Text("</id>").Text("1")
-      .Text(r.language).Text(r.charset).Text("").Flag(r.hiddenInSitemap).Flag(r.hiddenInSearch)
-      .Flag(r.usesDatabase).Text(r.interfaceLanguage).Flag(r.editableOnline).Number(r.mobile)
-      .Text(r.checkoutProtection).Number(r.priorityIndex).Flag(r.userDependent).Flag(r.external);
+  FieldLine(out)
+      .Marked(r.menuName)
+      .Text(r.link)
+      .Marked(r.category)
+      .Number(r.menuLevel)
+      .Number(r.pageType)
+      .Flag(r.hiddenInMenu)
+      .Flag(r.isProtected)
+      .Number(r.loginPage)
+      .Text(r.loginSection)
+      .Text(r.specialPageId)
+      .IdStart(r.id)
+      .Number(r.categoryFirstId)
+      .Number(r.menuEntryId)
+      .Text(r.menuEntryName)
+      .Text("</id>")
+      .Text("1")
+      .Text(r.language)
+      .Text(r.charset)
+      .Text("")
+      .Flag(r.hiddenInSitemap)
+      .Flag(r.hiddenInSearch)
+      .Flag(r.usesDatabase)
+      .Text(r.interfaceLanguage)
+      .Flag(r.editableOnline)
+      .Number(r.mobile)
+      .Text(r.checkoutProtection)
+      .Number(r.priorityIndex)
+      .Flag(r.userDependent)
+      .Flag(r.external);
   out += "\r\n";
 }
 
 void AddShortCategoryLine(std::string& out, const IndexRecord& r) {
-  FieldLine(out).Text(r.category).Text(r.link).Text(r.category).Number(r.menuLevel).Number(r.pageType)
-      .Flag(r.hiddenInMenu).Flag(r.hiddenInSitemap);
+  FieldLine(out)
+      .Text(r.category)
+      .Text(r.link)
+      .Text(r.category)
+      .Number(r.menuLevel)
+      .Number(r.pageType)
+      .Flag(r.hiddenInMenu)
+      .Flag(r.hiddenInSitemap);
   out += "\r\n";
 }
 
 void AddShortPageLine(std::string& out, const IndexRecord& r) {
   out += kIndent;
-  FieldLine(out).Text(r.menuName).Text(r.link).Text(r.category).Number(r.menuLevel).Number(r.pageType)
-      .Flag(r.hiddenInMenu).Flag(r.hiddenInSitemap).Text(r.robots).Text(r.loginSection).IdStart(r.id)
-      .Number(r.categoryFirstId).Number(r.menuEntryId);
+  FieldLine(out)
+      .Text(r.menuName)
+      .Text(r.link)
+      .Text(r.category)
+      .Number(r.menuLevel)
+      .Number(r.pageType)
+      .Flag(r.hiddenInMenu)
+      .Flag(r.hiddenInSitemap)
+      .Text(r.robots)
+      .Text(r.loginSection)
+      .IdStart(r.id)
+      .Number(r.categoryFirstId)
+      .Number(r.menuEntryId);
   out += r.menuEntryName;
   out += "</id>\r\n";
 }
@@ -146,9 +193,7 @@ std::shared_ptr<const std::string> IndexFileText(const std::string& projectFolde
 }
 
 // One entry of a PHP-serialised array: s:<bytes>:"<text>";
-std::string PhpString(const std::string& text) {
-  return "s:" + std::to_string(text.size()) + ":\"" + text + "\";";
-}
+std::string PhpString(const std::string& text) { return "s:" + std::to_string(text.size()) + ":\"" + text + "\";"; }
 
 // What the index files were last written from; builds and tree edits write
 // them from the main thread, a page's navigation may ask from a worker.
@@ -281,10 +326,10 @@ void WriteSerializedMenuList(const std::string& projectFolder, Dataset& pages, c
     extra = ReplaceAll(ReplaceAll(extra, "\r", ""), "\n", "");
     entries += "i:" + std::to_string(count++) + ";a:9:{" + PhpString("id") + PhpString(std::to_string(r.id)) +
                PhpString("name") + PhpString(r.menuName) + PhpString("category") + PhpString(r.category) +
-               PhpString("url") + PhpString(r.link) + PhpString("target") + PhpString(r.frame) +
-               PhpString("level") + PhpString(std::to_string(r.menuLevel)) + PhpString("pagetype") +
-               PhpString(std::to_string(r.pageType)) + PhpString("hidden") + PhpString(r.hiddenInMenu ? "1" : "0") +
-               PhpString("extrahtml") + PhpString(extra) + "}";
+               PhpString("url") + PhpString(r.link) + PhpString("target") + PhpString(r.frame) + PhpString("level") +
+               PhpString(std::to_string(r.menuLevel)) + PhpString("pagetype") + PhpString(std::to_string(r.pageType)) +
+               PhpString("hidden") + PhpString(r.hiddenInMenu ? "1" : "0") + PhpString("extrahtml") + PhpString(extra) +
+               "}";
   };
   WalkIndexRecords(pages, settings, walk);
   SaveTextFileIfChanged(projectFolder + "web/menus_ser.txt", "a:" + std::to_string(count) + ":{" + entries + "}",

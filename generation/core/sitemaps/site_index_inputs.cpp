@@ -47,18 +47,31 @@ std::vector<std::uint64_t> ColumnStamps(const Dataset& pages) {
 // index was checked, in its admin scripts, or as the settings are saved.
 constexpr auto kSettingsNoIndexReads = std::to_array<WebIniMember>({
     // Which features the pages use, found out afresh page by page by a full build.
-    &WebIniValues::USECOUNTER, &WebIniValues::USEEDITOR, &WebIniValues::CSS_USELIST, &WebIniValues::CSS_USEFTTYPE1,
-    &WebIniValues::CSS_USEFTTYPE2, &WebIniValues::CATINMENU,
+    &WebIniValues::USECOUNTER,
+    &WebIniValues::USEEDITOR,
+    &WebIniValues::CSS_USELIST,
+    &WebIniValues::CSS_USEFTTYPE1,
+    &WebIniValues::CSS_USEFTTYPE2,
+    &WebIniValues::CATINMENU,
     // What the next build is to make again.
-    &WebIniValues::REFRESHALL, &WebIniValues::REFRESHMENUS,
+    &WebIniValues::REFRESHALL,
+    &WebIniValues::REFRESHMENUS,
     // Taken from the style sheets the build writes.
-    &WebIniValues::CSS_USEDGOOGLEFONTS, &WebIniValues::MOBILECSS_USEDGOOGLEFONTS, &WebIniValues::MOBILE_ICONS_COLOR,
+    &WebIniValues::CSS_USEDGOOGLEFONTS,
+    &WebIniValues::MOBILECSS_USEDGOOGLEFONTS,
+    &WebIniValues::MOBILE_ICONS_COLOR,
     &WebIniValues::CA_GRAPH_COLORS,
     // The sizes of the packages last unpacked into the site.
-    &WebIniValues::CURRENTMIMESIZE, &WebIniValues::INNOVASIZE, &WebIniValues::CBUILDERSIZE, &WebIniValues::MINIMALIST,
-    &WebIniValues::MEDIA_LIB, &WebIniValues::SLIDESHOW_LIB, &WebIniValues::SLIDESHOWLBOX_SCHEMA_SIZE,
+    &WebIniValues::CURRENTMIMESIZE,
+    &WebIniValues::INNOVASIZE,
+    &WebIniValues::CBUILDERSIZE,
+    &WebIniValues::MINIMALIST,
+    &WebIniValues::MEDIA_LIB,
+    &WebIniValues::SLIDESHOW_LIB,
+    &WebIniValues::SLIDESHOWLBOX_SCHEMA_SIZE,
     // When the project was last backed up.
-    &WebIniValues::DO_FULLBACKUP, &WebIniValues::LASTBACKUP,
+    &WebIniValues::DO_FULLBACKUP,
+    &WebIniValues::LASTBACKUP,
 });
 
 bool NoIndexReads(const WebIniKey& key) {
@@ -131,8 +144,8 @@ void SiteIndexInputs::TakeTable(const Dataset& pages) {
   order_ = pages.IndexFieldNames();
 }
 
-SiteIndexInputs SiteIndexInputs::Take(const std::string& projectFolder, const Dataset& pages,
-                                      const TWebIni& settings, const std::vector<int>& pageSettingIds) {
+SiteIndexInputs SiteIndexInputs::Take(const std::string& projectFolder, const Dataset& pages, const TWebIni& settings,
+                                      const std::vector<int>& pageSettingIds) {
   SiteIndexInputs inputs;
   inputs.folder_ = projectFolder;
   inputs.TakeTable(pages);
@@ -155,8 +168,7 @@ bool SiteIndexInputs::TableUnchanged(const Dataset& pages) const {
          order_ == pages.IndexFieldNames() && columns_ == ColumnStamps(pages);
 }
 
-bool SiteIndexInputs::Unchanged(const std::string& projectFolder, const Dataset& pages,
-                                const TWebIni& settings) const {
+bool SiteIndexInputs::Unchanged(const std::string& projectFolder, const Dataset& pages, const TWebIni& settings) const {
   if (folder_ != projectFolder || !TableUnchanged(pages) || files_ != FileStamps(projectFolder)) return false;
   for (const auto& [id, content] : pageSettings_)
     if (pageSettingsStore().GetPageSettings(id) != content) return false;
@@ -234,8 +246,8 @@ std::optional<SiteIndexInputs> SiteIndexInputs::Saved(const std::string& project
                                                       const TWebIni& settings) {
   std::ifstream in(SavedInputsFile(projectFolder), std::ios::binary);
   std::string header, digest, stamps, ids, homePages;
-  if (!std::getline(in, header) || header != kSavedHeader || !std::getline(in, digest) ||
-      !std::getline(in, stamps) || !std::getline(in, ids) || !std::getline(in, homePages))
+  if (!std::getline(in, header) || header != kSavedHeader || !std::getline(in, digest) || !std::getline(in, stamps) ||
+      !std::getline(in, ids) || !std::getline(in, homePages))
     return std::nullopt;
   SiteIndexInputs inputs;
   std::istringstream stampList(stamps);

@@ -119,8 +119,7 @@ void WriteXmlSitemaps(const std::string& projectFolder, Dataset& pages, const TW
     if (!IsListedType(PageTypeOf(pages))) continue;
     auto hiddenField = pages.FindField("W_HIDEINSITEMAP");
     if (IsPageUnwritten(pages)) continue;
-    const bool hidden =
-        hiddenField && !hiddenField->IsNull() ? hiddenField->AsBoolean() : IsPageHiddenInMenu(pages);
+    const bool hidden = hiddenField && !hiddenField->IsNull() ? hiddenField->AsBoolean() : IsPageHiddenInMenu(pages);
     if (!hidden) desktop += Entry(pages, settings, projectFolder, templates, false);
     if (GetPageMobileState(pages, false) == 1) mobile += Entry(pages, settings, projectFolder, templates, true);
   }

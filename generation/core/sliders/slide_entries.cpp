@@ -46,9 +46,9 @@ SlideEntry ParseSlideEntry(std::string_view text) {
 
 std::string SlideScriptLine(const std::string& arrayName, int index, const SlideEntry& entry) {
   const auto literal = [](std::string_view s) { return "\"" + JsStringText(s) + "\""; };
-  std::string line = arrayName + "[" + std::to_string(index) + "] = new Slide(" + literal(SafeLinkAddress(entry.image)) +
-                     "," + std::to_string(entry.height) + "," + std::to_string(entry.width) + "," +
-                     literal(entry.caption);
+  std::string line = arrayName + "[" + std::to_string(index) + "] = new Slide(" +
+                     literal(SafeLinkAddress(entry.image)) + "," + std::to_string(entry.height) + "," +
+                     std::to_string(entry.width) + "," + literal(entry.caption);
   if (!entry.link.empty()) line += "," + literal(SafeLinkAddress(entry.link));
   return line + ");";
 }

@@ -6,9 +6,10 @@ namespace vlm {
 
 const std::vector<std::string>& SlideTransitionNames() {
   static const std::vector<std::string> names = {
-      "random",   "sliceDownRight", "sliceDownLeft",      "sliceUpRight", "sliceUpLeft", "sliceUpDown",
-      "sliceUpDownLeft", "boxRandom", "boxRain", "boxRainReverse", "boxRainGrow", "boxRainGrowReverse",
-      "fold",     "fade",           "pushLeft",           "slideInLeft",  "slideInRight"};
+      "random",      "sliceDownRight",     "sliceDownLeft", "sliceUpRight", "sliceUpLeft",
+      "sliceUpDown", "sliceUpDownLeft",    "boxRandom",     "boxRain",      "boxRainReverse",
+      "boxRainGrow", "boxRainGrowReverse", "fold",          "fade",         "pushLeft",
+      "slideInLeft", "slideInRight"};
   return names;
 }
 

@@ -33,9 +33,7 @@ std::string ReplaceAnchor(std::string page, const std::string& anchor, const std
 }
 
 // The wrapper and viewport rules both boxed kinds share.
-std::string OverflowRule(const SliderParams& p) {
-  return p.captionPos > 0 || p.scale ? "overflow:hidden;" : "";
-}
+std::string OverflowRule(const SliderParams& p) { return p.captionPos > 0 || p.scale ? "overflow:hidden;" : ""; }
 
 std::string WrapperRule(const SliderParams& p) {
   return p.sideMargin + p.floatDecl + p.border + p.background + p.widthDecl + "position:relative;}";
@@ -127,8 +125,7 @@ std::string BuildFotoramaGallery(std::string page, const SliderObject& object, S
   out.slideCount += count;
   if (p.captions)
     out.css += "#fotorama_" + n + " .fotorama__caption__wrap{width:100%;" + p.titleFont + p.captionBackground + "}" +
-               kSliderLineEnd + ".fotorama__html div,.fotorama__html a{display: block;height: 100%;}" +
-               kSliderLineEnd +
+               kSliderLineEnd + ".fotorama__html div,.fotorama__html a{display: block;height: 100%;}" + kSliderLineEnd +
                ".fotorama__html span{padding:20px;color:white;font:26px/32px Lucida Console;text-align:left;"
                "display:inline-block}" +
                kSliderLineEnd;

@@ -10,12 +10,12 @@
 namespace vlm {
 
 struct SliderCssInput {
-  std::string selector;        // the wrapper, "#wrapsshow_3"
-  std::string captionSelector; // the caption box; "" for the kind's own
-  SliderParams params;         // what to show and the fonts, sizes and strip
+  std::string selector;         // the wrapper, "#wrapsshow_3"
+  std::string captionSelector;  // the caption box; "" for the kind's own
+  SliderParams params;          // what to show and the fonts, sizes and strip
   int slideCount = 0;
-  std::string projectFolder;   // gets the bullet picture in web/extimages/; "" copies none
-  std::string programFolder;   // where the bullet pictures come from (presets/images/)
+  std::string projectFolder;  // gets the bullet picture in web/extimages/; "" copies none
+  std::string programFolder;  // where the bullet pictures come from (presets/images/)
 };
 
 void BuildNivoSliderCss(const SliderCssInput& in, std::string& css);

@@ -20,8 +20,11 @@ std::string TagEnd() { return projectOutputValues().htmlOutput == "XHTML" ? " />
 // A stored caption carries the wizard's references for quotes and commas;
 // they are read back as characters, so escaping writes them once.
 std::string CaptionText(std::string caption) {
-  for (const auto& [from, to] : {std::pair<const char*, const char*>{"&quot;", "\""}, {"&#44;", ","}, {"&#44", ","},
-                                 {"&#39;", "'"}, {"&#39", "'"}})
+  for (const auto& [from, to] : {std::pair<const char*, const char*>{"&quot;", "\""},
+                                 {"&#44;", ","},
+                                 {"&#44", ","},
+                                 {"&#39;", "'"},
+                                 {"&#39", "'"}})
     ReplaceAllIn(caption, from, to);
   return caption;
 }
@@ -130,8 +133,9 @@ SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& ta
   const int marks = SliderEntryMarks(slideList);
   if (bullets) {
     items.html += std::string("<div id=\"nav-dots\" class=\"nav-dots\">") + kItemLineEnd;
-    for (int i = 0; i < marks; ++i) items.html += i == 0 ? std::string("<span class=\"active\"></span>") + kItemLineEnd
-                                                         : std::string("<span></span>");
+    for (int i = 0; i < marks; ++i)
+      items.html +=
+          i == 0 ? std::string("<span class=\"active\"></span>") + kItemLineEnd : std::string("<span></span>");
     items.html += std::string("</div>") + kItemLineEnd;
   } else if (thumbs) {
     items.html += std::string("<div id=\"nav-thumbs\" class=\"nav-thumbs\">") + kItemLineEnd;
@@ -151,8 +155,10 @@ SliderItems BuildFotoramaItems(std::string_view slideList, const std::string& ta
     const std::string title = Attr(parts.before);
     const std::string slogan = parts.split ? parts.after : std::string();
     const bool box = !entry.link.empty() || !slogan.empty();
-    std::string item = box ? "<div data-img=\"" + Address(entry.image) + "\"" : "<img src=\"" + Address(entry.image) + "\"";
-    item += captions ? " alt=\"" + title + "\" data-caption=\"" + title + "\"" : " title=\"" + title + "\" alt=\"" + title + "\"";
+    std::string item =
+        box ? "<div data-img=\"" + Address(entry.image) + "\"" : "<img src=\"" + Address(entry.image) + "\"";
+    item += captions ? " alt=\"" + title + "\" data-caption=\"" + title + "\""
+                     : " title=\"" + title + "\" alt=\"" + title + "\"";
     if (!box && index > 0) item += " style=\"display:none\"";
     // A box holds its link and slogan, so it is never closed at once.
     item += box ? ">" : TagEnd();

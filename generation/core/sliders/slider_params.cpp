@@ -68,8 +68,9 @@ SliderParams ReadSliderParams(std::string_view params, std::string_view anchor, 
   p.arrows = SliderFlag(params, "controller", false);
   const std::string bullet = SliderParam(params, "navbullets", "none");
   // The bullet picture's name becomes a file name and a CSS address.
-  const bool plainName = !bullet.empty() && bullet.find_first_not_of(
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+  const bool plainName =
+      !bullet.empty() &&
+      bullet.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
   p.bulletImage = plainName && bullet != "none" ? bullet : "";
   p.bullets = !p.bulletImage.empty() && !p.thumbs;
   p.captionPos = ParseInt(SliderParam(params, "cappos", "0"), 0);
@@ -109,11 +110,13 @@ SliderParams ReadSliderParams(std::string_view params, std::string_view anchor, 
   const size_t floatAt = anchor.find("float:");
   if (floatAt != std::string_view::npos) {
     const size_t end = anchor.find(';', floatAt);
-    p.floatDecl = SliderCssText(anchor.substr(floatAt, end == std::string_view::npos ? std::string_view::npos
-                                                                                      : end + 1 - floatAt));
+    p.floatDecl = SliderCssText(
+        anchor.substr(floatAt, end == std::string_view::npos ? std::string_view::npos : end + 1 - floatAt));
     if (p.floatDecl.find_first_of("\"'") != std::string::npos) p.floatDecl.clear();
-    if (Contains(p.floatDecl, ":left")) p.sideMargin = "margin-right:5px;";
-    else if (Contains(p.floatDecl, ":right")) p.sideMargin = "margin-left:5px;";
+    if (Contains(p.floatDecl, ":left"))
+      p.sideMargin = "margin-right:5px;";
+    else if (Contains(p.floatDecl, ":right"))
+      p.sideMargin = "margin-left:5px;";
   }
   if (p.captionPos == 0) p.floatDecl += "margin-bottom:" + std::to_string(captionHeight) + "px;";
   return p;

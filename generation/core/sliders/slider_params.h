@@ -18,30 +18,30 @@ std::string SliderParam(std::string_view params, std::string_view key, std::stri
 std::string SliderCssText(std::string_view css);
 
 struct SliderParams {
-  bool captions = false;   // the object's "usecaption="
-  bool thumbs = false;     // "controlNavThumbs"
-  bool arrows = false;     // "controller"
-  bool bullets = false;    // a bullet image and no thumbnails
-  std::string bulletImage; // "bullets1", "" for none
-  int captionPos = 0;      // "cappos": 0 under the viewport, 1 bottom, 2 top, -1 none chosen
+  bool captions = false;    // the object's "usecaption="
+  bool thumbs = false;      // "controlNavThumbs"
+  bool arrows = false;      // "controller"
+  bool bullets = false;     // a bullet image and no thumbnails
+  std::string bulletImage;  // "bullets1", "" for none
+  int captionPos = 0;       // "cappos": 0 under the viewport, 1 bottom, 2 top, -1 none chosen
   bool scale = true;
   bool pauseOnHover = true;
   bool randomStart = false;
   bool captionAnimation = false;
-  std::string effect;      // a transition name, "" when absent or unknown
-  int effectDuration = -1; // "efdur" in ms, -1 when absent or not a number
-  int slideDuration = -1;  // "sldur"
-  std::string targetAttr;  // ` target="…"`, "" for "_top"
-  std::string vwidth, vheight;  // as given, made safe
+  std::string effect;                 // a transition name, "" when absent or unknown
+  int effectDuration = -1;            // "efdur" in ms, -1 when absent or not a number
+  int slideDuration = -1;             // "sldur"
+  std::string targetAttr;             // ` target="…"`, "" for "_top"
+  std::string vwidth, vheight;        // as given, made safe
   std::string widthDecl, heightDecl;  // "width:…;" or ""
   int viewportHeight = 0;
   std::string border, background;  // "slborder", "slbg"
   std::string titleFont, sloganFont, captionBackground;
-  std::string captionHeight;       // "40px", "" when not above 0
-  std::string captionHeightDecl;   // "height:40px;" or ""
+  std::string captionHeight;                // "40px", "" when not above 0
+  std::string captionHeightDecl;            // "height:40px;" or ""
   std::string tpos, tbottom, tleft, tsize;  // thumbnail strip, numbers without "px"
-  std::string floatDecl;   // the anchor's "float:…;" with its bottom margin
-  std::string sideMargin;  // "margin-right:5px;" beside a left float
+  std::string floatDecl;                    // the anchor's "float:…;" with its bottom margin
+  std::string sideMargin;                   // "margin-right:5px;" beside a left float
 };
 
 // Params: the object's parameter text; Anchor: its anchor in the page (for

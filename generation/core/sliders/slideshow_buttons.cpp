@@ -9,7 +9,8 @@ namespace vlm {
 void CopySlideshowButtons(const std::string& templateFolder, const std::string& programFolder,
                           const std::string& target, bool slidesNames) {
   std::string source = templateFolder + "images/";
-  if (templateFolder.empty() || !IsFile(source + "btn_back1.gif")) source = programFolder + "webtemplates/___shared/images/";
+  if (templateFolder.empty() || !IsFile(source + "btn_back1.gif"))
+    source = programFolder + "webtemplates/___shared/images/";
   EnsureFolder(target);
   CopyFileOver(source + "btn_back1.gif", target + (slidesNames ? "slides_back1.gif" : "btn_back1.gif"));
   CopyFileOver(source + "btn_next1.gif", target + (slidesNames ? "slides_next1.gif" : "btn_next1.gif"));

@@ -38,8 +38,8 @@ std::string BaseStyleCss(const richdoc::StyleSheet& sheet, ExportContext& contex
   ParseCssFont(css, font, true);
   if (const std::string declaration = ExtractBetweenWithMarkers(css, "font:", ";", true); !declaration.empty())
     ReplaceFirstIn(css, declaration,
-                       BuildFontCss(font.FontStyle, font.Variant, font.Weight, font.Size, font.LineHeight,
-                                    font.Family, "", 100, true, false, 13, 0));
+                   BuildFontCss(font.FontStyle, font.Variant, font.Weight, font.Size, font.LineHeight, font.Family, "",
+                                100, true, false, 13, 0));
   return ReplaceAll(css, ";", " !important;");
 }
 
@@ -51,8 +51,7 @@ void AddListEntry(std::string& list, const std::string& name) {
 
 void TProjectCss::WriteSiteCssForEditors(const std::string& templateFolder, const richdoc::StyleSheet& sheet) {
   WriteSiteCss(templateFolder, false);
-  EditorCss = std::string("body,td,p{vertical-align:top;}") + kCrLf + "body,td,pre{" +
-              GetEditorBackgroundCss("");
+  EditorCss = std::string("body,td,p{vertical-align:top;}") + kCrLf + "body,td,pre{" + GetEditorBackgroundCss("");
   BuildEditorStyles(sheet);
   WriteEditorCss();
   const std::string project = settings_.ProjectFolder();

@@ -40,8 +40,7 @@ class TWEbFonts {
                                           const std::string& googleFolder);
   // List ("none" reading as empty) with field 1 + "|" of every font whose
   // family occurs in Css appended.
-  static std::string AddGoogleFontsInCss(std::string_view css, std::string_view list,
-                                         const std::string& googleFolder);
+  static std::string AddGoogleFontsInCss(std::string_view css, std::string_view list, const std::string& googleFolder);
   // The family values without single quotes (each + "|") of the fonts
   // FontText names, quoted or plain, once each.
   static std::string CollectGoogleFonts(std::string_view fontText, bool quoted);

@@ -60,8 +60,7 @@ void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames,
   if (settings_.WEBTEMPLATE_ART) {
     const std::string body = ExtractBetweenWithMarkers(SiteCss, "body", "}", true);
     const std::string background = ExtractBetweenWithMarkersCS(SiteCss, "background", ";", true);
-    if (!body.empty() && !background.empty())
-      ReplaceFirstIn(SiteCss, body, ReplaceFirst(body, background, ""));
+    if (!body.empty() && !background.empty()) ReplaceFirstIn(SiteCss, body, ReplaceFirst(body, background, ""));
     SiteCss = pageCss + SiteCss;
   } else {
     SiteCss += pageCss + NormalTextAfterTemplate(SiteCss, pageCss);
@@ -85,20 +84,19 @@ void TProjectCss::ApplyTemplateFixes() {
   }
   ApplyBackgroundTag();
   if (settings_.WEBTEMPLATE_ART && settings_.TEMPLATEXM3)
-    SiteCss = ReplaceFirst(SiteCss,
-                           std::string(".t1,.t2,.t3{text-align:left;display:table;border-collapse:separate;}") +
-                               kCrLf + ".t1_caption",
-                           std::string(".t1,.t2,.t3{text-align:left;padding:2px;}") + kCrLf +
-                               "table.t1,table.t2,table.t3{display:table;border-collapse:separate;}" + kCrLf +
-                               ".t1_caption");
+    SiteCss = ReplaceFirst(
+        SiteCss,
+        std::string(".t1,.t2,.t3{text-align:left;display:table;border-collapse:separate;}") + kCrLf + ".t1_caption",
+        std::string(".t1,.t2,.t3{text-align:left;padding:2px;}") + kCrLf +
+            "table.t1,table.t2,table.t3{display:table;border-collapse:separate;}" + kCrLf + ".t1_caption");
 }
 
 // The page background chosen for the site replaces the template's.
 void TProjectCss::ApplyBackgroundTag() {
   if (settings_.DOCTYPE.empty() || settings_.BACKGROUNDTAG.empty()) return;
-  const char* start = SiteCss.find("#page_bg{") != std::string::npos ? "#page_bg{"
+  const char* start = SiteCss.find("#page_bg{") != std::string::npos  ? "#page_bg{"
                       : SiteCss.find("#mainbg{") != std::string::npos ? "#mainbg{"
-                                                                       : nullptr;
+                                                                      : nullptr;
   const std::string declaration = BackgroundDeclaration(settings_.BACKGROUNDTAG);
   if (!start || declaration.empty()) return;
   const std::string rule = ExtractBetweenWithMarkersCS(SiteCss, start, "}", true);
@@ -111,21 +109,21 @@ void TProjectCss::ApplyBackgroundTag() {
 
 void TProjectCss::WriteNormalMode() {
   const std::string& prefix = settings_.ART_PREFIX;
-  settings_.CSS_USEDGOOGLEFONTS = TWEbFonts::FindGoogleFontsInCss(SiteCss, settings_.CSS_USEDGOOGLEFONTS,
-                                                                  SharedTemplateFolder(ProgramFolder()));
+  settings_.CSS_USEDGOOGLEFONTS =
+      TWEbFonts::FindGoogleFontsInCss(SiteCss, settings_.CSS_USEDGOOGLEFONTS, SharedTemplateFolder(ProgramFolder()));
   if (settings_.WEBDEFTEMPLATE_TYPE == 4)
     ReplaceFirstIn(SiteCss, "a.mmenu:hover{", "a.mmenu:hover,#mmenu li:hover a.mmenu{");
   if (!settings_.BTN_HTML.empty() && settings_.SEARCH_CSS_BUTTON) {
     if (settings_.WEBTEMPLATE_ART) {
       ReplaceFirstIn(SiteCss, "." + prefix + "button-wrapper a{",
-                             "." + prefix + "button-wrapper a,input." + prefix + "button{");
+                     "." + prefix + "button-wrapper a,input." + prefix + "button{");
     } else {
       ReplaceFirstIn(SiteCss, ".w_button a{", ".w_button a,input.w_button{");
       ReplaceFirstIn(SiteCss, ".w_button a,.w_button .l,.w_button .r{",
-                             ".w_button a,.w_button .l,.w_button .r,.w_button input{border:none;vertical-align:middle;"
-                             "padding:0px;");
+                     ".w_button a,.w_button .l,.w_button .r,.w_button input{border:none;vertical-align:middle;"
+                     "padding:0px;");
       ReplaceFirstIn(SiteCss, ".w_button:active a,.w_button.active a{",
-                             ".w_button:active a,.w_button.active a,.w_button.active input{");
+                     ".w_button:active a,.w_button.active a,.w_button.active input{");
       ReplaceFirstIn(SiteCss, ".w_button:hover a{", ".w_button:hover a,.w_button:hover input{");
     }
   }
@@ -148,8 +146,8 @@ void TProjectCss::WriteNormalMode() {
   ReplaceFirstIn(SiteCss, ".art-shapes{", ".art-shapes,.art-shapes-replaced{");
   if (settings_.WEBTEMPLATE_ART_V4)
     ReplaceFirstIn(SiteCss, "ul." + prefix + "hmenu ul li a:hover, .desktop ul." + prefix + "hmenu ul li:hover>a{",
-                           "ul." + prefix + "hmenu ul li a.active,ul." + prefix + "hmenu ul li a:hover, .desktop ul." +
-                               prefix + "hmenu ul li:hover>a{");
+                   "ul." + prefix + "hmenu ul li a.active,ul." + prefix + "hmenu ul li a:hover, .desktop ul." + prefix +
+                       "hmenu ul li:hover>a{");
   const std::string project = settings_.ProjectFolder();
   SaveTextFileIfChanged(project + "web/documents/textstyles_nf.css", SiteCss, false);
   WriteTextStylesCss(project, SiteCss);

@@ -32,8 +32,6 @@
 namespace vlm {
 namespace {
 
-
-
 // From Selector to the rule's "}", exactly as written; "" when absent.
 std::string RuntimeRuleOf(const std::string& css, const std::string& selector) {
   return ExtractBetweenWithMarkersCS(css, selector, "}", true);
@@ -89,9 +87,8 @@ class RuntimeStylesWriter {
     runtime_ += Section("RUNTIME_CSS");
     runtime_ += MobileRuntimeCss();
     if (settings_.CAPTCHASIZE == "sliding captcha") runtime_ += Trim(Section("SLIDING_CAPTCHA_CSS"));
-    runtime_ += outsideServices().GetFormTheme(settings_.WEBTEMPLATE_FORMTHEME.empty()
-                                                   ? "default"
-                                                   : settings_.WEBTEMPLATE_FORMTHEME);
+    runtime_ += outsideServices().GetFormTheme(
+        settings_.WEBTEMPLATE_FORMTHEME.empty() ? "default" : settings_.WEBTEMPLATE_FORMTHEME);
     if (settings_.TEMPLATE_RESPONSIVE) runtime_ += GetResponsiveCss(settings_);
     if (settings_.BACKTOTOP) AddBackToTop();
     if (settings_.INPUTSCOLORVALIDATION) runtime_ += std::string(kCrLf) + ".inputerror{border-color:red;}";
@@ -172,15 +169,16 @@ class RuntimeStylesWriter {
     // Every other result shaded: with the template's stripe picture when the
     // site has it, else with a faint shade of its own.
     if (settings_.SEARCH_ZEBRA)
-      Line(PathExists(settings_.ProjectFolder() + "web/images/t3m.gif") ? ".search_even{background:url(../images/t3m.gif);}"
-                                                                         : ".search_even{background:rgba(0,0,0,0.05);}");
+      Line(PathExists(settings_.ProjectFolder() + "web/images/t3m.gif")
+               ? ".search_even{background:url(../images/t3m.gif);}"
+               : ".search_even{background:rgba(0,0,0,0.05);}");
     for (const char* rule :
          {".search_content,.search_info{margin-left:17px;}", ".search_info{font-style:italic;line-height:200%}",
           ".search_container{margin: 10px 3px 0 0;width:99%;text-align:left;}",
           ".search_title{margin: 3px 0;font-style:italic;line-height:200%;padding: 0 0 10px;z-index:2;}",
           ".search_section{padding: 0 0 10px 5px;margin-bottom:4px;border-radius:4px;}",
-          ".search_p{padding: 0 0 6px 6px;}", ".search_ld{width:210px;float:left}",
-          ".search_rd{margin:0 3px 0 210px;}", ".search_ed{width:98%;}", ".search_cmb{width:200px;}"})
+          ".search_p{padding: 0 0 6px 6px;}", ".search_ld{width:210px;float:left}", ".search_rd{margin:0 3px 0 210px;}",
+          ".search_ed{width:98%;}", ".search_cmb{width:200px;}"})
       Line(rule);
     if (!settings_.SEARCH_LIVE) return;
     for (const char* rule :
@@ -194,11 +192,13 @@ class RuntimeStylesWriter {
   }
 
   void AddButtonStyles() {
-    Line(".css_button{border:0;border-collapse:separate;-webkit-background-origin: border !important;"
-         "-moz-background-origin: border !important;background-origin:border-box !important;}");
-    Line("a.css_button,a.css_button:visited,input.css_button,button.css_button{display:inline-block;"
-         "vertical-align:middle;white-space:nowrap;overflow:visible;cursor: pointer;-webkit-box-sizing: content-box;"
-         "-moz-box-sizing:content-box;box-sizing:content-box;position:relative;}");
+    Line(
+        ".css_button{border:0;border-collapse:separate;-webkit-background-origin: border !important;"
+        "-moz-background-origin: border !important;background-origin:border-box !important;}");
+    Line(
+        "a.css_button,a.css_button:visited,input.css_button,button.css_button{display:inline-block;"
+        "vertical-align:middle;white-space:nowrap;overflow:visible;cursor: pointer;-webkit-box-sizing: content-box;"
+        "-moz-box-sizing:content-box;box-sizing:content-box;position:relative;}");
     Line(".input.css_button{float: none !important;}");
     Line(".css_button i{text-decoration:none;margin-right:4px;}");
     const std::vector<std::string> styles =
@@ -259,9 +259,8 @@ std::string MergeBodyRule(const TWebIni& settings, const std::string& source, co
       "body {" +
       BuildFontCss(font.FontStyle, font.Variant, font.Weight, font.Size, font.LineHeight, font.Family, font.Color,
                    font.Alpha, true, settings.TEXTSIZE_EM, 13, 0) +
-      BuildCssBackground(background.Color, background.Image, background.Repeat, background.Position,
-                         background.Origin, background.Size, background.Alpha, background.Attachment == "fixed",
-                         false) +
+      BuildCssBackground(background.Color, background.Image, background.Repeat, background.Position, background.Origin,
+                         background.Size, background.Alpha, background.Attachment == "fixed", false) +
       margin + padding + "}";
   return ReplaceFirst(sheetCss, sheetBody, body);
 }
@@ -271,8 +270,8 @@ std::string MergeBodyRule(const TWebIni& settings, const std::string& source, co
 CssBodyBox HeadlessEditorBox(const TWebIni& settings) {
   const richdoc::Document blank;
   const bool ownColour = !settings.EDITOR_BG.empty() && settings.EDITOR_BG != "none";
-  return {ownColour ? HtmlToColor(settings.EDITOR_BG) : clWhite, blank.topMargin, blank.rightMargin,
-          blank.bottomMargin, blank.leftMargin};
+  return {ownColour ? HtmlToColor(settings.EDITOR_BG) : clWhite, blank.topMargin, blank.rightMargin, blank.bottomMargin,
+          blank.leftMargin};
 }
 
 void WriteRuntimeStyles(TWebIni& settings, richdoc::StyleSheet sheet, const CssBodyBox& editor) {
@@ -286,8 +285,8 @@ void WriteRuntimeStyles(TWebIni& settings, richdoc::StyleSheet sheet, const CssB
   std::string sheetCss;
   SaveCssToStream(sheet, settings.UNICODE2 ? kCssUtf8 : 0, context, editor, sheetCss);
 
-  const std::string source = LoadTextFile(
-      FindTemplateFile(ProgramFolder(), settings.projectTemplateFolder, "textstyles.css", projectFolder));
+  const std::string source =
+      LoadTextFile(FindTemplateFile(ProgramFolder(), settings.projectTemplateFolder, "textstyles.css", projectFolder));
   const std::string highlight = ColorToHtml(MixWithWhite(editor.color == clNone ? clWhite : editor.color, -250, 80));
   const std::string runtime = RuntimeStylesWriter(settings, source).Build(highlight);
   SaveTextFileIfChanged(settings.projectTemplateFolder + "textstyles.css",

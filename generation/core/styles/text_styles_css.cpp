@@ -16,7 +16,6 @@ namespace vlm {
 
 namespace {
 
-
 // The values of every Attribute="…" of Html, each once, in order of appearance.
 std::vector<std::string> AttributeValues(std::string_view html, std::string_view attribute,
                                          std::vector<std::string> names) {
@@ -80,8 +79,7 @@ std::string UseNoFramesTextStyles(std::string_view html) {
 std::string ReadMenuCss(bool isDesignToolTemplate, const std::string& projectFolder, std::string_view prefix) {
   const std::string css = LoadTextFile(IncludeTrailingSlash(projectFolder) + "web/documents/textstyles_nf.css");
   if (!isDesignToolTemplate) return ExtractBetween(css, ".smenu{", "}");
-  return ExtractBetween(css, "body {", "}") + ExtractBetween(css, "." + std::string(prefix) + "hmenu ul a{", "}") +
-         "}";
+  return ExtractBetween(css, "body {", "}") + ExtractBetween(css, "." + std::string(prefix) + "hmenu ul a{", "}") + "}";
 }
 
 std::string BuildTextStylesCss(std::string_view html, const std::string& folder, std::string_view htmlOutput) {
@@ -90,8 +88,7 @@ std::string BuildTextStylesCss(std::string_view html, const std::string& folder,
   const std::string css = LoadTextFile(IncludeTrailingSlash(folder) + "textstyles_nf.css");
 
   std::string result;
-  if (const std::string body = ExtractBetweenWithMarkers(css, "body", "}", true); !body.empty())
-    result += body + kCrLf;
+  if (const std::string body = ExtractBetweenWithMarkers(css, "body", "}", true); !body.empty()) result += body + kCrLf;
   std::vector<std::string> base = {"form{padding:0px;display:inline;margin:0px;}"};
   if (htmlOutput == "HTML5") {
     base.insert(base.end(), {"img{border:0px;vertical-align:bottom;}", ".framed_table{border-collapse:separate;}"});

@@ -132,16 +132,16 @@ bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings,
       MakeTextImage(request);
     } else {
       MakeTitleImage(TitleImageRequest{.projectFolder = settings.ProjectFolder(),
-                      .templateFolder = templateFolder,
-                      .number = settings.GetLanguageIndex(language),
-                      .outputFile = output,
-                      .settings = nameSettings,
-                      .settings2 = sloganSettings,
-                      .workFile = settings.ProjectFolder() + "images/xfi_temp.gif",
-                      .text = names.name,
-                      .text2 = names.slogan,
-                      .charset = names.charset,
-                      .singleLine = overrides.singleLine.value_or(settings.CN_SINGLELINE)});
+                                       .templateFolder = templateFolder,
+                                       .number = settings.GetLanguageIndex(language),
+                                       .outputFile = output,
+                                       .settings = nameSettings,
+                                       .settings2 = sloganSettings,
+                                       .workFile = settings.ProjectFolder() + "images/xfi_temp.gif",
+                                       .text = names.name,
+                                       .text2 = names.slogan,
+                                       .charset = names.charset,
+                                       .singleLine = overrides.singleLine.value_or(settings.CN_SINGLELINE)});
     }
   } catch (const PictureError& error) {
     ShowMessage("The site name picture was not drawn: " + std::string(error.what()), kIconError);
@@ -164,17 +164,24 @@ NameMarkup NameMarkupOf(const TWebIni& settings, const std::string& name, const 
     return {"<div id=\"sitename1", "</div>", "<div id=\"sitename1\">" + name + "</div>",
             "<div id=\"sitename2", "</div>", "<div id=\"sitename2\">" + slogan + "</div>"};
   if (settings.WEBTEMPLATE_ART_V4)
-    return {"<h1 class=\"" + prefix + "headline\"", "</h1>",
+    return {"<h1 class=\"" + prefix + "headline\"",
+            "</h1>",
             "<h1 class=\"" + prefix + "headline\"><a href=\"%homepage%\">" + name + "</a></h1>",
-            "<h2 class=\"" + prefix + "slogan\"", "</h2>", "<h2 class=\"" + prefix + "slogan\">" + slogan + "</h2>"};
+            "<h2 class=\"" + prefix + "slogan\"",
+            "</h2>",
+            "<h2 class=\"" + prefix + "slogan\">" + slogan + "</h2>"};
   if (settings.WEBTEMPLATE_ART_V3)
-    return {"<h1 class=\"" + prefix + "logo-name\"", "</h1>",
+    return {"<h1 class=\"" + prefix + "logo-name\"",
+            "</h1>",
             "<h1 class=\"" + prefix + "logo-name\"><a href=\"%homepage%\">" + name + "</a></h1>",
-            "<h2 class=\"" + prefix + "logo-text\">", "</h2>",
+            "<h2 class=\"" + prefix + "logo-text\">",
+            "</h2>",
             "<h2 class=\"" + prefix + "logo-text\">" + slogan + "</h2>"};
-  return {"<h1 id=\"name-text\"", "</h1>",
+  return {"<h1 id=\"name-text\"",
+          "</h1>",
           "<h1 id=\"name-text\" class=\"" + prefix + "logo-name\"><a href=\"%homepage%\">" + name + "</a></h1>",
-          "<div id=\"slogan-text\"", "</div>",
+          "<div id=\"slogan-text\"",
+          "</div>",
           "<div id=\"slogan-text\" class=\"" + prefix + "logo-text\">" + slogan + "</div>"};
 }
 

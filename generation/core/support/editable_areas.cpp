@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kAreaLink = "<a href=\"?type=edarea";
 
-
 struct AreaFlags {
   bool gallery = false;
   bool contentBuilder = false;
@@ -67,9 +66,9 @@ constexpr const char* kWebFontLoader = "webfontloader.js";
 std::string WithEditorScripts(std::string html, const std::string& pageFolder) {
   const std::string up = pageFolder.empty() ? "" : "../";
   ReplaceFirstIn(html, "<!--scripts-->",
-                      std::string("<!--scripts-->\r\n<script src=\"") + up + kWebFontLoader + "\" data-service=\"" +
-                          kGoogleFontsCssUrl + "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
-                          "innovaeditor/scripts/common/webfont.js\" type=\"text/javascript\"></script>\r\n");
+                 std::string("<!--scripts-->\r\n<script src=\"") + up + kWebFontLoader + "\" data-service=\"" +
+                     kGoogleFontsCssUrl + "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
+                     "innovaeditor/scripts/common/webfont.js\" type=\"text/javascript\"></script>\r\n");
   ReplaceFirstIn(html, "<!--endscripts-->", "<?php get_scripts(); ?>\r\n<!--endscripts-->");
   return ReplaceFirst(html, "</body>", "<?php get_scripts_end(); ?>\r\n</body>");
 }
@@ -102,8 +101,8 @@ std::string ConvertEditableAreas(const std::string& html, const EditablePage& pa
   if (!hasData) SaveTextFile(dataFile, "");
   CopyFileIfChanged(SharedTemplateFolder(ProgramFolder()) + kWebFontLoader, projectFolder + "web/" + kWebFontLoader);
 
-  const std::string include = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "OEP_INCLUDE",
-                                                settings.userTemplateFolder);
+  const std::string include =
+      GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "OEP_INCLUDE", settings.userTemplateFolder);
   out = WithInclude(out, outsideServices().FillOepInclude(include, flags.gallery, flags.contentBuilder));
   return WithEditorScripts(out, page.pageFolder);
 }

@@ -46,8 +46,8 @@ std::string PictureSource(const std::string& styleFolder, const std::string& val
 }
 
 bool IsTemplateSource(const std::string& source, const std::string& projectFolder, const std::string& programFolder) {
-  for (const std::string& root : {projectFolder + "template/", projectFolder + "template_user/",
-                                  SharedTemplateFolder(programFolder)})
+  for (const std::string& root :
+       {projectFolder + "template/", projectFolder + "template_user/", SharedTemplateFolder(programFolder)})
     if (IsInsideFolder(source, root)) return true;
   return false;
 }
@@ -66,8 +66,7 @@ void CopyTimelineFiles(const TWebIni& settings, const std::string& projectFolder
 
 void CopyLoginImages(const TWebIni& settings, const std::string& projectFolder) {
   if (!IsSingleEntryName(settings.TEMPLATE_LOGIN_TEMPLATE)) return;
-  const std::string source =
-      SharedTemplateFolder(ProgramFolder()) + "float/" + settings.TEMPLATE_LOGIN_TEMPLATE + "/";
+  const std::string source = SharedTemplateFolder(ProgramFolder()) + "float/" + settings.TEMPLATE_LOGIN_TEMPLATE + "/";
   const std::string target = projectFolder + "web/extimages/scripts/";
   for (const std::string& line : SplitTextLines(GetTextSection(settings.floatLoginDefinition, "LOGIN_IMAGES", false))) {
     const std::string name = Trim(line);
@@ -75,8 +74,8 @@ void CopyLoginImages(const TWebIni& settings, const std::string& projectFolder) 
   }
 }
 
-void CopyStyleImages(const std::string& styleSheet, const std::string& targetFolder,
-                     const std::string& projectFolder, const std::string& programFolder) {
+void CopyStyleImages(const std::string& styleSheet, const std::string& targetFolder, const std::string& projectFolder,
+                     const std::string& programFolder) {
   const std::string styleFolder = FileFolderOf(styleSheet);
   for (const std::string& line : SplitTextLines(LoadTextFile(styleSheet))) {
     if (FindAsciiNoCase(line, "url(") == std::string::npos) continue;

@@ -20,7 +20,7 @@ void CopyLoginImages(const TWebIni& settings, const std::string& projectFolder);
 // when there is one. Only pictures inside the project's template/ and
 // template_user/ folders or the shared template folder are copied, so a
 // style sheet cannot publish other files of the disk.
-void CopyStyleImages(const std::string& styleSheet, const std::string& targetFolder,
-                     const std::string& projectFolder, const std::string& programFolder);
+void CopyStyleImages(const std::string& styleSheet, const std::string& targetFolder, const std::string& projectFolder,
+                     const std::string& programFolder);
 
 }  // namespace vlm

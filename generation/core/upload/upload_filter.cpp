@@ -19,7 +19,6 @@ namespace {
 constexpr std::array<std::string_view, 8> kMediaMarks = {".mp3|", ".avi|", ".pdf|", ".zip|",
                                                          ".doc|", ".swf|", ".mp4|", ".flv|"};
 
-
 // A button image in the root or directly inside a first-level folder: the
 // first folder (up to and including the first "/", lower case) + "btn_".
 bool IsButtonImageLine(const std::string& line) {
@@ -37,17 +36,14 @@ class HistoryFilter {
       case kForgetButtonsAndVanished:
         if (!Contains(line, kDataFileMark) && IsButtonImageLine(line)) return false;
         return FileExists(line);
-      case kUploadChangesOnly:
-        return !Contains(line, kDataFileMark) || FileExists(line);
+      case kUploadChangesOnly: return !Contains(line, kDataFileMark) || FileExists(line);
       case kUploadAllButMedia:
         if (ContainsNoCase(line, kDataFileMark)) return FileExists(line);
         for (std::string_view mark : kMediaMarks)
           if (ContainsNoCase(line, mark)) return true;
         return false;
-      case kUploadAll:
-        return Contains(line, kDataFileMark) && FileExists(line);
-      default:
-        return true;
+      case kUploadAll: return Contains(line, kDataFileMark) && FileExists(line);
+      default: return true;
     }
   }
 

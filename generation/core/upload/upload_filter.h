@@ -19,7 +19,6 @@ enum UploadFilterMode : int {
 // would lead out of the web folder counts as a vanished file. With saveBack
 // the kept lines replace the file's (atomically) only when they differ from
 // the lines it holds, both in "/" form. Any other mode keeps every line.
-std::string FilterUploadList(const std::string& projectFolder, const std::string& historyFile, bool saveBack,
-                             int mode);
+std::string FilterUploadList(const std::string& projectFolder, const std::string& historyFile, bool saveBack, int mode);
 
 }  // namespace vlm

@@ -10,7 +10,9 @@ std::string UploadHistoryLine(std::string_view relativePath, std::int32_t packed
   return ToSlashPath(std::string(relativePath)) + "|" + std::to_string(packed) + "|";
 }
 
-std::string UploadHistoryPath(std::string_view line) { return ToSlashPath(std::string(line.substr(0, line.find('|')))); }
+std::string UploadHistoryPath(std::string_view line) {
+  return ToSlashPath(std::string(line.substr(0, line.find('|'))));
+}
 
 std::vector<std::string> ReadUploadHistoryLines(std::string_view text) {
   std::vector<std::string> lines;

@@ -12,7 +12,7 @@
 namespace vlm {
 
 // History files in the project folder.
-inline constexpr const char* kUploadHistoryFile = "webupload.txt";        // account name in front for a mirror
+inline constexpr const char* kUploadHistoryFile = "webupload.txt";           // account name in front for a mirror
 inline constexpr const char* kLocalUploadHistoryFile = "webupload_dir.txt";  // publishing into a local folder
 // Companion lists of the paths known to be on the server, without stamps.
 inline constexpr const char* kOnServerFile = "onserver.txt";

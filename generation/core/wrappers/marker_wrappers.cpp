@@ -82,8 +82,7 @@ std::string MarkerParagraphToAlignedDiv(const std::string& html, const std::stri
     const std::string spanned = kSpan + form + "</span>";
     ReplaceAllIn(out, kCentred + form + "</p>", Centred(form));
     ReplaceAllIn(out, kRight + form + "</p>", Right(form));
-    ReplaceAllIn(out, "<p>" + form + "</p>",
-                     keepLeft ? projectValues().alignLeft + form + "</div>" : form);
+    ReplaceAllIn(out, "<p>" + form + "</p>", keepLeft ? projectValues().alignLeft + form + "</div>" : form);
     ReplaceAllIn(out, kCentred + spanned + "</p>", Centred(form));
     ReplaceAllIn(out, kRight + spanned + "</p>", Right(form));
     ReplaceAllIn(out, "<p>" + spanned + "</p>", form);

@@ -73,8 +73,7 @@ void UndoFixedAddresses(Relocation& r, int pageType) {
 
 }  // namespace
 
-std::string RelocateRelativePaths(const std::string& html, const std::string& prefix, bool randomizer,
-                                  int pageType) {
+std::string RelocateRelativePaths(const std::string& html, const std::string& prefix, bool randomizer, int pageType) {
   Relocation r(html, prefix);
   r.Replace("href=\"", "href=\"" + prefix);
   r.Replace("href=\"" + prefix + "#", "href=\"#");

@@ -8,7 +8,6 @@ namespace vlm {
 // Links, sources and player folders get Prefix ("../" + page folder, or
 // "../rnd/" for the randomizer); anchors, absolute addresses, mail and
 // script links and the special pages' URL placeholders are left as they were.
-std::string RelocateRelativePaths(const std::string& html, const std::string& prefix, bool randomizer,
-                                  int pageType);
+std::string RelocateRelativePaths(const std::string& html, const std::string& prefix, bool randomizer, int pageType);
 
 }  // namespace vlm

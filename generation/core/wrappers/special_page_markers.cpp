@@ -85,8 +85,8 @@ void Photoblog(MarkerSteps& s) {
   s.ReplaceFirstOf("%datetimefooter%", "%datetime%");
   if (s.Holds("%SLIDEBAR(")) s.AlignMacro("%SLIDEBAR(", ")%");
   if (s.Holds("%SCALE[")) s.AlignMacro("%SCALE[", "]%");
-  s.AlignKeepLeft({"%ranking%", "%image%", "%content%", "%exif%", "%title%", "%date%", "%footer%",
-                   "%postedbyfooter%", "%datetime%", "%postedbyfooter% %datetime%", "%TAGS_CLOUD%"});
+  s.AlignKeepLeft({"%ranking%", "%image%", "%content%", "%exif%", "%title%", "%date%", "%footer%", "%postedbyfooter%",
+                   "%datetime%", "%postedbyfooter% %datetime%", "%TAGS_CLOUD%"});
   s.TagCloud();
   s.AlignKeepLeft({"%GALLERY_LINK%", "%CATEGORY_LIST_HOR%", "%PERIOD_LIST_HOR%", "%CALENDAR%", "%BLOG_SEARCH%"});
   s.Strip({"%CATEGORY_LIST_VER(", "%CATEGORY_LIST_HOR(", "%BLOG_OBJECT(", ")%", "%BLOG_EXIF_INFO%"});
@@ -108,8 +108,8 @@ void Podcast(MarkerSteps& s) {
   s.Replace("%PODCAST_", "%BLOG_");
   s.AlignKeepLeft({"%image%", "%description%", "%TAGS_CLOUD%"});
   s.TagCloud();
-  s.Strip({"%BLOG_OBJECT(", "%BLOG_RECENT_EPISODES(", "%BLOG_RECENT_COMMENTS(", "%BLOG_RECENT_ENTRIES(",
-           "%BLOG_ARCHIVE("});
+  s.Strip(
+      {"%BLOG_OBJECT(", "%BLOG_RECENT_EPISODES(", "%BLOG_RECENT_COMMENTS(", "%BLOG_RECENT_ENTRIES(", "%BLOG_ARCHIVE("});
   s.Replace("%BLOG_CATEGORY_LIST_", "%CATEGORY_LIST_");
   s.Strip({"%CATEGORY_LIST_VER(", "%CATEGORY_LIST_HOR(", ")%", "%commentsbody[", "]%"});
 }
@@ -129,13 +129,13 @@ void Shop(MarkerSteps& s, int pageType) {
   s.Strip({")%"});
   if (s.HoldsAnyCase("%description_html%")) s.Strip({"%description_html%"});
   s.Align({"%SHOP_CAT_SEARCH%"});
-  s.Strip({"%CATEGORY_VLIST_COLLAPS%", "%CATEGORY_VLIST(", "%SUBCATEGORIES(", "%RECENTLY_VIEWED%",
-           "%RECENTLY_VIEWED(", "%PRODUCTS(", "<SHOP_BODY>", "</SHOP_BODY>", "<PRODUCTS>", "</PRODUCTS>",
-           "<CATEGORIES_BODY>", "</CATEGORIES_BODY>", "<CATEGORY_HEADER>", "</CATEGORY_HEADER>", "<MINI_CART>",
-           "</MINI_CART>", "<VARIATIONS>", "</VARIATIONS>"});
+  s.Strip({"%CATEGORY_VLIST_COLLAPS%", "%CATEGORY_VLIST(", "%SUBCATEGORIES(", "%RECENTLY_VIEWED%", "%RECENTLY_VIEWED(",
+           "%PRODUCTS(", "<SHOP_BODY>", "</SHOP_BODY>", "<PRODUCTS>", "</PRODUCTS>", "<CATEGORIES_BODY>",
+           "</CATEGORIES_BODY>", "<CATEGORY_HEADER>", "</CATEGORY_HEADER>", "<MINI_CART>", "</MINI_CART>",
+           "<VARIATIONS>", "</VARIATIONS>"});
   if (pageType == page_type::kShopDetail) s.Strip({"</SCOPE>", "<SCOPE_PRODUCT>", "<SCOPE_OFFER>"});
-  s.Strip({"%ITEMS(", "%RELATED(", "<RANDOM>", "<RANDOM_INCATEGORY>", "</RANDOM>", "<CART>", "</CART>",
-           "<COUPON_AREA>", "</COUPON_AREA>"});
+  s.Strip({"%ITEMS(", "%RELATED(", "<RANDOM>", "<RANDOM_INCATEGORY>", "</RANDOM>", "<CART>", "</CART>", "<COUPON_AREA>",
+           "</COUPON_AREA>"});
   s.Align({"%commentsform%"});
   s.Strip({"%commentsbody[", "]%"});
 }
@@ -173,8 +173,7 @@ void ByPageType(MarkerSteps& s, int pageType) {
     case kCatalog:
     case kCatalogCategories:
     case kCatalogDetail: Lister(s, pageType); break;
-    default:
-      break;
+    default: break;
   }
 }
 

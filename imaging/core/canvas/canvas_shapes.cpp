@@ -24,7 +24,8 @@ void DrawPercentBar(QPainter& canvas, PictureRect rect, int percent, TColor colo
   const int barLeft = rect.left + 2, barTop = rect.top + 2;
   const int barRight = rect.left + static_cast<int>(std::lrint(percent * (rect.right - rect.left - 2) / 100.0));
   const int barBottom = rect.bottom - 3;
-  canvas.fillRect(QRect(barLeft, barTop, barRight - barLeft, barBottom - barTop), QColor::fromRgb(PixelOfColor(kBarGrey)));
+  canvas.fillRect(QRect(barLeft, barTop, barRight - barLeft, barBottom - barTop),
+                  QColor::fromRgb(PixelOfColor(kBarGrey)));
   for (int stripe = rect.left + 8; stripe + 2 < barRight; stripe += 9)
     canvas.fillRect(QRect(stripe, barTop, 2, barBottom + 1 - barTop), fill);
 }
@@ -40,7 +41,8 @@ void DrawArrowLine(QPainter& canvas, QPoint fromPoint, QPoint toPoint, int lineW
   const double nx = -uy, ny = ux;                   // across it
   const QPointF s(toPoint.x() - ux * kHeadLength, toPoint.y() - uy * kHeadLength);
   const auto at = [&](QPointF base, double across) {
-    return QPoint(static_cast<int>(std::lrint(base.x() + nx * across)), static_cast<int>(std::lrint(base.y() + ny * across)));
+    return QPoint(static_cast<int>(std::lrint(base.x() + nx * across)),
+                  static_cast<int>(std::lrint(base.y() + ny * across)));
   };
   canvas.drawLine(fromPoint, s.toPoint());
   const QPointF from(fromPoint);

@@ -20,8 +20,8 @@ Picture BlendBitmapMasked(const Picture& base, const Picture& overlay, const Pic
       }
       const QRgb over = overlay.pixel(c + colOffset, r + rowOffset);
       const auto mix = [&](int b, int o) { return static_cast<int>(std::lrint((1 - w) * b + w * o)); };
-      out[c] = qRgba(mix(qRed(out[c]), qRed(over)), mix(qGreen(out[c]), qGreen(over)),
-                     mix(qBlue(out[c]), qBlue(over)), qAlpha(out[c]));
+      out[c] = qRgba(mix(qRed(out[c]), qRed(over)), mix(qGreen(out[c]), qGreen(over)), mix(qBlue(out[c]), qBlue(over)),
+                     qAlpha(out[c]));
     }
   }
   return target;

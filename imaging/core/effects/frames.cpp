@@ -19,7 +19,8 @@ QRgb PaintPixel(QRgb pixel, TColor colour, double alpha) {
 // Paints columns from..to (both included, clipped) of one row.
 void PaintColumns(Picture& bitmap, int y, int from, int to, TColor colour, double alpha) {
   QRgb* line = bitmap.row(y);
-  for (int x = std::max(from, 0); x <= std::min(to, bitmap.width() - 1); ++x) line[x] = PaintPixel(line[x], colour, alpha);
+  for (int x = std::max(from, 0); x <= std::min(to, bitmap.width() - 1); ++x)
+    line[x] = PaintPixel(line[x], colour, alpha);
 }
 
 }  // namespace

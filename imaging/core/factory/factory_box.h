@@ -4,8 +4,8 @@
 namespace vlm {
 
 struct FactoryBox {
-  int width = 0, height = 0;  // the box shown on the scale button
-  bool fitNow = false;        // the picture is fitted into the box before the dialog shows
+  int width = 0, height = 0;              // the box shown on the scale button
+  bool fitNow = false;                    // the picture is fitted into the box before the dialog shows
   int fittedWidth = 0, fittedHeight = 0;  // the picture's size after that fitting (its own without)
 };
 

@@ -11,8 +11,8 @@ std::string EmbeddedPngSvg(const std::string& pngBytes, int width, int height) {
   const std::string w = std::to_string(width), h = std::to_string(height);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<image width=\"" + w + "\" height=\"" +
-         h + "\" xlink:href=\"data:image/png;base64," + EncodeBase64(pngBytes) + "\"/>\n</svg>\n";
+         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<image width=\"" + w + "\" height=\"" + h +
+         "\" xlink:href=\"data:image/png;base64," + EncodeBase64(pngBytes) + "\"/>\n</svg>\n";
 }
 
 std::string SaveFactoryImage(Picture& picture, int kind, bool keepGif, const std::string& folder,
@@ -23,9 +23,7 @@ std::string SaveFactoryImage(Picture& picture, int kind, bool keepGif, const std
   std::string bytes;
   switch (kind) {
     case kFactoryJpeg: bytes = EncodePicture(FlattenToBitmap(picture), PictureFormat::kJpeg, quality); break;
-    case kFactoryGif:
-      bytes = EncodePicture(keepGif ? picture : FlattenToBitmap(picture), PictureFormat::kGif);
-      break;
+    case kFactoryGif: bytes = EncodePicture(keepGif ? picture : FlattenToBitmap(picture), PictureFormat::kGif); break;
     case kFactoryPng: bytes = EncodePicture(picture, PictureFormat::kPng); break;
     default: {
       const std::string png = EncodePicture(picture, PictureFormat::kPng);

@@ -25,7 +25,7 @@ std::string FileSizeText(const std::string& fileName);
 
 struct FactoryOutputRequest {
   bool sameFile = false;
-  std::string baseName{};  // the result's name without extension
+  std::string baseName{};    // the result's name without extension
   std::string sourceFile{};  // the picture the user chose
   std::string tempFolder{};  // the project's temp images folder, ending in "/"
   int mainKind = kFactoryJpeg;

@@ -14,7 +14,7 @@ class TIFIni;
 struct FrameSettings {
   int width1 = 10, width2 = 10, width3 = 10;  // outer, middle and inner band
   TColor color1 = clBlack, color2 = clBlack, color3 = clBlack;
-  int opacity = 100;  // percent, of the banded frame
+  int opacity = 100;   // percent, of the banded frame
   bool faded = false;  // a fading frame of width 1 and colour 1 instead of bands
   bool frameOn = true, shadowOn = false;
   bool applyToBoth = false;  // on pop-up pictures too

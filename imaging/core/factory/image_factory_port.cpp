@@ -8,8 +8,7 @@
 
 namespace vlm {
 
-bool PictureServices::SplitButtonImage(const std::string& picture, int leftCapWidth, int rightCapWidth,
-                                       int& height) {
+bool PictureServices::SplitButtonImage(const std::string& picture, int leftCapWidth, int rightCapWidth, int& height) {
   try {
     ButtonParts& parts = templateButtonParts();
     if (!vlm::SplitButtonImage(picture, leftCapWidth, rightCapWidth, parts)) return false;
@@ -20,8 +19,7 @@ bool PictureServices::SplitButtonImage(const std::string& picture, int leftCapWi
   }
 }
 
-bool PictureServices::ScaleImageToFile(const std::string& picture, const std::string& target, int width,
-                                       int height) {
+bool PictureServices::ScaleImageToFile(const std::string& picture, const std::string& target, int width, int height) {
   std::string written = target, sizeText;
   return vlm::ScaleImageToFile(picture, written, width, height, false, false, sizeText);
 }

@@ -19,10 +19,14 @@ constexpr std::size_t kMaxValueLength = 1000000;
 std::string EscapeLines(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '%') out += "%25";
-    else if (c == '\r') out += "%0D";
-    else if (c == '\n') out += "%0A";
-    else out += c;
+    if (c == '%')
+      out += "%25";
+    else if (c == '\r')
+      out += "%0D";
+    else if (c == '\n')
+      out += "%0A";
+    else
+      out += c;
   }
   return out;
 }
@@ -38,7 +42,8 @@ char EscapedChar(std::string_view code) {
 std::string UnescapeLines(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char decoded = text[i] == '%' && i + 2 < text.size() ? EscapedChar(std::string_view(text).substr(i + 1, 2)) : '\0';
+    const char decoded =
+        text[i] == '%' && i + 2 < text.size() ? EscapedChar(std::string_view(text).substr(i + 1, 2)) : '\0';
     if (decoded != '\0') {
       out += decoded;
       i += 2;

@@ -22,9 +22,8 @@ bool FinishRewritesOutput(const FactoryState& state, bool useSourceEnabled) {
   const std::string extension = LowerAscii(ExtractFileExt(state.currentFile));
   const bool jpeg = extension == ".jpg" || extension == ".jpeg";
   const bool otherWeb = extension == ".gif" || extension == ".png" || extension == ".svg";
-  const bool keep = (jpeg || (otherWeb && !state.forceJpeg)) &&
-                    (state.useSource || useSourceEnabled || state.scaled) && !(state.edited && state.page == 2) &&
-                    !(state.outputKind == kFactoryGif && extension != ".gif") &&
+  const bool keep = (jpeg || (otherWeb && !state.forceJpeg)) && (state.useSource || useSourceEnabled || state.scaled) &&
+                    !(state.edited && state.page == 2) && !(state.outputKind == kFactoryGif && extension != ".gif") &&
                     !(state.outputKind == kFactorySvg && extension != ".png");
   return !keep;
 }

@@ -9,12 +9,12 @@ namespace vlm {
 struct FactoryState {
   std::string sourceFile{};   // the file the opener gave
   std::string currentFile{};  // the file the shown picture came from
-  bool useSource = true;    // the shown picture is the source as it is
-  bool scaled = false;      // fitted to a box since the last reload
-  bool forceJpeg = false;   // the opener wants a JPEG
-  bool edited = false;      // an effect, crop, text, blend or turn since the last reload
-  int page = 0;             // 0 scale and crop, 1 effects, 2 save format
-  int outputKind = 0;       // FactoryKind
+  bool useSource = true;      // the shown picture is the source as it is
+  bool scaled = false;        // fitted to a box since the last reload
+  bool forceJpeg = false;     // the opener wants a JPEG
+  bool edited = false;        // an effect, crop, text, blend or turn since the last reload
+  int page = 0;               // 0 scale and crop, 1 effects, 2 save format
+  int outputKind = 0;         // FactoryKind
 };
 
 struct SaveChoice {

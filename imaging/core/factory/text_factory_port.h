@@ -15,7 +15,7 @@ enum class TextFactoryMode { kText, kBlend, kCrop };
 
 struct TextFactoryRequest {
   TextFactoryMode mode = TextFactoryMode::kText;
-  Picture picture;          // a copy of the work picture; the result on acceptance
+  Picture picture;             // a copy of the work picture; the result on acceptance
   TIFIni* settings = nullptr;  // the image factory's settings; the TF_ keys live there
   std::string title;
   int helpTopic = 0;

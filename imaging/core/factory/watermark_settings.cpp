@@ -79,10 +79,10 @@ std::string WatermarkParamsText(const WatermarkSettings& w) {
   return Pair("IF_WATERMARKON", BoolToText(w.imageOn)) + Pair("IF_WATERMARKIMAGE", w.imagePath) +
          Pair("IF_WATERMARK_POS", std::to_string(w.imagePosition)) + Pair("IF_WATERMARK_ANGLE", w.imageAngle) +
          Pair("IF_WATERMARK_OPA", std::to_string(w.imageOpacity)) + Pair("IF_WATERMARKTEXTON", BoolToText(w.textOn)) +
-         Pair("IF_WATERMARKTEXT_POS", std::to_string(w.textPosition)) +
-         Pair("IF_WATERMARKTEXT_ANGLE", w.textAngle) + Pair("IF_WATERMARKTEXT_OPA", std::to_string(w.textOpacity)) +
-         Pair("IF_WATERMARKTEXT_FONTCOLOR", w.fontColor) + Pair("IF_WATERMARKTEXT_FONT", w.fontName) +
-         Pair("IF_WATERMARKTEXT_FONTSIZE", w.fontSize) + Pair("IF_WATERMARKTEXT", EscapeNonWordChars(w.text, "%"));
+         Pair("IF_WATERMARKTEXT_POS", std::to_string(w.textPosition)) + Pair("IF_WATERMARKTEXT_ANGLE", w.textAngle) +
+         Pair("IF_WATERMARKTEXT_OPA", std::to_string(w.textOpacity)) + Pair("IF_WATERMARKTEXT_FONTCOLOR", w.fontColor) +
+         Pair("IF_WATERMARKTEXT_FONT", w.fontName) + Pair("IF_WATERMARKTEXT_FONTSIZE", w.fontSize) +
+         Pair("IF_WATERMARKTEXT", EscapeNonWordChars(w.text, "%"));
 }
 
 void LoadWatermarkParams(const std::string& params, bool keepText, WatermarkSettings& w) {
@@ -113,8 +113,8 @@ void MakeWatermarkPngs(const std::string& textPngFile, const std::string& imageP
   if (s.IF_WATERMARKTEXTON) {
     QFont font(QString::fromStdString(s.IF_WATERMARKTEXT_FONT));
     if (s.IF_WATERMARKTEXT_FONTSIZE > 0) font.setPixelSize(s.IF_WATERMARKTEXT_FONTSIZE);
-    Picture png = MakeWatermarkPng(font, HtmlToColor(s.IF_WATERMARKTEXT_FONTCOLOR),
-                                   UrlDecode(s.IF_WATERMARKTEXT_TEXT), s.IF_WATERMARKTEXT_ANGLE);
+    Picture png = MakeWatermarkPng(font, HtmlToColor(s.IF_WATERMARKTEXT_FONTCOLOR), UrlDecode(s.IF_WATERMARKTEXT_TEXT),
+                                   s.IF_WATERMARKTEXT_ANGLE);
     FinishWatermark(png, s.IF_WATERMARKTEXT_ANGLE, s.IF_WATERMARKTEXT_OPA, textPngFile);
   }
 }

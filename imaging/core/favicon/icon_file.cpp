@@ -52,9 +52,8 @@ IconImage BitmapToIcon(const Picture& bitmap) {
 
 std::string EncodeIcon(const IconImage& icon) {
   const int size = icon.size();
-  const IndexedPicture indexed = IndexPicture(icon.colour, kPaletteEntries, [&](int x, int y) {
-    return icon.mask[static_cast<std::size_t>(y) * size + x];
-  });
+  const IndexedPicture indexed = IndexPicture(
+      icon.colour, kPaletteEntries, [&](int x, int y) { return icon.mask[static_cast<std::size_t>(y) * size + x]; });
   const int colourRow = RowBytes(size, 8), maskRow = RowBytes(size, 1);
   const std::uint32_t imageBytes =
       kHeaderSize + kPaletteEntries * 4 + static_cast<std::uint32_t>((colourRow + maskRow) * size);
@@ -75,9 +74,9 @@ std::string EncodeIcon(const IconImage& icon) {
   PutLong(out, kHeaderSize);
   PutLong(out, static_cast<std::uint32_t>(size));
   PutLong(out, static_cast<std::uint32_t>(size * 2));  // colour and mask
-  PutWord(out, 1);                                      // planes
-  PutWord(out, 8);                                      // bits per pixel
-  PutLong(out, 0);                                      // no compression
+  PutWord(out, 1);                                     // planes
+  PutWord(out, 8);                                     // bits per pixel
+  PutLong(out, 0);                                     // no compression
   PutLong(out, static_cast<std::uint32_t>(colourRow * size));
   PutLong(out, 0);
   PutLong(out, 0);
@@ -92,13 +91,15 @@ std::string EncodeIcon(const IconImage& icon) {
   }
   for (int y = size - 1; y >= 0; --y) {
     std::string row(static_cast<std::size_t>(colourRow), '\0');
-    for (int x = 0; x < size; ++x) row[static_cast<std::size_t>(x)] = static_cast<char>(indexed.indices[static_cast<std::size_t>(y) * size + x]);
+    for (int x = 0; x < size; ++x)
+      row[static_cast<std::size_t>(x)] = static_cast<char>(indexed.indices[static_cast<std::size_t>(y) * size + x]);
     out += row;
   }
   for (int y = size - 1; y >= 0; --y) {
     std::string row(static_cast<std::size_t>(maskRow), '\0');
     for (int x = 0; x < size; ++x)
-      if (icon.mask[static_cast<std::size_t>(y) * size + x]) row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+      if (icon.mask[static_cast<std::size_t>(y) * size + x])
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
     out += row;
   }
   return out;

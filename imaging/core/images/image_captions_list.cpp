@@ -45,8 +45,7 @@ std::string ImageCaptionsList::StoredField(const std::string& source, int n) con
   return line < 0 ? std::string() : GetFieldBy(lines_[line], n, '|');
 }
 
-void ImageCaptionsList::SetStoredField(const std::string& source, int n, const std::string& value,
-                                       bool mayAddLine) {
+void ImageCaptionsList::SetStoredField(const std::string& source, int n, const std::string& value, bool mayAddLine) {
   int line = LineOf(source);
   if (line < 0) {
     if (!mayAddLine || source.empty()) return;

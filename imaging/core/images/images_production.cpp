@@ -36,14 +36,10 @@ struct ProducedStep {
 
 int WizardFitMode(int scaleMode) {
   switch (scaleMode) {
-    case kScaleSameWidth:
-      return kFitBoxWidth;
-    case kScaleSameHeight:
-      return kFitBoxHeight;
-    case kScaleAutoCrop:
-      return kFitInsideOrCover;
-    default:
-      return kFitInside;
+    case kScaleSameWidth: return kFitBoxWidth;
+    case kScaleSameHeight: return kFitBoxHeight;
+    case kScaleAutoCrop: return kFitInsideOrCover;
+    default: return kFitInside;
   }
 }
 
@@ -76,7 +72,9 @@ void TurnProduced(Picture& picture, int rotation) {
     RotatePng(picture, rotation * 90.0);
     return;
   }
-  picture = rotation == 1 ? RotateBitmap90(picture) : rotation == 2 ? RotateBitmap180(picture) : RotateBitmap270(picture);
+  picture = rotation == 1   ? RotateBitmap90(picture)
+            : rotation == 2 ? RotateBitmap180(picture)
+                            : RotateBitmap270(picture);
 }
 
 void DrawWizardWatermark(Picture& picture, const TIFIni& s, const std::string& tempFolder) {
@@ -89,9 +87,8 @@ void DrawWizardWatermark(Picture& picture, const TIFIni& s, const std::string& t
 
 // The step's picture from the source, saved as WorkName in the temp folder;
 // gives its size.
-std::pair<int, int> ProduceStep(const Picture& source, const ImageSource& item, const ProducedStep& step,
-                                int scaleMode, const TIFIni& s, const std::string& tempFolder,
-                                const std::string& workName) {
+std::pair<int, int> ProduceStep(const Picture& source, const ImageSource& item, const ProducedStep& step, int scaleMode,
+                                const TIFIni& s, const std::string& tempFolder, const std::string& workName) {
   Picture picture = source;
   if (!step.ownSize) {
     const bool turned = item.rotation == 1 || item.rotation == 3;
@@ -165,8 +162,8 @@ ImagesProductionResult ProduceImages(const ImagesProductionRequest& request, con
           thumb.effect = request.thumbEffect;
           thumb.decorate = true;
           thumb.watermark = mode == kImagesPictures;
-          const auto [w, h] = ProduceStep(source, item, thumb, request.scaleMode, settings, request.tempFolder,
-                                          "temp_main");
+          const auto [w, h] =
+              ProduceStep(source, item, thumb, request.scaleMode, settings, request.tempFolder, "temp_main");
           result.thumbMaxWidth = std::max(result.thumbMaxWidth, w);
           result.thumbMaxHeight = std::max(result.thumbMaxHeight, h);
         } else if (webMain) {
@@ -186,8 +183,7 @@ ImagesProductionResult ProduceImages(const ImagesProductionRequest& request, con
             pop.effect = request.popupEffect;
             pop.decorate = settings.IF_APPLYTOBOTH;
             pop.watermark = true;
-            std::tie(popW, popH) =
-                ProduceStep(source, item, pop, kScaleAuto, settings, request.tempFolder, "temp_pop");
+            std::tie(popW, popH) = ProduceStep(source, item, pop, kScaleAuto, settings, request.tempFolder, "temp_pop");
           }
           if (!(mode == kImagesViewer && request.useOriginalPopup)) {
             result.popupMaxWidth = std::max(result.popupMaxWidth, popW);
@@ -216,7 +212,7 @@ ImagesProductionResult ProduceImages(const ImagesProductionRequest& request, con
         out.useSourceMain = out.useSourcePop;
         if (!out.useSourceMain || !IsWebImageFile(item.file))
           CopyFileOver(request.tempFolder + "temp_pop" + FactoryExtension(out.popKind),
-                     request.tempFolder + "temp_main" + FactoryExtension(out.mainKind));
+                       request.tempFolder + "temp_main" + FactoryExtension(out.mainKind));
       }
       stored = StoreFactoryOutput(out);
     }

@@ -25,7 +25,7 @@ void StoreWizardSizes(TIFIni& settings, const WizardSizes& sizes);
 
 struct ImageSource {
   std::string file;
-  int rotation = 0;  // 0 to 3: 0, 90, 180 or 270 degrees
+  int rotation = 0;     // 0 to 3: 0, 90, 180 or 270 degrees
   std::string caption;  // as the selection list keeps it (escaped)
   std::string link;
 };
@@ -39,7 +39,7 @@ struct ImagesProductionRequest {
   bool useOriginalMain = false;
   bool useOriginalPopup = false;
   ChromaPair thumbEffect, popupEffect;  // 0, 0: no colour effect
-  std::string tempFolder;  // the project's temp images folder, ending in "/"
+  std::string tempFolder;               // the project's temp images folder, ending in "/"
 };
 
 struct ImagesProductionResult {

@@ -13,12 +13,9 @@ std::string ImagesTruth(bool v) { return BoolToText(v); }
 const char* ThumbLayoutName(const ImagesWizardChoices& c) {
   if (c.mode == kImagesSlideshow1 || c.mode == kImagesSlideshow3 || c.mode == kImagesFotorama) return "NOTHUMB";
   switch (c.thumbOutput) {
-    case kThumbOutputTable:
-      return "TABLE";
-    case kThumbOutputFirstOnly:
-      return "FIRSTTHUMB";
-    default:
-      return "NONE";  // also an index past the list's entries
+    case kThumbOutputTable: return "TABLE";
+    case kThumbOutputFirstOnly: return "FIRSTTHUMB";
+    default: return "NONE";  // also an index past the list's entries
   }
 }
 
@@ -97,9 +94,7 @@ std::string ComposeImagesSettings(const ImagesWizardChoices& c) {
   return s + "&" + ImagesAdvancedBlock(c);
 }
 
-bool ImagesSettings::HasAdvancedFlag(std::string_view flag) const {
-  return advanced.find(flag) != std::string::npos;
-}
+bool ImagesSettings::HasAdvancedFlag(std::string_view flag) const { return advanced.find(flag) != std::string::npos; }
 
 bool ImagesSettings::IsImageViewer() const {
   return customLib == "zivuziriv" || customLib.find("nam:") != std::string::npos;

@@ -44,8 +44,8 @@ struct ImagesWizardChoices {
   int popupMaxHeight = 0, popupMaxWidth = 0;  // largest produced
   bool useOriginalPopup = false;
   std::string resizeSettingsText;
-  int popupKind = kPopupPlain;  // mode 2
-  bool shareThumbnail = false;  // mode 2
+  int popupKind = kPopupPlain;    // mode 2
+  bool shareThumbnail = false;    // mode 2
   SlideEffectChoice slideEffect;  // modes 3 and 12
 };
 

@@ -50,9 +50,10 @@ std::vector<Box> MedianCut(std::vector<ColourCount>& colours, std::size_t wanted
     }
     if (best == boxes.size()) break;
     const Box box = boxes[best];
-    std::stable_sort(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
-                     colours.begin() + static_cast<std::ptrdiff_t>(box.end),
-                     [&](const ColourCount& a, const ColourCount& b) { return a.rgb[bestChannel] < b.rgb[bestChannel]; });
+    std::stable_sort(
+        colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
+        colours.begin() + static_cast<std::ptrdiff_t>(box.end),
+        [&](const ColourCount& a, const ColourCount& b) { return a.rgb[bestChannel] < b.rgb[bestChannel]; });
     std::uint64_t total = 0, running = 0;
     for (std::size_t i = box.begin; i < box.end; ++i) total += colours[i].count;
     std::size_t cut = box.begin + 1;
@@ -133,7 +134,8 @@ IndexedPicture IndexPicture(const Picture& picture, int maxColours,
   } else {
     std::vector<ColourCount> colours;
     colours.reserve(histogram.size());
-    for (const auto& [colour, count] : histogram) colours.push_back({{qRed(colour), qGreen(colour), qBlue(colour)}, count});
+    for (const auto& [colour, count] : histogram)
+      colours.push_back({{qRed(colour), qGreen(colour), qBlue(colour)}, count});
     for (const Box& box : MedianCut(colours, wanted)) result.palette.push_back(MeanColour(colours, box));
   }
   if (anyTransparent) {

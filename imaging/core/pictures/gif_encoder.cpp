@@ -11,7 +11,8 @@ namespace vlm {
 namespace {
 
 int AppendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  static_cast<std::string*>(gif->UserData)
+      ->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
   return length;
 }
 
@@ -52,7 +53,8 @@ std::string EncodeGif(const Picture& picture, int maxColours) {
   const int bits = PaletteBits(indexed.palette.size());
   std::vector<GifColorType> colours(std::size_t{1} << bits, GifColorType{0, 0, 0});
   for (std::size_t i = 0; i < indexed.palette.size(); ++i)
-    colours[i] = {static_cast<GifByteType>(qRed(indexed.palette[i])), static_cast<GifByteType>(qGreen(indexed.palette[i])),
+    colours[i] = {static_cast<GifByteType>(qRed(indexed.palette[i])),
+                  static_cast<GifByteType>(qGreen(indexed.palette[i])),
                   static_cast<GifByteType>(qBlue(indexed.palette[i]))};
   ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
   if (!map) Fail(E_GIF_ERR_NOT_ENOUGH_MEM);

@@ -39,8 +39,7 @@ void AddAlpha(Picture& picture, std::uint8_t alpha) {
 
 int ShownAlpha(const Picture& picture, QRgb pixel) {
   if (picture.hasAlpha()) return qAlpha(pixel);
-  return picture.transparentColor != clNone && ColorOfPixel(pixel) == ResolveColor(picture.transparentColor) ? 0
-                                                                                                            : 255;
+  return picture.transparentColor != clNone && ColorOfPixel(pixel) == ResolveColor(picture.transparentColor) ? 0 : 255;
 }
 
 }  // namespace vlm

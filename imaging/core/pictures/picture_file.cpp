@@ -46,8 +46,8 @@ Picture DecodePicture(const std::string& bytes, const std::string& fileName) {
   QImageReader reader(&buffer, format);
   const QSize size = reader.size();
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
-    throw PictureError(fileName, "picture too large (" + std::to_string(size.width()) + " x " +
-                                     std::to_string(size.height()) + ")");
+    throw PictureError(
+        fileName, "picture too large (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) + ")");
   QImage image;
   if (!reader.read(&image) || image.isNull())
     throw PictureError(fileName, "cannot read picture: " + reader.errorString().toStdString());

@@ -5,9 +5,7 @@
 namespace vlm {
 namespace {
 
-int Mix(double weight, int over, int base) {
-  return static_cast<int>(std::lrint(weight * over + (1 - weight) * base));
-}
+int Mix(double weight, int over, int base) { return static_cast<int>(std::lrint(weight * over + (1 - weight) * base)); }
 
 QRgb MixPixel(double weight, QRgb over, QRgb base, int alpha) {
   return qRgba(Mix(weight, qRed(over), qRed(base)), Mix(weight, qGreen(over), qGreen(base)),
@@ -91,8 +89,8 @@ void BlendPngMasked(Picture& base, const Picture& over, const Picture& mask, con
 
 void TilePng(Picture& png, bool horizontal, int count) {
   if (count < 1 || png.isEmpty()) return;
-  Picture tiled = NewRgbaPng(horizontal ? png.width() * count : png.width(),
-                             horizontal ? png.height() : png.height() * count);
+  Picture tiled =
+      NewRgbaPng(horizontal ? png.width() * count : png.width(), horizontal ? png.height() : png.height() * count);
   for (int i = 0; i < count; ++i)
     OverlayPngInPlace(tiled, png, horizontal ? QPoint(i * png.width(), 0) : QPoint(0, i * png.height()));
   png = tiled;

@@ -19,9 +19,9 @@ void OverlayPngInPlace(Picture& base, const Picture& over, QPoint pos);
 void DrawPngOverPng(Picture& base, const Picture& over);
 
 struct MaskedBlend {
-  bool ignoreMask = false;    // Over replaces Base wherever it has a pixel
-  bool useOverAlpha = false;  // with softMask: weigh by Over's alpha where the mask is partly open
-  bool softMask = false;      // grey mask values weigh; else only full black/white count
+  bool ignoreMask = false;           // Over replaces Base wherever it has a pixel
+  bool useOverAlpha = false;         // with softMask: weigh by Over's alpha where the mask is partly open
+  bool softMask = false;             // grey mask values weigh; else only full black/white count
   int rowOffset = 0, colOffset = 0;  // where in Over Base's (0, 0) is read
 };
 // Blends Over into Base through a grey mask (its blue byte; a mask shorter

@@ -76,10 +76,13 @@ bool StretchPng(Picture& png, int newWidth, int newHeight) {
       const int ix = static_cast<int>(fxPos);
       const double fx = fxPos - ix;
       double r = 0, g = 0, b = 0, a = 0;
-      const struct { int x, y; double w; } samples[] = {{ix, iy, (1 - fx) * (1 - fy)},
-                                                        {ix + 1, iy, fx * (1 - fy)},
-                                                        {ix, iy + 1, (1 - fx) * fy},
-                                                        {ix + 1, iy + 1, fx * fy}};
+      const struct {
+        int x, y;
+        double w;
+      } samples[] = {{ix, iy, (1 - fx) * (1 - fy)},
+                     {ix + 1, iy, fx * (1 - fy)},
+                     {ix, iy + 1, (1 - fx) * fy},
+                     {ix + 1, iy + 1, fx * fy}};
       for (const auto& s : samples) {
         if (!png.contains(s.x, s.y)) continue;
         const QRgb p = png.pixel(s.x, s.y);
@@ -105,7 +108,9 @@ void RotatePng(Picture& png, double angle) {
   const int cx = target.width() / 2, cy = target.height() / 2;
   const int ox = (target.width() - png.width()) / 2, oy = (target.height() - png.height()) / 2;
   const double cosT = std::cos(-t), sinT = std::sin(-t);
-  const auto channel = [](QRgb p, int k) { return k == 0 ? qRed(p) : k == 1 ? qGreen(p) : k == 2 ? qBlue(p) : qAlpha(p); };
+  const auto channel = [](QRgb p, int k) {
+    return k == 0 ? qRed(p) : k == 1 ? qGreen(p) : k == 2 ? qBlue(p) : qAlpha(p);
+  };
   for (int j = 0; j < target.height(); ++j) {
     QRgb* out = target.row(j);
     for (int i = 0; i < target.width(); ++i) {

@@ -21,8 +21,8 @@ void MakeReflection(const std::string& source, const std::string& target, const 
   Picture reflection = CropPng(picture, 0, picture.width(), height, 0, 0);
   FadePngAlpha(reflection, style.opacity);
 
-  Picture canvas = NewTransparentPng(original.width(), style.keepHeight ? sourceHeight
-                                                                        : original.height() + reflection.height());
+  Picture canvas =
+      NewTransparentPng(original.width(), style.keepHeight ? sourceHeight : original.height() + reflection.height());
   OverlayPngInPlace(canvas, original, QPoint(0, 0));
   if (style.offset < 1) {
     OverlayPngInPlace(canvas, reflection, QPoint(0, original.height() + style.offset));

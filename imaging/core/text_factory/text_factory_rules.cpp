@@ -18,10 +18,14 @@ FrameRect ResizeKeepingAspect(const FrameRect& old, const FrameRect& proposed) {
 FrameRect ResizeAboutCentre(const FrameRect& old, const FrameRect& proposed, FrameEdges dragged) {
   const double centreX = (old.left + old.right) / 2, centreY = (old.top + old.bottom) / 2;
   double halfWidth = old.width() / 2, halfHeight = old.height() / 2;
-  if (dragged.left) halfWidth = std::abs(centreX - proposed.left);
-  else if (dragged.right) halfWidth = std::abs(proposed.right - centreX);
-  if (dragged.top) halfHeight = std::abs(centreY - proposed.top);
-  else if (dragged.bottom) halfHeight = std::abs(proposed.bottom - centreY);
+  if (dragged.left)
+    halfWidth = std::abs(centreX - proposed.left);
+  else if (dragged.right)
+    halfWidth = std::abs(proposed.right - centreX);
+  if (dragged.top)
+    halfHeight = std::abs(centreY - proposed.top);
+  else if (dragged.bottom)
+    halfHeight = std::abs(proposed.bottom - centreY);
   halfWidth = std::max(halfWidth, 2.0);
   halfHeight = std::max(halfHeight, 2.0);
   return {centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight};

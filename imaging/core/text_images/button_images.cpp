@@ -89,13 +89,14 @@ void MakeDualStateButtonImage(const std::string& text, const std::string& settin
                               const std::string& ext, const std::string& siteIniFile, const std::string& userFolder,
                               int charset) {
   const std::string lowerExt = LowerAscii(ext);
-  TextImageRequest first{.settings = settings,
-                         .text = text,
-                         .templateFolder = FileFolderOf(siteIniFile),
-                         .userFolder = userFolder,
-                         .outputFile = outputBase + (lowerExt == ".gif" ? ".gif" : ext),
-                         .charset = charset,
-                         .pngMode = lowerExt != ".gif" && lowerExt != ".jpg" && LowerAscii(settings).find(".png") != std::string::npos};
+  TextImageRequest first{
+      .settings = settings,
+      .text = text,
+      .templateFolder = FileFolderOf(siteIniFile),
+      .userFolder = userFolder,
+      .outputFile = outputBase + (lowerExt == ".gif" ? ".gif" : ext),
+      .charset = charset,
+      .pngMode = lowerExt != ".gif" && lowerExt != ".jpg" && LowerAscii(settings).find(".png") != std::string::npos};
   MakeTextImage(first);
   if (!ParseBoolExpr(GetLineValue(first.settings, "DUALSTATEBUTTONS", " "))) return;
   TextImageRequest second = first;

@@ -12,7 +12,7 @@ struct ButtonImageRequest {
   std::string userFolder{};
   int charset = 0;
   int width = 0, height = 0;  // above 0: IMAGEWIDTH, IMAGEHEIGHT
-  std::string ext{};            // empty: from the block's background (".png" or ".gif")
+  std::string ext{};          // empty: from the block's background (".png" or ".gif")
 };
 
 // Renders a template button (and its second state when the block asks for

@@ -16,7 +16,9 @@ std::uint32_t GetDrawTextFlags(int align, bool singleLine, bool calcRect) {
 }
 
 int QtTextFlags(std::uint32_t drawTextFlags) {
-  int flags = (drawTextFlags & kDtRight) ? Qt::AlignRight : (drawTextFlags & kDtCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+  int flags = (drawTextFlags & kDtRight)    ? Qt::AlignRight
+              : (drawTextFlags & kDtCenter) ? Qt::AlignHCenter
+                                            : Qt::AlignLeft;
   if (drawTextFlags & kDtSingleLine) {
     flags |= Qt::TextSingleLine | ((drawTextFlags & kDtVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
   } else {

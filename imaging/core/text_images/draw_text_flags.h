@@ -6,7 +6,7 @@
 namespace vlm {
 
 inline constexpr std::uint32_t kDtCenter = 1, kDtRight = 2, kDtVCenter = 4, kDtWordBreak = 16, kDtSingleLine = 32,
-                                kDtNoClip = 256, kDtCalcRect = 1024, kDtNoPrefix = 2048;
+                               kDtNoClip = 256, kDtCalcRect = 1024, kDtNoPrefix = 2048;
 
 // No prefix, no clip and vertically centred, then: right for Align 1,
 // centred for any Align but 0 and 1; measuring with CalcRect; single line

@@ -28,7 +28,9 @@ int LineBreaks(const std::string& text) {
   return breaks;
 }
 
-int DefaultShadowExtent(int fontSize) { return fontSize >= 5 && fontSize <= 12 ? 1 : fontSize >= 13 && fontSize <= 20 ? 2 : 3; }
+int DefaultShadowExtent(int fontSize) {
+  return fontSize >= 5 && fontSize <= 12 ? 1 : fontSize >= 13 && fontSize <= 20 ? 2 : 3;
+}
 
 std::string WithPngExtension(const std::string& file, const std::string& replacement) {
   std::string result = file;
@@ -47,7 +49,6 @@ class SettingsText {
  private:
   std::string text_;
 };
-
 
 }  // namespace
 

@@ -18,7 +18,7 @@ struct FontImageRequest {
   int orientation = 0;   // 0, 1, 2, 3: 0, 90, 180, 270 degrees
   int charset = 0;
   bool singleLine = false;
-  bool transparent = false;  // also a PNG with alpha beside the output
+  bool transparent = false;                      // also a PNG with alpha beside the output
   int left = 0, top = 0, width = 0, height = 0;  // width and height both above 0: a fixed size
 };
 

@@ -12,7 +12,9 @@
 namespace vlm {
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A device of the screen's resolution for measuring.
 const QImage& MeasuringDevice() {

@@ -31,8 +31,8 @@ std::vector<std::pair<int, int>> ShadowOffsets(int extentI, int extentII, bool s
 
 // The shadow copies in the shadow colour (blurred with BLUR), then the text
 // in Colour; both on a transparent ground, rotated by TEXT_ANGLE.
-void DrawTextShadow(Picture& canvas, const TWebImageIni& settings, const std::string& text, int factor,
-                    bool singleLine, bool frameText, int alpha = 255);
+void DrawTextShadow(Picture& canvas, const TWebImageIni& settings, const std::string& text, int factor, bool singleLine,
+                    bool frameText, int alpha = 255);
 void DrawTextOn(Picture& canvas, const TWebImageIni& settings, const std::string& text, int factor, bool singleLine,
                 bool frameText, int alpha = 255);
 

@@ -13,7 +13,9 @@
 namespace vlm {
 namespace {
 
-std::string ImagesOf(const std::string& folder) { return folder.empty() ? std::string() : IncludeTrailingSlash(folder) + "images/"; }
+std::string ImagesOf(const std::string& folder) {
+  return folder.empty() ? std::string() : IncludeTrailingSlash(folder) + "images/";
+}
 
 bool IsUserPicture(const std::string& name) { return LowerAscii(ExtractFileExt(name)) == ".usr"; }
 
@@ -43,8 +45,10 @@ std::optional<BackgroundFile> FindBackground(const std::string& name, const std:
 
 SidePictures LoadSidePictures(const BackgroundFile& background) {
   SidePictures sides;
-  if (IsFile(background.folder + "L_" + background.name)) sides.left = LoadPicture(background.folder + "L_" + background.name);
-  if (IsFile(background.folder + "R_" + background.name)) sides.right = LoadPicture(background.folder + "R_" + background.name);
+  if (IsFile(background.folder + "L_" + background.name))
+    sides.left = LoadPicture(background.folder + "L_" + background.name);
+  if (IsFile(background.folder + "R_" + background.name))
+    sides.right = LoadPicture(background.folder + "R_" + background.name);
   return sides;
 }
 

@@ -157,7 +157,8 @@ bool MakeSupersampledTextImage(TextImageRequest& request) {
   if (s.backImageOn && !s.backImagePath.empty()) {
     background = FindBackground(s.backImagePath, request.templateFolder, request.userFolder);
     if (!background) {
-      const std::optional<BackgroundFile> home = BackgroundHome(s.backImagePath, request.templateFolder, request.userFolder);
+      const std::optional<BackgroundFile> home =
+          BackgroundHome(s.backImagePath, request.templateFolder, request.userFolder);
       if (!request.pngMode || !home) return false;
       SavePicture(NewRgbaPng(width, height), home->path(), PictureFormat::kPng);
       const TColor textColour = s.font.color;
@@ -206,7 +207,7 @@ void MakeTextImage(TextImageRequest& request) {
   static std::mutex drawing;
   const std::lock_guard<std::mutex> lock(drawing);
   const bool written = request.settings.find("USE32 TRUE") != std::string::npos ? MakeLayeredTextImage(request)
-                                                                                  : MakeSupersampledTextImage(request);
+                                                                                : MakeSupersampledTextImage(request);
   if (written && request.showProgress) ShowProcessingImage(request.outputFile);
 }
 

@@ -8,18 +8,18 @@
 namespace vlm {
 
 struct TextImageRequest {
-  std::string settings{};  // in and out: may get a new IMAGEWIDTH, or RECTLEFT on the layered path
-  std::string text{};    // UTF-8
+  std::string settings{};            // in and out: may get a new IMAGEWIDTH, or RECTLEFT on the layered path
+  std::string text{};                // UTF-8
   std::string settings2{}, text2{};  // an optional second text with its own settings
-  std::string templateFolder{};  // its "images/" holds background and side pictures
-  std::string userFolder{};      // its "images/" holds ".usr" pictures and "user_" overrides
-  std::string outputFile{};      // the extension chooses the format
-  bool showProgress = false;     // show the written picture in the build progress
+  std::string templateFolder{};      // its "images/" holds background and side pictures
+  std::string userFolder{};          // its "images/" holds ".usr" pictures and "user_" overrides
+  std::string outputFile{};          // the extension chooses the format
+  bool showProgress = false;         // show the written picture in the build progress
   int charset = 0;
   bool singleLine = true, singleLine2 = true;
-  bool useWide = false;  // kept for callers; every text is Unicode
-  bool pngMode = false;  // the background is a PNG with alpha, drawn on and written as it is
-  bool noText = false;   // the first text's shadow and effects without its letters
+  bool useWide = false;    // kept for callers; every text is Unicode
+  bool pngMode = false;    // the background is a PNG with alpha, drawn on and written as it is
+  bool noText = false;     // the first text's shadow and effects without its letters
   bool frameText = false;  // frames around a rotated text's rectangles, as a layout aid
 };
 

@@ -218,8 +218,9 @@ std::string MakeDualStateSettings(const std::string& settings, const std::string
   result = SetKeyLineValue(result, "BACKIMAGEPATH", name);
   result = SetKeyLineValue(result, "FONTCOLOR", value("DUALSTATEFONTCOLOR"));
   result = SetKeyLineValue(result, "BACKCOLOR", value("DUALSTATEBACKCOLOR"));
-  const std::pair<const char*, const char*> styles[] = {
-      {"FONTBOLD", "DUALSTATEFONT_BOLD"}, {"FONTITALIC", "DUALSTATEFONT_ITALIC"}, {"FONTUNDERLINE", "DUALSTATEFONT_UNDERLINE"}};
+  const std::pair<const char*, const char*> styles[] = {{"FONTBOLD", "DUALSTATEFONT_BOLD"},
+                                                        {"FONTITALIC", "DUALSTATEFONT_ITALIC"},
+                                                        {"FONTUNDERLINE", "DUALSTATEFONT_UNDERLINE"}};
   for (const auto& [plain, dual] : styles)
     if (const std::string style = value(dual); !style.empty()) result = SetKeyLineValue(result, plain, style);
   const std::pair<const char*, const char*> offsets[] = {{"RECTLEFT", "DUALSTATEOFFSET_LEFT"},

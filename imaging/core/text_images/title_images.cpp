@@ -31,7 +31,6 @@ std::string Replaced(const std::string& text, const std::string& from, const std
   return result;
 }
 
-
 // One text into the layer file: drawn black on white, turned into coloured
 // text with alpha, over its shadow when it has one, at its opacity, with a
 // reflection when asked. Returns the opacity.
@@ -39,9 +38,13 @@ int RenderTitleLayer(const TitleImageRequest& request, const std::string& text, 
                      const std::string& layerFile) {
   TWebImageIni original;
   original.LoadFromText(settings);
-  for (const auto& [key, value] : {std::pair<const char*, const char*>{"BACKIMAGEON", "FALSE"}, {"BACKIMAGEPATH", ""},
-                                   {"QUICKBLURVALUE", "4"}, {"BACKCOLOR", "16777215"}, {"FONTCOLOR", "0"},
-                                   {"SHADOWI", "FALSE"}, {"WORDBREAK", "TRUE"}})
+  for (const auto& [key, value] : {std::pair<const char*, const char*>{"BACKIMAGEON", "FALSE"},
+                                   {"BACKIMAGEPATH", ""},
+                                   {"QUICKBLURVALUE", "4"},
+                                   {"BACKCOLOR", "16777215"},
+                                   {"FONTCOLOR", "0"},
+                                   {"SHADOWI", "FALSE"},
+                                   {"WORDBREAK", "TRUE"}})
     settings = SetOrAddKeyLine(settings, key, value);
   DeleteFiles(request.projectFolder + "images/xtemp.png");
 

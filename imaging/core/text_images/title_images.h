@@ -8,11 +8,11 @@ namespace vlm {
 struct TitleImageRequest {
   std::string projectFolder{};   // ending with "/"
   std::string templateFolder{};  // ending with "/"
-  bool useCache = false;       // take the layers of the title number from the project's cache
+  bool useCache = false;         // take the layers of the title number from the project's cache
   int number = 0;
   std::string outputFile{};
   std::string settings{}, settings2{};  // title and slogan
-  std::string workFile{};             // a ".gif" name; the layers are written beside it
+  std::string workFile{};               // a ".gif" name; the layers are written beside it
   std::string text{}, text2{};          // UTF-8
   int charset = 0;
   bool singleLine = true, frameText = false;

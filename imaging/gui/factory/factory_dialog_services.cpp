@@ -14,10 +14,10 @@ std::string OpenProjectFolder() { return WebIni() ? WebIni()->ProjectFolder() : 
 
 class FactoryDialogServices final : public PictureServices {
  public:
-  std::string ScaleAndCropImage(const std::string& picture, int maxWidth, int maxHeight, int cropWidth,
-                                int cropHeight, bool forceJpeg) override {
-    return vlm::ScaleAndCropImage(OpenProjectFolder(), picture, maxWidth, maxHeight, cropWidth, cropHeight,
-                                  forceJpeg, QApplication::activeWindow());
+  std::string ScaleAndCropImage(const std::string& picture, int maxWidth, int maxHeight, int cropWidth, int cropHeight,
+                                bool forceJpeg) override {
+    return vlm::ScaleAndCropImage(OpenProjectFolder(), picture, maxWidth, maxHeight, cropWidth, cropHeight, forceJpeg,
+                                  QApplication::activeWindow());
   }
   std::string ScaleCropSinglePicture(const std::string& projectFolder, const std::string& picture,
                                      std::vector<std::string>& selection) override {

@@ -98,8 +98,8 @@ std::string ScaleAndCropImage(const std::string& projectFolder, const std::strin
     if (!OpenWork(work, fileName)) return {};
     work.cropWidth = cropWidth;
     work.cropHeight = cropHeight;
-    const FactoryBox box = DecideFactoryBox(work.curWidth, work.curHeight, maxWidth, maxHeight, cropWidth,
-                                            cropHeight, settings.MAINIMG_W, settings.MAINIMG_H);
+    const FactoryBox box = DecideFactoryBox(work.curWidth, work.curHeight, maxWidth, maxHeight, cropWidth, cropHeight,
+                                            settings.MAINIMG_W, settings.MAINIMG_H);
     work.boxWidth = box.width;
     work.boxHeight = box.height;
     try {

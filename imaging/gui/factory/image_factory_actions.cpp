@@ -107,8 +107,7 @@ void Tfrm_ImageFactory::Layered(TextFactoryMode mode) {
   request.rect = {0, 0, 200, 40};
   Do([this] { work_.SaveWorkBitmap(); });
   request.picture = work_.picture;
-  if (textFactory().Run(request) == TextFactoryOutcome::kAccepted)
-    Do([&] { work_.AcceptLayered(request.picture); });
+  if (textFactory().Run(request) == TextFactoryOutcome::kAccepted) Do([&] { work_.AcceptLayered(request.picture); });
 }
 
 void Tfrm_ImageFactory::Tint(int tag) {

@@ -35,12 +35,18 @@ struct EffectButton {
 };
 
 constexpr EffectButton kEffectButtons[] = {
-    {"Contrast", 0, "contrast value"},     {"Gaus Blur", 2, "gaussianblur value"},
-    {"Split Blur", 3, "splitblur value"},  {"Texturize", 5, "texturize value"},
-    {"Mosaic", 10, "mosaic value"},        {"Grayscale", 11, "value"},
-    {"Antialias", 12, "value"},            {"Invert", 13, "value"},
-    {"H-Mirror", 14, "value"},             {"V-Mirror", 15, "value"},
-    {"Noise", 19, "mononoise value"},      {"Saturation", 20, "saturation value"},
+    {"Contrast", 0, "contrast value"},
+    {"Gaus Blur", 2, "gaussianblur value"},
+    {"Split Blur", 3, "splitblur value"},
+    {"Texturize", 5, "texturize value"},
+    {"Mosaic", 10, "mosaic value"},
+    {"Grayscale", 11, "value"},
+    {"Antialias", 12, "value"},
+    {"Invert", 13, "value"},
+    {"H-Mirror", 14, "value"},
+    {"V-Mirror", 15, "value"},
+    {"Noise", 19, "mononoise value"},
+    {"Saturation", 20, "saturation value"},
     {"Spray", 21, "spray value"},
 };
 
@@ -140,9 +146,8 @@ QWidget* Tfrm_ImageFactory::BuildEffectsPage() {
     button->setObjectName(QString::fromStdString(name));
     button->setProperty("sliderText", effect.sliderText);
     button->installEventFilter(this);  // hovering names what the value slider sets
-    connect(button, &QPushButton::clicked, this, [this, tag = effect.tag] {
-      Do([&] { work_.ApplyEffect(tag, UpDownx->value(), random_); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, tag = effect.tag] { Do([&] { work_.ApplyEffect(tag, UpDownx->value(), random_); }); });
     effects->addWidget(button, index / 2, index % 2);
     ++index;
   }

@@ -83,7 +83,8 @@ QWidget* Tfrm_pictureframe::BuildSettings() {
   rb_frame->setChecked(true);
   chb_addFrame = Named(new QCheckBox("Add Frame", frame), "chb_addFrame");
   chb_addFrame->setChecked(true);
-  chb_applyToBoth = Named(new QCheckBox("Apply to both thumbnail and pop-up (if applicable)", frame), "chb_applyToBoth");
+  chb_applyToBoth =
+      Named(new QCheckBox("Apply to both thumbnail and pop-up (if applicable)", frame), "chb_applyToBoth");
   auto* frameForm = new QFormLayout(frame);
   frameForm->addRow("Frame 1", ud_framewidth);
   frameForm->addRow(colour1.row);
@@ -114,8 +115,8 @@ QWidget* Tfrm_pictureframe::BuildSettings() {
     connect(box, &QSpinBox::valueChanged, this, refresh);
   for (QSlider* slider : {bar_opacity, bar_shadowopacity, bar_shadowoffset})
     connect(slider, &QSlider::valueChanged, this, refresh);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{rb_fadedFrame, rb_frame, chb_addFrame,
-                                                                         chb_applyToBoth, chb_addShadow})
+  for (QAbstractButton* button :
+       std::initializer_list<QAbstractButton*>{rb_fadedFrame, rb_frame, chb_addFrame, chb_applyToBoth, chb_addShadow})
     connect(button, &QAbstractButton::toggled, this, refresh);
   connect(rb_fadedFrame, &QRadioButton::toggled, bar_opacity, [this](bool faded) { bar_opacity->setEnabled(!faded); });
 
@@ -207,8 +208,7 @@ void Tfrm_pictureframe::ChoosePreset(int index) {
 }
 
 void Tfrm_pictureframe::SaveAsPreset() {
-  if (!SavePresetAs(kFramePresetFile, FramePresetText(Frame()), MediaFolder(), true).empty())
-    ReloadPresets();
+  if (!SavePresetAs(kFramePresetFile, FramePresetText(Frame()), MediaFolder(), true).empty()) ReloadPresets();
 }
 
 bool EditPictureFrame(TIFIni& settings, const Picture& picture, const std::string& projectFolder, QWidget* parent) {

@@ -25,8 +25,8 @@ namespace vlm {
 namespace {
 
 constexpr const char* kWatermarkPresetFile = "wmark.ini";
-constexpr const char* kPositions[] = {"top left",    "top ",   "top right",    "center left", "center",
-                                      "center right", "bottom left", "bottom", "bottom right", "tile"};
+constexpr const char* kPositions[] = {"top left",     "top ",        "top right", "center left",  "center",
+                                      "center right", "bottom left", "bottom",    "bottom right", "tile"};
 
 QComboBox* PositionList(QWidget* parent, const char* name) {
   auto* combo = Named(new QComboBox(parent), name);
@@ -219,8 +219,7 @@ void Tfrm_watermark::ReloadPresets() { FillPresetList(*cmb_presets, kWatermarkPr
 
 void Tfrm_watermark::ChoosePreset(int index) {
   if (index <= 0) return;  // "select preset..."
-  const std::string text =
-      LoadPreset(kWatermarkPresetFile, cmb_presets->itemText(index).toStdString(), MediaFolder());
+  const std::string text = LoadPreset(kWatermarkPresetFile, cmb_presets->itemText(index).toStdString(), MediaFolder());
   if (text == kManageReset) ReloadPresets();
   if (text.starts_with("MANAGE:")) return;
   WatermarkSettings watermark = Watermark();

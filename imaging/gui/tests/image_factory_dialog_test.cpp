@@ -118,7 +118,8 @@ class HalfCrop final : public TextFactoryPort {
  public:
   TextFactoryOutcome Run(TextFactoryRequest& request) override {
     modes.push_back(request.mode);
-    request.picture = CopyBitmapRegion(request.picture, {0, 0, request.picture.width() / 2 - 1, request.picture.height() - 1});
+    request.picture =
+        CopyBitmapRegion(request.picture, {0, 0, request.picture.width() / 2 - 1, request.picture.height() - 1});
     return TextFactoryOutcome::kAccepted;
   }
   std::vector<TextFactoryMode> modes;

@@ -54,7 +54,7 @@ TEST(PhotoPicker, TheChosenPictureIsDownloadedIntoTheFolderAndNothingElseIs) {
   };
   for (const Case& c : cases) {
     home.Write("data/paths.ini", "vlm_imagepicker=" + server.Url("/picker.html?") + c.pick + "\r\n");
-    const std::string expectedTitle = c.title ? c.title
+    const std::string expectedTitle = c.title                       ? c.title
                                       : std::string(c.pick) == "ok" ? origin + "/pics/a.jpg"
                                                                     : origin + "/pics/a.jpg.php";
     testing::ModalResponder responder;

@@ -23,8 +23,7 @@ void TextFactoryDrag(LayerCanvas& canvas, QPointF from, QPointF to, Qt::Keyboard
   QCoreApplication::sendEvent(&canvas, &press);
   QMouseEvent move(QEvent::MouseMove, to, canvas.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
   QCoreApplication::sendEvent(&canvas, &move);
-  QMouseEvent release(QEvent::MouseButtonRelease, to, canvas.mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
-                      modifiers);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, canvas.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, modifiers);
   QCoreApplication::sendEvent(&canvas, &release);
 }
 
@@ -32,8 +31,8 @@ TEST(TextFactory, ShadowCopiesLieUnderTheText) {
   EXPECT_EQ(TextShadowOffsets(3), (std::vector<int>{6, 7, 8}));
   EXPECT_TRUE(TextShadowOffsets(0).empty());
   testing::GuiApplication();
-  TextLayerLook look{.text = "II", .size = 36, .colour = clWhite, .shadowColour = RGBToColor(255, 0, 0),
-                     .shadowWidth = 3};
+  TextLayerLook look{
+      .text = "II", .size = 36, .colour = clWhite, .shadowColour = RGBToColor(255, 0, 0), .shadowWidth = 3};
   const QImage layer = PaintTextLayer(look, 120, 80);
   int red = 0, white = 0;
   for (int y = 0; y < layer.height(); ++y)

@@ -112,7 +112,8 @@ TtextFactory::TtextFactory(QWidget* parent) : QDialog(parent) {
   connect(ed_texttodraw, &QLineEdit::textChanged, this, repaint);
   connect(comboFonts, &QComboBox::currentIndexChanged, this, repaint);
   connect(comboFontSize, &QComboBox::currentIndexChanged, this, repaint);
-  for (QToolButton* toggle : {btn_bold, btn_italic, btn_underline}) connect(toggle, &QToolButton::toggled, this, repaint);
+  for (QToolButton* toggle : {btn_bold, btn_italic, btn_underline})
+    connect(toggle, &QToolButton::toggled, this, repaint);
   connect(chb_blurred, &QCheckBox::toggled, this, repaint);
   connect(gb_ShadowWidth, &QSlider::valueChanged, this, repaint);
   connect(cb_TextOpacity, &QSlider::valueChanged, this, [this](int value) {

@@ -13,7 +13,10 @@ struct RoundTrip {
 
 TEST(CodePage, ConvertsBothWays) {
   const RoundTrip rows[] = {
-      {1252, u"Gr\u00F6\u00DFe \u20AC5", "Gr\xF6\xDF" "e \x80" "5"},
+      {1252, u"Gr\u00F6\u00DFe \u20AC5",
+       "Gr\xF6\xDF"
+       "e \x80"
+       "5"},
       {1251, u"\u0401\u0436", "\xA8\xE6"},
       {932, u"\u6F22\uFF76", "\x8A\xBF\xB6"},
       {936, u"\u4E2D", "\xD6\xD0"},
@@ -49,18 +52,28 @@ TEST(CodePage, VietnameseComposesAndFlushesTheLastLetter) {
 TEST(CodePage, MissingCharactersBecomeQuestionMarks) {
   EXPECT_EQ(FromUtf16(u"a\u4E2Db", 1251), "a?b");
   EXPECT_EQ(FromUtf16(u"a\U0001F600b", 1252), "a?b");  // one mark for a surrogate pair
-  EXPECT_EQ(FromUtf16(u"a\xD800" u"b", 1252), "a?b");  // lone surrogate
+  EXPECT_EQ(FromUtf16(u"a\xD800"
+                      u"b",
+                      1252),
+            "a?b");  // lone surrogate
   EXPECT_EQ(FromUtf8("\xE4\xB8\xAD", 932), "\x92\x86");
   EXPECT_EQ(FromUtf8("\xF0\x9F\x98\x80!", 1250), "?!");
-  EXPECT_EQ(FromUtf8("a\xFF" "b", 1252), "a?b");
+  EXPECT_EQ(FromUtf8("a\xFF"
+                     "b",
+                     1252),
+            "a?b");
 }
 
 TEST(CodePage, InvalidInputBecomesReplacementCharacters) {
   EXPECT_EQ(Utf8ToUtf16("\xFF\xFE"), u"\uFFFD\uFFFD");
   EXPECT_EQ(Utf8ToUtf16("a\xE4\xB8"), u"a\uFFFD");        // cut off at the end
   EXPECT_EQ(Utf8ToUtf16("\xC0\xAFx"), u"\uFFFD\uFFFDx");  // overlong form
-  EXPECT_EQ(ToUtf16("a\x81", 932), u"a\uFFFD");          // lead byte without its trail
-  EXPECT_EQ(ToUtf16("\xAA" "a", 1253), u"\uFFFD" u"a");  // unassigned byte
+  EXPECT_EQ(ToUtf16("a\x81", 932), u"a\uFFFD");           // lead byte without its trail
+  EXPECT_EQ(ToUtf16("\xAA"
+                    "a",
+                    1253),
+            u"\uFFFD"
+            u"a");  // unassigned byte
   EXPECT_EQ(Utf16ToUtf8(u"x\xDC00"), "x\xEF\xBF\xBD");
   EXPECT_EQ(ToUtf8("\xFF", kUtf8), "\xEF\xBF\xBD");
 }

@@ -13,9 +13,14 @@ namespace vlm {
 namespace {
 
 std::vector<FieldDef> PageColumns() {
-  return {{"W_ID", FieldType::Integer},     {"W_INDEX", FieldType::Integer}, {"W_Menuname", FieldType::String, 100},
-          {"W_SPECIALPAGEID", FieldType::String, 100}, {"W_CHANGED", FieldType::Boolean},
-          {"W_DATE", FieldType::Date},      {"W_PAGE", FieldType::Blob},     {"W_TIME", FieldType::Time}};
+  return {{"W_ID", FieldType::Integer},
+          {"W_INDEX", FieldType::Integer},
+          {"W_Menuname", FieldType::String, 100},
+          {"W_SPECIALPAGEID", FieldType::String, 100},
+          {"W_CHANGED", FieldType::Boolean},
+          {"W_DATE", FieldType::Date},
+          {"W_PAGE", FieldType::Blob},
+          {"W_TIME", FieldType::Time}};
 }
 
 // Rows (id, index, name, file); W_INDEX null when index < -5.
@@ -156,8 +161,10 @@ TEST(PageTableStoreCursor, DeleteWhileWalkingVisitsEveryRecord) {
   Fill(ds, {{1, 0, "x", ""}, {2, 1, "keep", ""}, {3, 2, "x", ""}, {4, 3, "x", ""}});
   ds.First();
   while (!ds.Eof()) {
-    if (ds.FieldByName("W_MENUNAME").AsString() == "x") ds.Delete();
-    else ds.Next();
+    if (ds.FieldByName("W_MENUNAME").AsString() == "x")
+      ds.Delete();
+    else
+      ds.Next();
   }
   EXPECT_EQ(Ids(ds), std::vector<int>{2});
 }
@@ -252,9 +259,9 @@ TEST(PageTableStoreCursor, LocateMatchesSeveralColumnsAndStaysPutWhenNothingMatc
       {"W_MENUNAME;W_SPECIALPAGEID", {"about", "about"}, false, 3},
       {"W_MENUNAME; W_SPECIALPAGEID", {"ABOUT", "about"}, true, 2},
       {"W_MENUNAME", {"ABOUT"}, false, 0},
-      {"W_ID", {"2"}, false, 2},     // text for an integer column
-      {"W_ID", {"two"}, false, 0},   // never equals a number
-      {"W_ID", {1}, false, 1},       // the first of duplicate keys
+      {"W_ID", {"2"}, false, 2},    // text for an integer column
+      {"W_ID", {"two"}, false, 0},  // never equals a number
+      {"W_ID", {1}, false, 1},      // the first of duplicate keys
       {"W_INDEX", {Value()}, false, 0},
   };
   for (const Case& c : cases) {
@@ -286,8 +293,8 @@ TEST(PageTableStoreCursor, KeyLookUpsAnswerAlikeBeforeAndAfterTheirIndexIsBuilt)
     return ds.GotoBookmark(mark) ? ds.FieldByName("W_MENUNAME").AsString() : "-";
   };
   for (int round = 0; round < 100; ++round) {
-    ASSERT_EQ(nameAt(primary, 5), "a") << round;      // the first in file order
-    ASSERT_EQ(nameAt(sorted, 5), "dup") << round;     // the first in the cursor's order
+    ASSERT_EQ(nameAt(primary, 5), "a") << round;   // the first in file order
+    ASSERT_EQ(nameAt(sorted, 5), "dup") << round;  // the first in the cursor's order
     ASSERT_EQ(nameAt(sorted, 8), "-") << round;
     ASSERT_EQ(nameAt(primary, 7), "c") << round;
     ASSERT_EQ(bookmarkLands(sorted, primary.GetBookmark()), "c") << round;
@@ -363,7 +370,8 @@ TEST(PageTableStoreCursor, SnapshotIsIndependent) {
 // an Edit and Post of each record gives, and a snapshot keeps the old ones.
 TEST(PageTableStoreCursor, SettingAColumnWhereItHoldsEqualsEditingEachRecord) {
   std::vector<std::tuple<int, int, std::string, std::string>> rows;
-  for (int id = 1; id <= 1500; ++id) rows.emplace_back(id, 1500 - id, "page " + std::to_string(id), std::string(40, 'x'));
+  for (int id = 1; id <= 1500; ++id)
+    rows.emplace_back(id, 1500 - id, "page " + std::to_string(id), std::string(40, 'x'));
   Dataset bulk, oneByOne;
   Fill(bulk, rows);
   Fill(oneByOne, rows);
@@ -382,7 +390,8 @@ TEST(PageTableStoreCursor, SettingAColumnWhereItHoldsEqualsEditingEachRecord) {
   const std::uint64_t stamp = bulk.ChangeStamp();
 
   const int changed = bulk.FieldByName("W_CHANGED").Index();
-  bulk.SetColumnWhere(changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
+  bulk.SetColumnWhere(
+      changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
   for (oneByOne.First(); !oneByOne.Eof(); oneByOne.Next()) {
     if (!oneByOne.FieldByName("W_CHANGED").AsBoolean()) continue;
     oneByOne.Edit();
@@ -400,7 +409,8 @@ TEST(PageTableStoreCursor, SettingAColumnWhereItHoldsEqualsEditingEachRecord) {
 
   // Nothing to change leaves the rows and the stamp alone.
   const std::uint64_t settled = bulk.ChangeStamp();
-  bulk.SetColumnWhere(changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
+  bulk.SetColumnWhere(
+      changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
   EXPECT_EQ(bulk.ChangeStamp(), settled);
 }
 

@@ -72,9 +72,8 @@ TEST(StatusChannel, DropsOversizedFramesAndTakesOverAStaleSocketFile) {
   int calls = 0;
   StatusChannel channel(path, [&](const std::string&) { return ++calls, kStatusReply; });
   ASSERT_TRUE(channel.Listen());
-  auto oversized = std::async(std::launch::async, [&] {
-    return SendStatusMessage(path, std::string(kMaxStatusFrame + 10, 'y'), 2000);
-  });
+  auto oversized = std::async(std::launch::async,
+                              [&] { return SendStatusMessage(path, std::string(kMaxStatusFrame + 10, 'y'), 2000); });
   EXPECT_EQ(Await(oversized), -1);
   EXPECT_EQ(calls, 0);
 }

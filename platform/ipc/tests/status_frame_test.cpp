@@ -8,7 +8,9 @@ namespace {
 using State = StatusFrameReader::State;
 
 TEST(StatusFrame, EncodesLengthTextAndNul) {
-  EXPECT_EQ(EncodeStatusFrame("ab"), std::string("\x03\x00\x00\x00" "ab\0", 7));
+  EXPECT_EQ(EncodeStatusFrame("ab"), std::string("\x03\x00\x00\x00"
+                                                 "ab\0",
+                                                 7));
   EXPECT_EQ(EncodeReply(kStatusReply), std::string("\xD6\x07\x00\x00", 4));
   EXPECT_EQ(DecodeReply(EncodeReply(kStatusReply)), 2006);
   EXPECT_EQ(DecodeReply("\x01\x02"), -1);

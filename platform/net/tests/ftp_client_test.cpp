@@ -54,7 +54,9 @@ TEST(FtpClientTest, MasksThePasswordOfAPassCommand) {
   EXPECT_EQ(MaskPasswordLine("> BYPASS x"), "> BYPASS x");
   EXPECT_FALSE(IsSendableFtpName("a\r\nDELE b"));
   EXPECT_FALSE(IsSendableFtpName(std::string("a\0b", 3)));
-  EXPECT_TRUE(IsSendableFtpName("\xC3\x9C" "ber uns.html"));
+  EXPECT_TRUE(
+      IsSendableFtpName("\xC3\x9C"
+                        "ber uns.html"));
 }
 
 TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {

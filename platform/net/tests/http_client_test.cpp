@@ -50,10 +50,13 @@ TEST_F(HttpClient, BasicAuthenticationGoesToTheAddressedHostOnly) {
     options.userName = user;
     options.password = password;
     std::string body;
-    const DownloadResult result = Download(server.Url(path), [&](const char* d, std::size_t n) {
-      body.append(d, n);
-      return true;
-    }, options);
+    const DownloadResult result = Download(
+        server.Url(path),
+        [&](const char* d, std::size_t n) {
+          body.append(d, n);
+          return true;
+        },
+        options);
     return std::make_pair(result.status, body);
   };
   EXPECT_EQ(fetch("/auth", "member", "secret12"), std::make_pair(200L, std::string("welcome\n")));

@@ -96,12 +96,21 @@ TEST(RtfTest, RawBytesAreWellFormedUtf8OrWindows1252AndControlsAreDropped) {
   };
   const std::vector<Case> cases = {
       {"well-formed UTF-8", "caf\xC3\xA9 \xF0\x9F\x98\x80", "café 😀"},
-      {"overlong slash", "a\xC0\xAF" "b", "aÀ¯b"},
+      {"overlong slash",
+       "a\xC0\xAF"
+       "b",
+       "aÀ¯b"},
       {"overlong three-byte", "\xE0\x80\xAF", "à€¯"},
       {"surrogate", "\xED\xA0\x80", "í\u00A0€"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", "ô\uFFFD€€"},
       {"cut sequence", "\xE2\x82", "â‚"},
-      {"raw controls", std::string("a\0b\x01" "c\x1F" "d\x7F" "e\tf", 11), "abcde\tf"},
+      {"raw controls",
+       std::string("a\0b\x01"
+                   "c\x1F"
+                   "d\x7F"
+                   "e\tf",
+                   11),
+       "abcde\tf"},
       {"escaped controls", "a\\'00\\'07\\u0?\\u133?\\u127?b\\'85\\'0d", "ab…"},
   };
   for (const Case& c : cases) {

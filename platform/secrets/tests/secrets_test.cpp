@@ -15,7 +15,7 @@ namespace {
 using vlm::testing::TempFolder;
 
 int ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
 }
 

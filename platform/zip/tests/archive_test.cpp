@@ -16,7 +16,13 @@ using vlm::testing::TempFolder;
 
 std::string ReadAll(const ArchiveReader& reader, const EntryInfo& e, const std::string& password, std::string* error) {
   std::string bytes;
-  if (!reader.Read(e, password, [&](const char* d, std::size_t n) { bytes.append(d, n); return true; }, error))
+  if (!reader.Read(
+          e, password,
+          [&](const char* d, std::size_t n) {
+            bytes.append(d, n);
+            return true;
+          },
+          error))
     return "<failed>";
   return bytes;
 }

@@ -17,12 +17,23 @@ bool HoldsNoCase(const std::string& text, std::string_view part) {
 // The kinds that have (or will have) an editor, with the name the user knows.
 const char* KnownKindCaption(const std::string& kind) {
   static constexpr std::pair<const char*, const char*> kKinds[] = {
-      {"dropdown", "Drop-Down"},      {"sitemap", "Sitemap"},         {"adsense", "Ads"},
-      {"facebook", "Social"},         {"rss", "RSS"},                 {"poll", "Flash Poll"},
-      {"pollhtml", "Poll"},           {"inlineframe", "Inline Frame"}, {"bookmarks", "Social Bookmarks"},
-      {"youtube", "YouTube"},         {"marquee", "Marquee"},         {"htmlcode", "HTML Code"},
-      {"randomizer", "Randomizer"},   {"hiddendiv", "Hidden Layer"},  {"forms", "Forms"},
-      {"visualforms", "Visual Form"}, {"googlemaps", "Map"},
+      {"dropdown", "Drop-Down"},
+      {"sitemap", "Sitemap"},
+      {"adsense", "Ads"},
+      {"facebook", "Social"},
+      {"rss", "RSS"},
+      {"poll", "Flash Poll"},
+      {"pollhtml", "Poll"},
+      {"inlineframe", "Inline Frame"},
+      {"bookmarks", "Social Bookmarks"},
+      {"youtube", "YouTube"},
+      {"marquee", "Marquee"},
+      {"htmlcode", "HTML Code"},
+      {"randomizer", "Randomizer"},
+      {"hiddendiv", "Hidden Layer"},
+      {"forms", "Forms"},
+      {"visualforms", "Visual Form"},
+      {"googlemaps", "Map"},
   };
   for (const auto& [known, caption] : kKinds)
     if (kind == known) return caption;
@@ -41,8 +52,7 @@ const PluginEditor* PluginEditors::Find(const std::string& kind) const {
 std::string WithCurrentCharset(const std::string& kind, const std::string& params, int charset,
                                const std::string& pageFolderPath) {
   const std::string part = "<CHRSET>" + std::to_string(charset) + "</CHRSET>";
-  if (HoldsNoCase(params, "<CHRSET>"))
-    return ReplaceMarkedBlocks(params, "<CHRSET>", "</CHRSET>", part, true);
+  if (HoldsNoCase(params, "<CHRSET>")) return ReplaceMarkedBlocks(params, "<CHRSET>", "</CHRSET>", part, true);
   if (params.find("</CODE>") != std::string::npos) return ReplaceFirst(params, "</CODE>", "</CODE>" + part);
   if (!params.empty()) return params;
   // A new widget has no code yet: both closing tags and no opening one.
@@ -54,8 +64,7 @@ std::string WithCurrentCharset(const std::string& kind, const std::string& param
 
 std::string WithCurrentPageFolder(const std::string& params, const std::string& pageFolderPath) {
   const std::string part = "<PAGEDIR>" + pageFolderPath + "</PAGEDIR>";
-  if (HoldsNoCase(params, "<PAGEDIR>"))
-    return ReplaceMarkedBlocks(params, "<PAGEDIR>", "</PAGEDIR>", part, true);
+  if (HoldsNoCase(params, "<PAGEDIR>")) return ReplaceMarkedBlocks(params, "<PAGEDIR>", "</PAGEDIR>", part, true);
   return ReplaceFirst(params, "</CHRSET>", "</CHRSET>" + part);
 }
 

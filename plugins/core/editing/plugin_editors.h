@@ -16,9 +16,9 @@ namespace vlm {
 struct PluginEditorCall {
   const PluginEditRequest& request;
   std::string params{};          // the tag with "<CHRSET>" (and "<PAGEDIR>") current
-  int charset = 0;             // -1 in UTF-8 projects
+  int charset = 0;               // -1 in UTF-8 projects
   std::string pageFolderPath{};  // project folder + "web/" + page folder
-  bool root = false;           // the page lies in the site root
+  bool root = false;             // the page lies in the site root
 };
 
 // "" or the unchanged tag when the dialog was cancelled.

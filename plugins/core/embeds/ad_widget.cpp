@@ -68,8 +68,10 @@ std::string GenerateAdsensePlugin(const std::string& marker, const std::string& 
   html = ReplaceAll(html, "%TYPE%", JsStringText(GetFieldBy(format, 5, '|')));
   html = ReplaceAll(html, "%CHANNEL%", JsStringText(DecodedSettingParam(marker, "CHANNEL")));
   const std::string slot = DecodedSettingParam(marker, "SLOT");
-  if (IsAdSlotId(slot)) html = ReplaceAll(html, "%SLOT%", slot);
-  else html = ReplaceFirst(ReplaceFirst(html, "google_ad_slot=\"%SLOT%\";\r\n", ""), "google_ad_slot=\"%SLOT%\";\n", "");
+  if (IsAdSlotId(slot))
+    html = ReplaceAll(html, "%SLOT%", slot);
+  else
+    html = ReplaceFirst(ReplaceFirst(html, "google_ad_slot=\"%SLOT%\";\r\n", ""), "google_ad_slot=\"%SLOT%\";\n", "");
   html = ReplaceAll(html, "%BORDER_COLOR%", AdColour(marker, "BORDER_COLOR"));
   html = ReplaceAll(html, "%BG_COLOR%", AdColour(marker, "BG_COLOR"));
   html = ReplaceAll(html, "%LINK_COLOR%", AdColour(marker, "LINK_COLOR"));

@@ -59,8 +59,8 @@ int ItemWidth(const std::string& itemCss, int columnWidth) {
 
 bool EntryPageType(int type) {
   using namespace page_type;
-  return type == kBlog || type == kPhotoblog || type == kPhotoblogGallery || type == kPodcast ||
-         type == kBlogEntry || type == kPhotoblogEntry;
+  return type == kBlog || type == kPhotoblog || type == kPhotoblogGallery || type == kPodcast || type == kBlogEntry ||
+         type == kPhotoblogEntry;
 }
 
 // Blog, shop and lister pages share their entries; other pages with a fixed
@@ -131,7 +131,8 @@ std::string GenerateBookmarksPlugin(const std::string& marker, const BookmarksPl
   CopyFileTo(place.programFolder + "plugins/bookmarks.gif", extimages + "bookmarks.gif");
 
   const bool newerCss = Contains(marker, "container_css=");
-  const std::string itemCss = newerCss || Contains(marker, "item_css") ? UrlDecode(SuffixParam(marker, "item_css", "")) : "";
+  const std::string itemCss =
+      newerCss || Contains(marker, "item_css") ? UrlDecode(SuffixParam(marker, "item_css", "")) : "";
   const int rows = (count + columns - 1) / columns;
   box = ReplaceAll(box, "%WIDTH%", std::to_string(columns * ItemWidth(itemCss, columnWidth)));
   box = ReplaceAll(box, "%HEIGHT%", std::to_string(rowHeight * rows));

@@ -42,7 +42,8 @@ std::string SocialAttributes(const std::string& type, const std::string& marker)
     if (dark) AddSocialAttribute(more, "colorscheme", "dark");
     if (SettingParam(marker, "like_verb") == "1") AddSocialAttribute(more, "action", "recommend");
     AddUnlessDefault(more, marker, "like_width", "width", "450");
-    if (style == "0") AddSocialAttribute(more, "show_faces", TrueFalse(ParseBoolExpr(SettingParam(marker, "like_showfaces"))));
+    if (style == "0")
+      AddSocialAttribute(more, "show_faces", TrueFalse(ParseBoolExpr(SettingParam(marker, "like_showfaces"))));
     AddSocialAttribute(more, "data-send", TrueFalse(ParseBoolExpr(SettingParam(marker, "like_send"))));
     if (!address.empty()) AddSocialAttribute(more, "href", address);
   } else if (type == "Comments") {

@@ -62,7 +62,8 @@ std::string CssLength(const std::string& size) {
 }
 
 bool IsPixelCount(const std::string& size) {
-  return !size.empty() && size.size() < 6 && CssLength(size) == size + "px" && size.find_first_not_of('0') != std::string::npos;
+  return !size.empty() && size.size() < 6 && CssLength(size) == size + "px" &&
+         size.find_first_not_of('0') != std::string::npos;
 }
 
 }  // namespace
@@ -123,7 +124,8 @@ std::string VideoEmbedHtml(const std::string& url, const std::string& width, con
   } else if (!CssLength(height).empty()) {
     style += "height:" + HtmlEncode(CssLength(height)) + ";";
   }
-  return "<iframe class=\"video_embed\" src=\"" + src + query + "\"" + (style.empty() ? "" : " style=\"" + style + "\"") +
+  return "<iframe class=\"video_embed\" src=\"" + src + query + "\"" +
+         (style.empty() ? "" : " style=\"" + style + "\"") +
          " title=\"Video\" allow=\"autoplay; encrypted-media; picture-in-picture\" allowfullscreen></iframe>";
 }
 

@@ -12,7 +12,7 @@ namespace vlm {
 std::string NormalizeYoutubeUrl(const std::string& url);
 
 struct VideoId {
-  std::string id;         // empty when the address holds no id of the service's form
+  std::string id;  // empty when the address holds no id of the service's form
   bool playlist = false;
 };
 // The video or playlist id of a stored (or pasted) address.

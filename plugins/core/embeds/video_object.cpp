@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kAutoHeight = "399";
 constexpr const char* kAutoWidth = "499";
 
-std::string PlayerFlag(const char* key, bool on, const char* value) { return on ? std::string("&") + key + "=" + value : ""; }
+std::string PlayerFlag(const char* key, bool on, const char* value) {
+  return on ? std::string("&") + key + "=" + value : "";
+}
 
 std::string WithoutPx(std::string value) { return ReplaceAll(value, "px", ""); }
 
@@ -37,7 +39,9 @@ std::string BuildPlayerParams(const VideoPlayerOptions& o) {
 
 VideoPlayerOptions ReadPlayerParams(const std::string& objectTag) {
   const std::string params = "&" + UrlDecode(ExtractBetween(objectTag, "&params=", "&")) + "&";
-  auto value = [&](const char* key, const char* fallback) { return ExtractBetween(params, MarkerKey(key), "&", fallback); };
+  auto value = [&](const char* key, const char* fallback) {
+    return ExtractBetween(params, MarkerKey(key), "&", fallback);
+  };
   VideoPlayerOptions o;
   o.autoplay = ParseBoolExpr(value("autoplay", "0"));
   o.loop = ParseBoolExpr(value("loop", "0"));

@@ -61,7 +61,8 @@ std::string HtmlCodeOf(const std::string& tag) {
 std::string BuildHtmlCodePlugin(const std::string& code, int charset, bool notAsUnicode) {
   // The system's 8-bit code page is UTF-8 here: "Not As Unicode" changes
   // only the marker's note.
-  const std::string bytes = charset == kUtf8Charset ? code : WideToCharset(CharsetToWide(code, kUtf8Charset, true), charset, false);
+  const std::string bytes =
+      charset == kUtf8Charset ? code : WideToCharset(CharsetToWide(code, kUtf8Charset, true), charset, false);
   const std::string marker = "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(bytes, "%") + "</CODE>";
   if (charset != kUtf8Charset) return marker + "&%";
   return marker + "<UNI>" + (notAsUnicode ? "TRUE" : "FALSE") + "</UNI>&%";

@@ -10,21 +10,23 @@
 namespace vlm {
 namespace {
 
-
 std::string ScriptElement(const std::string& script) {
   return "<script type=\"text/javascript\">\r\n" + script + "\r\n</script>";
 }
 
 void PlaceSitemap(PluginOutput& out, KindStep& step) {
   if (out.css.empty()) return;
-  if (!step.page.Footer()) PlaceInHead(step.html, StyleElement(out.css));
-  else if (step.settings) step.settings->CSS_FOOTERSITEMAP = out.css;
+  if (!step.page.Footer())
+    PlaceInHead(step.html, StyleElement(out.css));
+  else if (step.settings)
+    step.settings->CSS_FOOTERSITEMAP = out.css;
 }
 
 void PlaceHtmlPoll(PluginOutput& out, KindStep& step) {
   if (!out.css.empty()) {
     if (step.page.entryFragment) {
-      const std::string block = "<style type=\"text/css\">\r\n" + out.css + "\r\n</style>\r\n" + ScriptElement(out.script);
+      const std::string block =
+          "<style type=\"text/css\">\r\n" + out.css + "\r\n</style>\r\n" + ScriptElement(out.script);
       step.html = ReplaceFirst(step.html, "</body>", block + "</body>");
       out.css.clear();
       out.script.clear();
@@ -39,8 +41,10 @@ void PlaceHtmlPoll(PluginOutput& out, KindStep& step) {
 void PlaceRss(PluginOutput& out, KindStep& step) {
   if (out.css.empty()) return;
   if (step.page.Footer() && step.settings) step.settings->CSS_FOOTERRSS += out.css;
-  if (step.page.entryFragment || step.page.templateArea) PlaceBeforeBodyEnd(step.html, StyleElement(out.css));
-  else PlaceInHead(step.html, StyleElement(out.css));
+  if (step.page.entryFragment || step.page.templateArea)
+    PlaceBeforeBodyEnd(step.html, StyleElement(out.css));
+  else
+    PlaceInHead(step.html, StyleElement(out.css));
 }
 
 // Forms, visual forms and hidden layers hand out a whole style block, placed
@@ -51,8 +55,10 @@ void PlaceStyleBlock(const std::string& kind, PluginOutput& out, KindStep& step)
     if (step.settings)
       step.settings->CSS_FOOTERFORMS = ExtractBetween(out.css, "<style type=\"text/css\">", "</style>");
   } else if (!step.settings || !Contains(step.settings->CSS_FOOTERFORMS, out.css)) {
-    if (step.page.entryFragment || step.page.templateArea) PlaceBeforeBodyEnd(step.html, out.css);
-    else PlaceAtScriptsMarker(step.html, out.css);
+    if (step.page.entryFragment || step.page.templateArea)
+      PlaceBeforeBodyEnd(step.html, out.css);
+    else
+      PlaceAtScriptsMarker(step.html, out.css);
   }
   if (kind == "forms") {
     // The form's own button classes, apart from the page's buttons of the same number.
@@ -92,8 +98,10 @@ void PlaceBookmarks(PluginOutput& out, KindStep& step) {
     out.html = ReplaceAll(out.html, "src=\"../images/bookmarks.gif\"", "src=\"" + image + "\"");
   if (!Contains(full, "<CSS>")) return;
   const std::string css = ExtractBetween(full, "<CSS>", "</CSS>");
-  if (step.page.templateArea || step.page.Footer()) step.html = InsertAfterBodyTag(step.html, css);
-  else PlaceScriptInHead(step.html, css);
+  if (step.page.templateArea || step.page.Footer())
+    step.html = InsertAfterBodyTag(step.html, css);
+  else
+    PlaceScriptInHead(step.html, css);
 }
 
 void DecodeMarqueeText(PluginOutput& out) {
@@ -137,23 +145,34 @@ void PlaceMapScript(std::string& html, std::string script) {
   }
   const std::string start = "$(document).ready(function(){initialize();});";
   if (!Contains(html, start))
-    html = ReplaceFirst(html, "<!--endscripts-->",
-                        "<script language=\"javascript\" type=\"text/javascript\">\r\n" + start +
-                            "\r\n</script>\r\n<!--endscripts-->");
+    html = ReplaceFirst(
+        html, "<!--endscripts-->",
+        "<script language=\"javascript\" type=\"text/javascript\">\r\n" + start + "\r\n</script>\r\n<!--endscripts-->");
 }
 
 void PlaceKindOutputs(const std::string& kind, PluginOutput& out, KindStep& step) {
-  if (kind == "sitemap") PlaceSitemap(out, step);
-  else if (kind == "pollhtml" || kind == "poll") PlaceHtmlPoll(out, step);
-  else if (kind == "inlineframe" && !out.css.empty()) PlaceInHead(step.html, out.css);
-  else if (kind == "rss") PlaceRss(out, step);
-  else if (kind == "forms") PlaceStyleBlock(kind, out, step);
-  else if (kind == "visualforms") PlaceVisualForm(out, step);
-  else if (kind == "hiddendiv") PlaceHiddenLayer(out, step);
-  else if (kind == "randomizer") PlaceRandomizer(out, step);
-  else if (kind == "googlemaps") PlaceMapScript(step.html, out.script);
-  else if (kind == "bookmarks") PlaceBookmarks(out, step);
-  else if (kind == "marquee") PlaceMarquee(out, step);
+  if (kind == "sitemap")
+    PlaceSitemap(out, step);
+  else if (kind == "pollhtml" || kind == "poll")
+    PlaceHtmlPoll(out, step);
+  else if (kind == "inlineframe" && !out.css.empty())
+    PlaceInHead(step.html, out.css);
+  else if (kind == "rss")
+    PlaceRss(out, step);
+  else if (kind == "forms")
+    PlaceStyleBlock(kind, out, step);
+  else if (kind == "visualforms")
+    PlaceVisualForm(out, step);
+  else if (kind == "hiddendiv")
+    PlaceHiddenLayer(out, step);
+  else if (kind == "randomizer")
+    PlaceRandomizer(out, step);
+  else if (kind == "googlemaps")
+    PlaceMapScript(step.html, out.script);
+  else if (kind == "bookmarks")
+    PlaceBookmarks(out, step);
+  else if (kind == "marquee")
+    PlaceMarquee(out, step);
 }
 
 }  // namespace vlm

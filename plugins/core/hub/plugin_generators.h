@@ -20,13 +20,13 @@ struct PluginPage {
   bool entryFragment = false;     // the text is a randomizer's entry list
   bool templateArea = false;      // the text is a template's editable area
   int charset = 0;
-  int pageType = 0;               // W_PAGETYPE; 111 is a language footer
-  std::string category;           // W_CATEGORY
-  std::string pageFolder;         // below web/, ending in "/"; "" in the site root
+  int pageType = 0;        // W_PAGETYPE; 111 is a language footer
+  std::string category;    // W_CATEGORY
+  std::string pageFolder;  // below web/, ending in "/"; "" in the site root
   std::string pageFile;
-  std::string projectFolder;      // ends in "/"
-  std::string pageFolderPath;     // project folder + "web/" + page folder
-  std::string suffix;             // appended to most markers for this expansion
+  std::string projectFolder;   // ends in "/"
+  std::string pageFolderPath;  // project folder + "web/" + page folder
+  std::string suffix;          // appended to most markers for this expansion
 
   bool Footer() const { return pageType == page_type::kFooter; }
   bool Root() const { return pageFolder.empty(); }
@@ -37,7 +37,7 @@ struct PluginCall {
   const PluginPage& page;
   int rssCounter = 1;          // the RSS widgets met so far on the page, from 1
   bool protectedPage = false;  // W_PROTECT of the page record
-  std::string pollFolder{};      // the folder an HTML poll writes next to
+  std::string pollFolder{};    // the folder an HTML poll writes next to
 };
 
 struct PluginOutput {

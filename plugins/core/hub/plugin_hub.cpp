@@ -22,9 +22,9 @@ namespace {
 constexpr std::string_view kSlot = "\x01plugin\x01";
 
 bool IsGeneratedKind(const std::string& kind) {
-  static constexpr std::string_view kKinds[] = {"dropdown", "sitemap",   "bookmarks",   "poll",      "pollhtml",
-                                                "inlineframe", "marquee", "adsense", "facebook",  "rss",
-                                                "forms",    "visualforms", "hiddendiv", "randomizer", "googlemaps"};
+  static constexpr std::string_view kKinds[] = {"dropdown",    "sitemap",     "bookmarks", "poll",       "pollhtml",
+                                                "inlineframe", "marquee",     "adsense",   "facebook",   "rss",
+                                                "forms",       "visualforms", "hiddendiv", "randomizer", "googlemaps"};
   for (std::string_view known : kKinds)
     if (kind == known) return true;
   return false;
@@ -65,8 +65,8 @@ PluginOutput Generate(const std::string& kind, const std::string& chunk, const P
   PluginCall call{.page = page, .rssCounter = step.flags.rssCounter};
   std::string marker = chunk + page.suffix;
   if (kind == "poll" || kind == "pollhtml") marker += "<page_path>" + page.pageFolderPath + "</page_path>";
-  if (kind == "pollhtml") call.pollFolder = page.entryFragment && !page.templateArea ? page.currentPageFolder
-                                                                                      : page.pageFolder;
+  if (kind == "pollhtml")
+    call.pollFolder = page.entryFragment && !page.templateArea ? page.currentPageFolder : page.pageFolder;
   if (kind == "randomizer") marker = chunk;
   if (kind == "rss")
     call.protectedPage = !page.templateArea && page.pageTable && OptionalTrue(*page.pageTable, "W_PROTECT");

@@ -44,8 +44,8 @@ std::string PluginOutsideServices::BuildRandomizerOutput(const std::string& rand
 
 void PluginOutsideServices::CollectRandomizerOptions(const std::string& randomizer, const std::string& html,
                                                      const std::string&, std::string& tooltipClasses,
-                                                     bool& needsFramedTable, bool& needsTooltips,
-                                                     bool& needsSwfObject, const std::string& category) {
+                                                     bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
+                                                     const std::string& category) {
   RandomizerPageNeeds needs{.flash = needsSwfObject, .tooltips = needsTooltips, .framedTables = needsFramedTable};
   vlm::CollectRandomizerOptions(randomizer, html, category, needs);
   needsSwfObject = needs.flash;

@@ -18,9 +18,8 @@ class PluginOutsideServices : public ChainedOutsideServices {
                                     const std::string& pageKey, const std::string& pagePath, std::string& css,
                                     bool& areaExpanded, bool& needsSwfObject) override;
   void CollectRandomizerOptions(const std::string& randomizer, const std::string& html,
-                                const std::string& projectFolder, std::string& tooltipClasses,
-                                bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
-                                const std::string& category) override;
+                                const std::string& projectFolder, std::string& tooltipClasses, bool& needsFramedTable,
+                                bool& needsTooltips, bool& needsSwfObject, const std::string& category) override;
   void UpdateAreaRandomizers() override;
   // Later layers add the generators of the kinds they build.
   PluginGenerators& Generators() { return generators_; }

@@ -51,8 +51,8 @@ HiddenLayerOutput GenerateHiddenDiv(const std::string& params, const std::string
   const std::string id = HiddenLayerId(params);
   const std::string title = DecodedMarkerParam(params, "title");
   const std::string titleAttribute = title.empty() ? "" : " title=\"" + HtmlEncode(title) + "\"";
-  const std::string closeFlag = HasMarkerParam(params, "clclose") && !ParseBoolExpr(MarkerParam(params, "clclose"))
-                                    ? "0" : "1";
+  const std::string closeFlag =
+      HasMarkerParam(params, "clclose") && !ParseBoolExpr(MarkerParam(params, "clclose")) ? "0" : "1";
 
   std::string content = LoadTextFile(projectFolder + "hiddivs/" + std::to_string(number) + ".html");
   const std::string buttonCss = ExtractBetween(content, "<BUTTONS_CSS>", "</BUTTONS_CSS>");

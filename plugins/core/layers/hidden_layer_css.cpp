@@ -79,8 +79,8 @@ std::string OuterFrameCss(const std::string& params) {
     const std::string shadow = MarkerParam(params, "hdp_bs_c", "none");
     if (!shadow.empty() && shadow != "none")
       css += "box-shadow:" + LayerLength(MarkerParam(params, "hdp_bs_h", "0")) + " " +
-             LayerLength(MarkerParam(params, "hdp_bs_v", "0")) + " " + LayerLength(MarkerParam(params, "hdp_bs_b", "0")) +
-             " #" + shadow + ";";
+             LayerLength(MarkerParam(params, "hdp_bs_v", "0")) + " " +
+             LayerLength(MarkerParam(params, "hdp_bs_b", "0")) + " #" + shadow + ";";
     css += OlderPadding(params, "hdp_pa", "padding") + OlderBackground(params, "hdp_", "FFFFFF") +
            OlderRadius(params, "hdp_br");
   }
@@ -149,8 +149,10 @@ void WriteHiddenDivCss(const std::string& params, const std::string& cssTemplate
   std::string text = LoadTextFile(fileName);
   const size_t from = FindAsciiNoCase(text, start);
   const size_t to = from == std::string::npos ? std::string::npos : FindAsciiNoCase(text, end, from);
-  if (from == std::string::npos) text += block + "\r\n";
-  else text.replace(from, to == std::string::npos ? std::string::npos : to + end.size() - from, block);
+  if (from == std::string::npos)
+    text += block + "\r\n";
+  else
+    text.replace(from, to == std::string::npos ? std::string::npos : to + end.size() - from, block);
   SaveTextFileIfChanged(fileName, text, false);
 }
 

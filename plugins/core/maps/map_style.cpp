@@ -20,7 +20,9 @@ std::string MapGammaText(double gamma) {
   return text;
 }
 
-std::string MapServiceFeatureName(const std::string& feature) { return feature == "points of interest" ? "poi" : feature; }
+std::string MapServiceFeatureName(const std::string& feature) {
+  return feature == "points of interest" ? "poi" : feature;
+}
 
 }  // namespace
 
@@ -69,8 +71,8 @@ void MapStyle::StoreFeature() {
                      lightness == 1 && std::fabs(gamma - 1.0) < 0.005;
   if (!unset)
     entry = "<" + currentFeature + ">" + (simplified ? "1|" : "0|") + (invertLightness ? "1|" : "0|") + color + "|" +
-            hue + "|" + std::to_string(saturation) + "|" + std::to_string(lightness) + "|" + MapGammaText(gamma) + "|</" +
-            currentFeature + ">";
+            hue + "|" + std::to_string(saturation) + "|" + std::to_string(lightness) + "|" + MapGammaText(gamma) +
+            "|</" + currentFeature + ">";
   const std::string open = "<" + currentFeature + ">";
   if (styleText_.find(open) == std::string::npos) {
     styleText_ += entry;

@@ -27,7 +27,7 @@ class MapStyle {
 
   std::string currentFeature = "all";
   bool simplified = false, invertLightness = false;
-  std::string color, hue;  // six hex digits, "" when unset
+  std::string color, hue;             // six hex digits, "" when unset
   int saturation = 1, lightness = 1;  // 1 means unset
   double gamma = 1.0;                 // 1 means unset
 

@@ -143,8 +143,8 @@ MapOutput GenerateMapPlugin(const std::string& params, const std::string& templa
     html = ReplaceFirst(html, "%DIRBUTTONCAP%", HtmlEncode(caption.empty() ? "Show Route" : caption));
   }
   const char* section = knownPlace ? (route ? "SCRIPT_DIRECTIONS" : "SCRIPT") : "SCRIPT_RUNTIME";
-  out.script = BuildMapScript(GetTextSection(templateText, section, false), GetTextSection(templateText, "ADDONS", false),
-                              "", params, place, charset);
+  out.script = BuildMapScript(GetTextSection(templateText, section, false),
+                              GetTextSection(templateText, "ADDONS", false), "", params, place, charset);
   out.html = ReplaceAllNoCase(html, "%HTML%", "");
   return out;
 }

@@ -78,8 +78,10 @@ std::string RemoveTemplateEntry(std::string tpl, const std::string& placeholder)
     size_t name = tpl.find_last_of(",{( \t\r\n", at == 0 ? 0 : at - 1);
     name = name == std::string::npos ? 0 : name + 1;
     size_t end = at + quoted.size();
-    if (end < tpl.size() && tpl[end] == ',') ++end;
-    else if (name > 0 && tpl[name - 1] == ',') --name;
+    if (end < tpl.size() && tpl[end] == ',')
+      ++end;
+    else if (name > 0 && tpl[name - 1] == ',')
+      --name;
     tpl.erase(name, end - name);
   }
   return tpl;
@@ -108,7 +110,7 @@ struct PageState {
   bool listPlayer = false;
   bool autoStart = false;
   bool viewer = false;  // an image viewer showed its pictures without Flash
-  std::string head;  // the list players' style sheets and scripts
+  std::string head;     // the list players' style sheets and scripts
 };
 
 // A look of the program's players: the class Look, whose style sheet
@@ -176,9 +178,10 @@ std::string MovieFallback(const MediaLink& link, const std::string& source, cons
     return "<audio" + (look.empty() ? std::string() : " class=\"" + look + "\"") + " controls preload=\"none\" src=\"" +
            file + "\"><a href=\"" + file + "\">" + HtmlEncode(audio) + "</a></audio>";
   }
-  const std::string name = source.substr(source.find_last_of('/') == std::string::npos ? 0 : source.find_last_of('/') + 1);
-  const std::string inner = picture.empty() ? HtmlEncode(name)
-                                            : "<img src=\"" + MediaHref(picture) + "\" alt=\"" + HtmlEncode(name) + "\">";
+  const std::string name =
+      source.substr(source.find_last_of('/') == std::string::npos ? 0 : source.find_last_of('/') + 1);
+  const std::string inner =
+      picture.empty() ? HtmlEncode(name) : "<img src=\"" + MediaHref(picture) + "\" alt=\"" + HtmlEncode(name) + "\">";
   return "<a href=\"" + MediaHref(source) + "\">" + inner + "</a>";
 }
 
@@ -198,8 +201,10 @@ std::string ViewerFallback(const std::string& params, PageState& s) {
 
 std::string VideoSiteEmbed(const MediaLink& link, const std::string& params) {
   std::string width = link.Raw("width"), height = link.Raw("height");
-  if (width == "499") width = "100%";
-  else if (Digits(width) && link.IsTrue("w_pro")) width += "%";
+  if (width == "499")
+    width = "100%";
+  else if (Digits(width) && link.IsTrue("w_pro"))
+    width += "%";
   if (Digits(height) && link.IsTrue("h_pro")) height += "%";
   return VideoEmbedHtml(link.Value("src"), Digits(width) || width.ends_with("%") ? width : "",
                         Digits(height) || height.ends_with("%") ? height : "", params);
@@ -246,15 +251,18 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
   if (link.Holds("&youtube=true")) return VideoSiteEmbed(link, params);
 
   std::string prefix;
-  if (link.Holds("&pgdir=true")) prefix = s.root ? "documents/" : "";
-  else if (link.Holds("bmloader.swf")) prefix = s.root ? "banners/" : "../banners/";
-  else prefix = s.root ? "extdocs/" : "../extdocs/";
+  if (link.Holds("&pgdir=true"))
+    prefix = s.root ? "documents/" : "";
+  else if (link.Holds("bmloader.swf"))
+    prefix = s.root ? "banners/" : "../banners/";
+  else
+    prefix = s.root ? "extdocs/" : "../extdocs/";
   if (ContainsNoCase(src, "zivuziriv.swf") || ContainsNoCase(src, "player.swf")) prefix.clear();
   const std::string source = IsRemoteMedia(src) ? src : prefix + src;
 
-  std::string tpl = GetSiteIniSection(page.templateFolder, page.programFolder,
-                                      link.Holds("audurl") ? "FLASHAUD_SWFOBJECT" : "FLASH_SWFOBJECT",
-                                      page.projectFolder);
+  std::string tpl =
+      GetSiteIniSection(page.templateFolder, page.programFolder,
+                        link.Holds("audurl") ? "FLASHAUD_SWFOBJECT" : "FLASH_SWFOBJECT", page.projectFolder);
   std::string fallback;
   if (ContainsNoCase(src, "player.swf")) {
     const std::string player = PlayerEmbed(link, decoded, s, tpl, fallback);
@@ -267,8 +275,10 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
 
   const std::string id = Digits(link.Raw("id")) ? link.Raw("id") : "";
   const std::string elementId = id.empty() ? "flashid_" + std::to_string(s.nextId++) : "flash_" + id;
-  if (StartsTextAscii(src, "catalog")) params += (params.empty() ? "" : "&") + std::string("subdir=flash") + (id.empty() ? "1" : id) + "/";
-  if (link.Holds("&extparams=")) params += (params.empty() ? "" : "&") + std::string("subdir=flash") + (id.empty() ? "1" : id) + "/";
+  if (StartsTextAscii(src, "catalog"))
+    params += (params.empty() ? "" : "&") + std::string("subdir=flash") + (id.empty() ? "1" : id) + "/";
+  if (link.Holds("&extparams="))
+    params += (params.empty() ? "" : "&") + std::string("subdir=flash") + (id.empty() ? "1" : id) + "/";
 
   tpl = ReplaceAll(tpl, "%SRC%", MediaHref(source));
   tpl = ReplaceAll(tpl, "%SRCNOEXT%", MediaHref(IsRemoteMedia(source) ? source : RemoveFileExt(source)));
@@ -333,14 +343,16 @@ std::string ExpandMediaLinks(const std::string& html, const MediaLinkPage& page)
   for (size_t i = 0; i < embeds.size(); ++i) {
     const std::string marker = EmbedMarker(i + 1);
     text = MarkerParagraphToAlignedDiv(text, marker, false);
-    if (const size_t found = text.find(marker); found != std::string::npos) text.replace(found, marker.size(), embeds[i]);
+    if (const size_t found = text.find(marker); found != std::string::npos)
+      text.replace(found, marker.size(), embeds[i]);
   }
   if (!s.head.empty()) text = InsertIntoPageHead(text, s.head, {.rootPage = s.root});
   if (s.listPlayer) {
     const HeadPlacement placement{.atScriptsMarker = true, .rootPage = s.root};
-    text = InsertIntoPageHead(
-        text, std::string("<script src=\"../extdocs/soundmanager2.js") + (s.autoStart ? "?autoStart=1" : "") + "\"></script>\r\n",
-        placement);
+    text = InsertIntoPageHead(text,
+                              std::string("<script src=\"../extdocs/soundmanager2.js") +
+                                  (s.autoStart ? "?autoStart=1" : "") + "\"></script>\r\n",
+                              placement);
   }
   if (s.viewer)
     text = LinkSlideshowScript(text, {page.projectFolder, page.templateFolder, page.programFolder}, WebIni());
@@ -350,8 +362,8 @@ std::string ExpandMediaLinks(const std::string& html, const MediaLinkPage& page)
 }
 
 std::string InsertSwfObjectScript(const std::string& html, const MediaLinkPage& page, bool rootPage) {
-  std::string block = GetSiteIniSection(page.templateFolder, page.programFolder, "FLASH-SCRIPT_SWFOBJECT",
-                                        page.projectFolder);
+  std::string block =
+      GetSiteIniSection(page.templateFolder, page.programFolder, "FLASH-SCRIPT_SWFOBJECT", page.projectFolder);
   if (rootPage) block = ReplaceFirst(block, "../", "");
   std::string text = html;
   if (!block.empty() && !ContainsNoCase(text, "swfobject.js")) {
@@ -362,7 +374,8 @@ std::string InsertSwfObjectScript(const std::string& html, const MediaLinkPage& 
   // Only a page that loads the script needs it, and an unchanged copy keeps
   // its time so that publishing leaves it alone.
   if (ContainsNoCase(text, "swfobject.js"))
-    CopyFileIfChanged(page.programFolder + "webtemplates/___shared/swfobject.js", page.projectFolder + "web/swfobject.js");
+    CopyFileIfChanged(page.programFolder + "webtemplates/___shared/swfobject.js",
+                      page.projectFolder + "web/swfobject.js");
   return text;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 MediaLinkPage PageOf(const OutsideServices::MediaFolders& folders, const std::string& pageFolder, int pageType) {
   const TWebIni* settings = WebIni();
-  return {folders.projectFolder, folders.templateFolder, folders.programFolder, pageFolder, pageType,
+  return {folders.projectFolder,          folders.templateFolder, folders.programFolder, pageFolder, pageType,
           settings && settings->IsXhtml()};
 }
 

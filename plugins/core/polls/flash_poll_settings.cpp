@@ -63,9 +63,9 @@ std::string FlashPollTag(const FlashPollSettings& s, const std::string& skinLine
   entries += MakeTagValue(Flag(s.customColors), "colors_on");
   entries += MakeTagValue(Flag(s.autoHeight), "autoheight");
   entries += MakeTagValue(skinLine, "skin");
-  for (const auto& [colour, name] : {std::pair{&s.background, "bgcol"}, std::pair{&s.hover, "lcol"},
-                                     std::pair{&s.header, "hecol"}, std::pair{&s.text, "txcol"},
-                                     std::pair{&s.border, "bocol"}, std::pair{&s.headerText, "htcol"}})
+  for (const auto& [colour, name] :
+       {std::pair{&s.background, "bgcol"}, std::pair{&s.hover, "lcol"}, std::pair{&s.header, "hecol"},
+        std::pair{&s.text, "txcol"}, std::pair{&s.border, "bocol"}, std::pair{&s.headerText, "htcol"}})
     entries += MakeTagValue(HtmlToColor(*colour) == clNone ? "" : ColorToHtml(HtmlToColor(*colour)), name);
   entries += MakeTagValue(s.panelShown ? "true" : "false", "pc_on");
   entries += MakeTagValue(StripCssUnits(s.width), "barwidth");

@@ -9,7 +9,7 @@ namespace vlm {
 inline constexpr const char* kFlashPollHint = "Click bar(s) to vote or unvote";
 
 struct FlashPollSettings {
-  std::string answers;  // UTF-8, one answer a line (CR LF)
+  std::string answers;      // UTF-8, one answer a line (CR LF)
   bool hadAnswers = false;  // the tag held answers: saving resets the votes
   std::string title = kFlashPollHint, voteHint = kFlashPollHint, votesMessage = "Total votes = ";
   bool duplicateVotes = false;  // from the same address

@@ -104,14 +104,14 @@ FlashPollOutput GeneratePollPlugin(const std::string& params, const FlashPollPla
       place.pageFolder, settings);
 
   const std::string skin = FlashPollSetting(params, "skin", "poll|20|41|*|12|");
-  const FlashPollSize size = FlashPollSizeOf(skin, count, ParseBoolExpr(FlashPollSetting(params, "autoheight", "true")),
-                                             FlashPollSetting(params, "barwidth", "250"),
-                                             FlashPollSetting(params, "barheight", "250"));
+  const FlashPollSize size =
+      FlashPollSizeOf(skin, count, ParseBoolExpr(FlashPollSetting(params, "autoheight", "true")),
+                      FlashPollSetting(params, "barwidth", "250"), FlashPollSetting(params, "barheight", "250"));
   std::string colors;
   if (ParseBoolExpr(FlashPollSetting(params, "colors_on"))) {
     colors = Trim(FlashPollSetting(place.templateText, "colors"));
     static constexpr std::pair<const char*, const char*> kColors[] = {
-        {"%BACKCOLOR%", "bgcol"},  {"%LCOLOR%", "lcol"},      {"%TEXTCOLOR%", "txcol"},
+        {"%BACKCOLOR%", "bgcol"},   {"%LCOLOR%", "lcol"},       {"%TEXTCOLOR%", "txcol"},
         {"%HEADERCOLOR%", "hecol"}, {"%BORDERCOLOR%", "bocol"}, {"%HEADERTEXTCOLOR%", "htcol"}};
     for (const auto& [placeholder, key] : kColors)
       colors = ReplaceAll(colors, placeholder, FlashPollColor(FlashPollSetting(params, key)));

@@ -13,8 +13,8 @@ struct FlashPollPlace {
   std::string pageWebFolder;  // project folder + "web/" + page folder, ending "/"
   std::string pageFolder;     // below web/, "" in the site root
   std::string projectFolder;
-  std::string templateText;   // plugins/poll.ini
-  std::string voteScript;     // plugins/poll.php
+  std::string templateText;  // plugins/poll.ini
+  std::string voteScript;    // plugins/poll.php
 };
 
 struct FlashPollOutput {

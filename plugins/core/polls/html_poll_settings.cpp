@@ -21,7 +21,9 @@ std::string PollDecoded(const std::string& tag, const char* name, const std::str
   return stored.empty() ? fallback : DecodePageText(UrlDecode(stored), charset);
 }
 
-std::string PollEncoded(const std::string& text, int charset) { return EscapedMarkerValue(EncodePageText(text, charset)); }
+std::string PollEncoded(const std::string& text, int charset) {
+  return EscapedMarkerValue(EncodePageText(text, charset));
+}
 
 // Answers keep their lines apart with CR LF whatever the editor gave.
 std::string PollCrLfLines(const std::string& text) {
@@ -72,8 +74,7 @@ std::string HtmlPollTag(const HtmlPollSettings& s, int charset, bool presetMode)
   int lines = 1;
   for (char c : PollCrLfLines(s.answers))
     if (c == '\n') ++lines;
-  return "%POLLHTML&type=PLUGIN&" + entries + "&HEIGHT=" + std::to_string(80 + 40 * lines) + "&WIDTH=" + s.width +
-         "&%";
+  return "%POLLHTML&type=PLUGIN&" + entries + "&HEIGHT=" + std::to_string(80 + 40 * lines) + "&WIDTH=" + s.width + "&%";
 }
 
 std::string HtmlPollCss(const std::string& id, const std::string& width, const std::string& pollCss,
@@ -84,11 +85,10 @@ std::string HtmlPollCss(const std::string& id, const std::string& width, const s
   // stored with the older default carry a stray "}" in their own CSS, which
   // would end the rule early and drop the title's rule after it.
   const auto declarations = [](const std::string& text) { return ReplaceAll(ReplaceAll(text, "{", ""), "}", ""); };
-  const std::string css = ".poll_%id%{width:" + width + "px;" + declarations(pollCss) +
-                          "}\r\n.poll_%id% h1{margin:0; padding:5px;" + declarations(titleCss) +
-                          "}\r\n.poll_%id% p{margin:0;line-height:2em;" + declarations(answerCss) +
-                          "}\r\n.poll_%id% .pc{" + declarations(containerCss) + "}\r\n.poll_%id% .bar{background:#" +
-                          bar + ";}\r\n";
+  const std::string css =
+      ".poll_%id%{width:" + width + "px;" + declarations(pollCss) + "}\r\n.poll_%id% h1{margin:0; padding:5px;" +
+      declarations(titleCss) + "}\r\n.poll_%id% p{margin:0;line-height:2em;" + declarations(answerCss) +
+      "}\r\n.poll_%id% .pc{" + declarations(containerCss) + "}\r\n.poll_%id% .bar{background:#" + bar + ";}\r\n";
   return ReplaceAll(ReplaceAll(css, "<", ""), "%id%", id);
 }
 
@@ -109,8 +109,7 @@ void StorePollBlock(const std::string& projectFolder, const std::string& id, con
   const std::string revision = ExtractBetween(stored, "<rev>", "</rev>");
   stored = ReplaceFirst(stored, "<rev>" + revision + "</rev>", "");
   if (Trim(stored) == Trim(content)) return;
-  WriteFileSection(file, id,
-                   "\r\n" + content + "<rev>" + std::to_string(ParseInt(revision, 0) + 1) + "</rev>\r\n");
+  WriteFileSection(file, id, "\r\n" + content + "<rev>" + std::to_string(ParseInt(revision, 0) + 1) + "</rev>\r\n");
 }
 
 std::string TakeNewPollId(TWebIni& settings) {

@@ -39,10 +39,10 @@ HtmlPollOutput GeneratePollHtmlPlugin(const std::string& marker, const std::stri
              "\" style=\"text-align:left\">\r\n<div class=\"pc\"></div>\r\n<p class=\"loader\">" +
              HtmlEncode(UrlDecode(ReadTagValue(marker, "loading_label"))) + "</p>\r\n</div>";
   if (!useClass) {
-    out.css = HtmlPollCss(id, ReadTagValue(marker, "barwidth", "250"), UrlDecode(ReadTagValue(marker, "poll_css")),
-                          UrlDecode(ReadTagValue(marker, "fonttitle_css")),
-                          UrlDecode(ReadTagValue(marker, "fontanswer_css")),
-                          UrlDecode(ReadTagValue(marker, "container_css")), ReadTagValue(marker, "bar_color", "3399CC"));
+    out.css =
+        HtmlPollCss(id, ReadTagValue(marker, "barwidth", "250"), UrlDecode(ReadTagValue(marker, "poll_css")),
+                    UrlDecode(ReadTagValue(marker, "fonttitle_css")), UrlDecode(ReadTagValue(marker, "fontanswer_css")),
+                    UrlDecode(ReadTagValue(marker, "container_css")), ReadTagValue(marker, "bar_color", "3399CC"));
   }
   out.script = "$(document).ready(function(){$(\"#poll_" + id + "\").poll({id:\"" + id +
                "\",root:" + (pageFolder.empty() ? "1" : "0") + "});});";

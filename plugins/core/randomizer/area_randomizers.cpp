@@ -48,7 +48,8 @@ std::vector<TemplateArea> CollectTemplateAreas(const std::string& templateFolder
   std::sort(files.begin(), files.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
   std::vector<TemplateArea> areas;
   for (const FolderEntry& file : files)
-    if (file.isFile && MatchesMask(file.name, "*.html")) CollectPageAreas(LoadTextFile(templateFolder + file.name), areas);
+    if (file.isFile && MatchesMask(file.name, "*.html"))
+      CollectPageAreas(LoadTextFile(templateFolder + file.name), areas);
   return areas;
 }
 
@@ -97,8 +98,9 @@ void RegenerateAreaRandomizer(TWebIni& settings, const TemplateArea& area) {
       // an unreadable document keeps the entry's last export
     }
   }
-  const std::string updated = WriteRandomizer(
-      settings, randomizer, {.area = true, .areaStyle = BuildAreaBoxStyle(area.width, area.height), .oldParams = params});
+  const std::string updated =
+      WriteRandomizer(settings, randomizer,
+                      {.area = true, .areaStyle = BuildAreaBoxStyle(area.width, area.height), .oldParams = params});
   SaveTextFileIfChanged(file, updated, false);
 }
 

@@ -12,9 +12,7 @@ std::atomic<int> editedWidth{0};
 
 }  // namespace
 
-int AreaStyleWidth(const std::string& areaStyle) {
-  return ParseInt(ExtractBetween(areaStyle, "width:", "px"), 0);
-}
+int AreaStyleWidth(const std::string& areaStyle) { return ParseInt(ExtractBetween(areaStyle, "width:", "px"), 0); }
 
 int EditedAreaWidth() { return editedWidth.load(); }
 

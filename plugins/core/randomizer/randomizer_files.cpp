@@ -26,8 +26,7 @@ ContentExport ExportRandomizerEntry(const TWebIni& settings, const std::string& 
                              RandomizerEntryFile(settings.ProjectFolder(), identifier, name, ".html"));
 }
 
-std::string WriteRandomizer(TWebIni& settings, const RandomizerSettings& randomizer,
-                                  const RandomizerTarget& target) {
+std::string WriteRandomizer(TWebIni& settings, const RandomizerSettings& randomizer, const RandomizerTarget& target) {
   const std::string project = settings.ProjectFolder();
   // A template that draws its own area boxes gets the entries bare.
   const std::string boxStyle = settings.WEBTEMPLATE_ART ? std::string() : target.areaStyle;

@@ -28,7 +28,6 @@ struct RandomizerTarget {
 // Writes web/rnd/rnd_<id>.html and notes what the site's pages now need
 // (scripts of an area's entries, a full rebuild when new features appear);
 // the new settings text.
-std::string WriteRandomizer(TWebIni& settings, const RandomizerSettings& randomizer,
-                                  const RandomizerTarget& target);
+std::string WriteRandomizer(TWebIni& settings, const RandomizerSettings& randomizer, const RandomizerTarget& target);
 
 }  // namespace vlm

@@ -77,8 +77,7 @@ std::vector<RandomizerLinkRow> RandomizerLinkRows(Dataset& pages) {
       const bool protect = OptionalTrue(walk, "W_PROTECT");
       rows.push_back({RandomizerLinkRow::kPage,
                       kIndent + DecodedPageField(walk, "W_MENUNAME") + "#" + std::to_string(PageIdOf(walk)) + "#" +
-                          std::to_string(type) + "#" + (protect ? "TRUE" : "FALSE") + "#" + std::to_string(level) +
-                          "#",
+                          std::to_string(type) + "#" + (protect ? "TRUE" : "FALSE") + "#" + std::to_string(level) + "#",
                       type, level, protect});
     }
   }
@@ -113,7 +112,7 @@ std::vector<std::pair<int, int>> LinkSchemaArrows(const std::vector<RandomizerLi
     for (size_t n = 0; n < entries.size(); ++n) {
       const std::string link = Trim(entries[n].link);
       const bool points = rows[row].kind == RandomizerLinkRow::kPage ? !link.empty() && link == target
-                                                                      : link == (named ? target : std::string());
+                                                                     : link == (named ? target : std::string());
       if (points) arrows.emplace_back(static_cast<int>(n), static_cast<int>(row));
     }
   }

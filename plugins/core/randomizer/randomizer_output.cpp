@@ -138,7 +138,8 @@ RandomizerOutput BuildRandomizerOutput(const RandomizerRequest& request, const s
                  LoopScript(loopScript, selector, ParseInt(MarkerParam(request.params, "rnddelay", "5"), 5)) +
                  "\r\n</script>\r\n";
     for (size_t n : chosen)
-      out.html += "<div style=\"display:none\" class=\"" + request.className + "_x\">" + EntryBody(entries, n) + "</div>";
+      out.html +=
+          "<div style=\"display:none\" class=\"" + request.className + "_x\">" + EntryBody(entries, n) + "</div>";
   }
   Finish(out, request, false);
   return out;

@@ -33,8 +33,8 @@ std::string EntryBodyOf(const std::string& page, bool& required) {
                          ? std::string()
                          : page.substr(headStart + 6, bodyTag - headStart - 6);
   const size_t end = FindAsciiNoCase(page, "</body>", bodyTag + length);
-  std::string body = Trim(page.substr(bodyTag + length, end == std::string::npos ? std::string::npos
-                                                                                  : end - bodyTag - length));
+  std::string body =
+      Trim(page.substr(bodyTag + length, end == std::string::npos ? std::string::npos : end - bodyTag - length));
   std::string scripts;
   while (true) {
     const size_t at = head.find("<!--req-->");
@@ -74,8 +74,10 @@ RandomizerSettings ReadRandomizerParams(const std::string& params) {
 std::string RandomizerEntryName(const std::string& typed) {
   std::string name;
   for (char c : LowerAscii(typed)) {
-    if (c == ' ') name += '_';
-    else if (std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z') || c == '_') name += c;
+    if (c == ' ')
+      name += '_';
+    else if (std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z') || c == '_')
+      name += c;
   }
   return name;
 }
@@ -117,8 +119,7 @@ std::string RandomizerParamsText(const RandomizerSettings& settings, const Rando
   std::string text = "%RANDOMIZER&type=PLUGIN&ImageName=randomizer.jpg";
   text += "&ID=" + settings.identifier;
   text += "&entries=" + Joined(settings.entries, [](const RandomizerEntry& e) { return e.name; });
-  text += "&catlinks=" +
-          Joined(settings.entries, [](const RandomizerEntry& e) { return EscapedMarkerValue(e.link); });
+  text += "&catlinks=" + Joined(settings.entries, [](const RandomizerEntry& e) { return EscapedMarkerValue(e.link); });
   text += "&catttclasses=" + Joined(settings.entries, [](const RandomizerEntry& e) { return e.classes; });
   text += "&rndtype=" + std::to_string(settings.type);
   text += "&rnddelay=" + ReplaceAll(settings.delay, "&", "");

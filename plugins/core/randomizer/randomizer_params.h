@@ -16,8 +16,8 @@ struct RandomizerEntry {
 struct RandomizerSettings {
   std::string identifier;  // a plugin's number or an area's name; "0" for a new plugin
   std::vector<RandomizerEntry> entries;
-  int type = 0;            // 0 random entry, 1 loop through all, 2 no multiple entries
-  std::string delay = "5"; // seconds, for the loop
+  int type = 0;             // 0 random entry, 1 loop through all, 2 no multiple entries
+  std::string delay = "5";  // seconds, for the loop
 };
 
 RandomizerSettings ReadRandomizerParams(const std::string& params);

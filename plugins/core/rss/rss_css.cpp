@@ -45,8 +45,8 @@ std::string RssOlderEntryCss(const std::string& params) {
   std::string css;
   if (!width.empty()) {
     const std::string sides = RssCssSetting(params, "cbb");
-    SetCssBorderSides(width, RssCssSetting(params, "cbo_style"), RssCssSetting(params, "cbo_color", "FFFFFF"), Contains(sides, "t"),
-                      Contains(sides, "b"), Contains(sides, "l"), Contains(sides, "r"), border);
+    SetCssBorderSides(width, RssCssSetting(params, "cbo_style"), RssCssSetting(params, "cbo_color", "FFFFFF"),
+                      Contains(sides, "t"), Contains(sides, "b"), Contains(sides, "l"), Contains(sides, "r"), border);
     css = BuildCssBorder(border, false, false);
   }
   return css + RssBackgroundDeclaration(RssCssSetting(params, "ce_color")) + "margin:0;padding: 0 2px;";
@@ -100,7 +100,8 @@ std::string RssWidgetCss(const std::string& params, bool ticker) {
   if (!entry.empty()) {
     css += "#container_" + id + " .rs{" + entry + "}\r\n";
     css += "#container_" + id + " .rs_full{width:" +
-           std::to_string(ParseInt(StripPx(RssCssSetting(params, "awidth")), 0) + ParseInt(RssCssSetting(params, "rows"), 0) - 1) +
+           std::to_string(ParseInt(StripPx(RssCssSetting(params, "awidth")), 0) +
+                          ParseInt(RssCssSetting(params, "rows"), 0) - 1) +
            "px;}\r\n";
   }
   return css;

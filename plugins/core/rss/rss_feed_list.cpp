@@ -10,7 +10,9 @@
 namespace vlm {
 namespace {
 
-std::string RssFeedListFile(const std::string& projectFolder) { return projectFolder + "web/vlm_data/rss_feeds.vlm.php"; }
+std::string RssFeedListFile(const std::string& projectFolder) {
+  return projectFolder + "web/vlm_data/rss_feeds.vlm.php";
+}
 
 // The list is a data file of the site's scripts: a first line that stops it
 // when requested, then a JSON array, one address a line.

@@ -66,7 +66,9 @@ int RssTitleStyleIndex(int styleNo, int count) {
   return index >= 0 && index < kRssStyleGroups ? index : 0;
 }
 
-int RssDateStyleNo(int item, const std::string& text) { return item >= kRssStyleGroups ? RssHeadingNo(text) : item * 8; }
+int RssDateStyleNo(int item, const std::string& text) {
+  return item >= kRssStyleGroups ? RssHeadingNo(text) : item * 8;
+}
 
 int RssDateStyleIndex(int styleNo, int count) {
   const int index = styleNo < 1 ? styleNo : styleNo / 8;

@@ -41,15 +41,35 @@ std::string RssPhpEntries(std::initializer_list<std::pair<const char*, const cha
 
 std::string RssLongPhp() {
   return "<?php\r\n" +
-         RssPhpEntries({{"url", "%FEED_URL_DEC%"}, {"headeron", "%headeron%"}, {"h", "%h%"}, {"style", "%style%"},
-                     {"e_h", "%e_h%"}, {"ima", "%ima%"}, {"datestyle", "%datestyle%"}, {"titleon", "%titleon%"},
-                     {"titlelink", "%titlelink%"}, {"dateon", "%dateon%"}, {"twidth", "%twidth%"},
-                     {"rows", "%rows%"}, {"descon", "%descon%"}, {"descstyle", "%descstyle%"}}) +
+         RssPhpEntries({{"url", "%FEED_URL_DEC%"},
+                        {"headeron", "%headeron%"},
+                        {"h", "%h%"},
+                        {"style", "%style%"},
+                        {"e_h", "%e_h%"},
+                        {"ima", "%ima%"},
+                        {"datestyle", "%datestyle%"},
+                        {"titleon", "%titleon%"},
+                        {"titlelink", "%titlelink%"},
+                        {"dateon", "%dateon%"},
+                        {"twidth", "%twidth%"},
+                        {"rows", "%rows%"},
+                        {"descon", "%descon%"},
+                        {"descstyle", "%descstyle%"}}) +
          "%ENT_HEIGHT%%ENT_OVERFLOW%;" +
-         RssPhpEntries({{"max", "%max%"}, {"align", "%align%"}, {"rand", "%rand%"}, {"rev", "%rev%"}, {"cnt", "%cnt%"},
-                     {"etarget", "%etarget%"}, {"df", "%datef%"}, {"loc", "%loc%"}, {"tic_h", "%tic_h%"},
-                     {"tic_id", "%tic_id%"}, {"tic_c", "%tic_c%"}, {"tic_d", "%tic_d%"}, {"tic_du", "%tic_du%"},
-                     {"tic_dir", "%tic_dir%"}}) +
+         RssPhpEntries({{"max", "%max%"},
+                        {"align", "%align%"},
+                        {"rand", "%rand%"},
+                        {"rev", "%rev%"},
+                        {"cnt", "%cnt%"},
+                        {"etarget", "%etarget%"},
+                        {"df", "%datef%"},
+                        {"loc", "%loc%"},
+                        {"tic_h", "%tic_h%"},
+                        {"tic_id", "%tic_id%"},
+                        {"tic_c", "%tic_c%"},
+                        {"tic_d", "%tic_d%"},
+                        {"tic_du", "%tic_du%"},
+                        {"tic_dir", "%tic_dir%"}}) +
          "$_RSS[\"x\"]=1;%cache%%media%%enclosure%%novid%%root%%charset%%tic_nb%%social%%appid%%rm%%ap%%max_page%%do%"
          "%lm%%layout%" +
          kRssPhpTail;
@@ -57,8 +77,14 @@ std::string RssLongPhp() {
 
 std::string RssShortPhp() {
   return "<?php\r\n" +
-         RssPhpEntries({{"url", "%FEED_URL_DEC%"}, {"twidth", "%twidth%"}, {"descon", "%descon%"}, {"max", "%max%"},
-                     {"rand", "%rand%"}, {"rev", "%rev%"}, {"cnt", "%cnt%"}, {"skin", "%skin%"}}) +
+         RssPhpEntries({{"url", "%FEED_URL_DEC%"},
+                        {"twidth", "%twidth%"},
+                        {"descon", "%descon%"},
+                        {"max", "%max%"},
+                        {"rand", "%rand%"},
+                        {"rev", "%rev%"},
+                        {"cnt", "%cnt%"},
+                        {"skin", "%skin%"}}) +
          "%cache%%layout%%root%%charset%%ap%%max_page%%lm%%pn%" + kRssPhpTail;
 }
 
@@ -68,9 +94,7 @@ class RssCallForm {
  public:
   explicit RssCallForm(bool php, std::string text) : php_(php), text_(std::move(text)) {}
 
-  std::string Value(const std::string& raw) const {
-    return php_ ? PhpDoubleQuoted(raw) : PercentEncode(raw, "-_.~*,");
-  }
+  std::string Value(const std::string& raw) const { return php_ ? PhpDoubleQuoted(raw) : PercentEncode(raw, "-_.~*,"); }
   // An optional entry: the query part or the PHP statement.
   std::string Entry(const std::string& name, const std::string& value, bool quoted) const {
     if (!php_) return "&amp;" + name + "=" + Value(value);
@@ -111,16 +135,17 @@ RssOutput GenerateRssPlugin(const std::string& params, const RssPlace& place) {
     ticker = !playlist && !RssSetting(params, "tic_h").empty();
     layout = playlist ? 2 : ticker ? 1 : 0;
   }
-  RssCallForm form(php, php ? (playlist ? RssShortPhp() : RssLongPhp())
-                         : std::string(kRssScriptHead) + (playlist ? kRssShortQuery : kRssLongQuery) + kRssScriptTail);
+  RssCallForm form(php,
+                   php ? (playlist ? RssShortPhp() : RssLongPhp())
+                       : std::string(kRssScriptHead) + (playlist ? kRssShortQuery : kRssLongQuery) + kRssScriptTail);
   // The stored address is escaped already: it goes into the query as it is,
   // its characters only letters, digits, "_" and "%".
   form.Set("%url%", EscapeNonWordChars(RssFeedAddress(params), "%"));
   form.SetValue("%FEED_URL_DEC%", RssFeedAddress(params));
   static constexpr std::pair<const char*, const char*> kPlain[] = {
-      {"%h%", "header"},         {"%style%", "style"},   {"%ima%", "ima_on"},     {"%datestyle%", "datestyle"},
-      {"%dateon%", "date_on"},   {"%e_h%", "e_h"},       {"%titleon%", "title_on"}, {"%titlelink%", "titlelink"},
-      {"%datef%", "datef"},      {"%rows%", "rows"},     {"%tic_h%", "tic_h"},    {"%skin%", "skin"}};
+      {"%h%", "header"},       {"%style%", "style"}, {"%ima%", "ima_on"},       {"%datestyle%", "datestyle"},
+      {"%dateon%", "date_on"}, {"%e_h%", "e_h"},     {"%titleon%", "title_on"}, {"%titlelink%", "titlelink"},
+      {"%datef%", "datef"},    {"%rows%", "rows"},   {"%tic_h%", "tic_h"},      {"%skin%", "skin"}};
   for (const auto& [placeholder, key] : kPlain) form.SetValue(placeholder, RssSetting(params, key));
   form.SetValue("%loc%", place.languageCode);
   form.Set("%layout%", form.Entry("l", std::to_string(layout), false));
@@ -163,7 +188,7 @@ RssOutput GenerateRssPlugin(const std::string& params, const RssPlace& place) {
   form.Set("%ENT_HEIGHT%", oldHeight >= 1 && !php ? "&amp;eh=" + std::to_string(oldHeight) : "");
   form.Set("%ENT_OVERFLOW%", oldHeight >= 1 && !php ? "&amp;eo=" + form.Value(RssSetting(params, "ent_overflow")) : "");
   static constexpr std::pair<const char*, const char*> kLater[] = {
-      {"%headeron%", "headeron"}, {"%max%", "max"}, {"%twidth%", "t_width"}, {"%ZAVOK%", "zavok"},
+      {"%headeron%", "headeron"}, {"%max%", "max"},   {"%twidth%", "t_width"}, {"%ZAVOK%", "zavok"},
       {"%align%", "align"},       {"%rand%", "rand"}, {"%rev%", "rev"}};
   for (const auto& [placeholder, key] : kLater) form.SetValue(placeholder, RssSetting(params, key));
   form.SetValue("%cnt%", RssSetting(params, "cnt", "false"));
@@ -210,9 +235,12 @@ std::string RssPhpToScript(const std::string& html) {
       const std::string value = ExtractBetweenCS(whole, "=\"", "\"");
       rest = ReplaceFirst(rest, whole, "");
       if (whole.empty()) break;
-      if (name == "url") call = ReplaceFirst(call, "%url%", EscapeNonWordChars(value, "%"));
-      else if (name == "df") call = ReplaceFirst(call, "%datef%", PercentEncode(value, "-_.~*,"));
-      else if (name != "div") call = ReplaceFirst(call, "%" + name + "%", PercentEncode(value, "-_.~*,"));
+      if (name == "url")
+        call = ReplaceFirst(call, "%url%", EscapeNonWordChars(value, "%"));
+      else if (name == "df")
+        call = ReplaceFirst(call, "%datef%", PercentEncode(value, "-_.~*,"));
+      else if (name != "div")
+        call = ReplaceFirst(call, "%" + name + "%", PercentEncode(value, "-_.~*,"));
     }
     call = ReplaceFirst(call, "%ZAVOK%", "true");
     text = ReplaceFirst(text, chunk, call);

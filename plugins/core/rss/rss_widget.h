@@ -8,13 +8,13 @@
 namespace vlm {
 
 struct RssPlace {
-  std::string pageFile;       // the page's file name
-  std::string folder;         // the page's folder below web/, "" in the site root
-  std::string charsetName;    // "UTF-8" in UTF-8 projects, else the page charset's HTML name
-  std::string languageCode;   // the interface language code of the page's language
-  int ordinal = 1;            // the RSS widgets of the page so far, from 1
-  bool noPhp = false;         // the script form whatever the page
-  std::string onlineReader;   // the online reader's address; "" when there is none
+  std::string pageFile;      // the page's file name
+  std::string folder;        // the page's folder below web/, "" in the site root
+  std::string charsetName;   // "UTF-8" in UTF-8 projects, else the page charset's HTML name
+  std::string languageCode;  // the interface language code of the page's language
+  int ordinal = 1;           // the RSS widgets of the page so far, from 1
+  bool noPhp = false;        // the script form whatever the page
+  std::string onlineReader;  // the online reader's address; "" when there is none
 };
 
 struct RssOutput {

@@ -34,7 +34,8 @@ struct FoundObject {
 FoundObject FindLastObject(const std::string& html, std::string_view marker) {
   const std::string lower = LowerAscii(html);
   const std::string wanted = LowerAscii(std::string(marker)) + "slides";
-  for (size_t at = lower.rfind(wanted); at != std::string::npos; at = at == 0 ? std::string::npos : lower.rfind(wanted, at - 1)) {
+  for (size_t at = lower.rfind(wanted); at != std::string::npos;
+       at = at == 0 ? std::string::npos : lower.rfind(wanted, at - 1)) {
     const size_t digits = at + wanted.size();
     size_t end = digits;
     while (end < html.size() && std::isdigit(static_cast<unsigned char>(html[end]))) ++end;
@@ -81,8 +82,8 @@ void ExpandImageList(std::string& html, const std::string& list, const std::stri
   run.script += array + "_obj = new SlideShow(" + array + "," + std::to_string(height) + "," + std::to_string(width) +
                 ");" + kSlideshowLineEnd;
   if (autorun && mainView && run.running < 2)
-    run.script += "setTimeout(\"RunShow(" + array + "_obj," + n + ")\", " + std::to_string(run.speed) + ");" +
-                  kSlideshowLineEnd;
+    run.script +=
+        "setTimeout(\"RunShow(" + array + "_obj," + n + ")\", " + std::to_string(run.speed) + ");" + kSlideshowLineEnd;
   html = ReplaceAllNoCase(html, "%1CAPTION_" + n + "%", HtmlEncode(firstCaption));
 }
 
@@ -92,13 +93,14 @@ std::string BuildSlider(std::string html, const std::string& anchor, const std::
   if (SliderParam(list, "SLID") == "12") return BuildFotoramaGallery(std::move(html), object, run.sliders);
   SliderContext context{page.projectFolder, page.programFolder, "", false};
   if (!Contains(list, "3D=TRUE")) return BuildNivoSlider(std::move(html), object, run.sliders, context);
-  context.sliceboxScript = GetSiteIniSection(page.templateFolder, page.programFolder, "SLICEBOX_JS", page.projectFolder);
+  context.sliceboxScript =
+      GetSiteIniSection(page.templateFolder, page.programFolder, "SLICEBOX_JS", page.projectFolder);
   return BuildSliceboxSlider(std::move(html), object, run.sliders, context);
 }
 
 void InsertSliderStyles(std::string& html, const std::string& css, const ImageListPage& page) {
-  const std::string block = std::string("<style type=\"text/css\">") + kSlideshowLineEnd + css + "</style>" +
-                            kSlideshowLineEnd;
+  const std::string block =
+      std::string("<style type=\"text/css\">") + kSlideshowLineEnd + css + "</style>" + kSlideshowLineEnd;
   if (page.fragment || page.footer) {
     html = ReplaceFirst(html, "<body>", std::string("<body>") + kSlideshowLineEnd + block);
     return;

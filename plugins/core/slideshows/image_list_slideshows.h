@@ -11,8 +11,8 @@ namespace vlm {
 class TWebIni;
 
 struct ImageListPage {
-  bool fragment = false;  // a plugin's fragment rather than a whole page
-  bool footer = false;    // a footer record
+  bool fragment = false;                                     // a plugin's fragment rather than a whole page
+  bool footer = false;                                       // a footer record
   std::string projectFolder, programFolder, templateFolder;  // each ends with "/"
 };
 

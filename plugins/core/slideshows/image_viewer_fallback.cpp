@@ -17,10 +17,13 @@ std::string MusicPlayer(const ImageDatabase& database, const std::string& id, bo
   if (database.tracks.empty()) return {};
   std::string folder = database.musicPath;
   if (!folder.empty() && !folder.ends_with('/')) folder += '/';
-  const auto address = [&](const std::string& track) { return SafeLinkAddress(ReplaceAll(folder + track, " ", "%20")); };
+  const auto address = [&](const std::string& track) {
+    return SafeLinkAddress(ReplaceAll(folder + track, " ", "%20"));
+  };
   const std::string player = "music_" + id;
   std::string tracks;
-  for (const std::string& track : database.tracks) tracks += (tracks.empty() ? "\"" : ",\"") + JsStringText(address(track)) + "\"";
+  for (const std::string& track : database.tracks)
+    tracks += (tracks.empty() ? "\"" : ",\"") + JsStringText(address(track)) + "\"";
   script += "ViewerMusic(\"" + player + "\",[" + tracks + "]);" + kSlideshowLineEnd;
   return "<audio id=\"" + player + "\" class=\"vlm-viewer-music\" controls=\"controls\" preload=\"none\"" +
          (autoplay ? " autoplay=\"autoplay\"" : "") + " src=\"" + HtmlEncode(address(database.tracks.front())) +
@@ -50,9 +53,10 @@ std::string ImageViewerFallback(const std::string& databaseText, const std::stri
   const std::string step = "(" + array + "_obj,'" + id + "');\">";
   return "<div class=\"vlm-viewer\"><img id=\"mainview" + id + "\" src=\"" +
          HtmlEncode(SafeLinkAddress(address(first))) + "\" alt=\"" + caption + "\">" +
-         "<div class=\"vlm-viewer-bar\"><a href=\"#\" onclick=\"return Prev" + step + "&lsaquo;</a><span id=\"slidecaption_" +
-         id + "\">" + caption + "</span><a href=\"#\" onclick=\"return Next" + step + "&rsaquo;</a></div>" + music +
-         "</div><script type=\"text/javascript\">" + kSlideshowLineEnd + script + "</script>";
+         "<div class=\"vlm-viewer-bar\"><a href=\"#\" onclick=\"return Prev" + step +
+         "&lsaquo;</a><span id=\"slidecaption_" + id + "\">" + caption + "</span><a href=\"#\" onclick=\"return Next" +
+         step + "&rsaquo;</a></div>" + music + "</div><script type=\"text/javascript\">" + kSlideshowLineEnd + script +
+         "</script>";
 }
 
 }  // namespace vlm

@@ -84,8 +84,8 @@ MapShow ExpandMap(std::string map, const std::string& n, bool mainView, bool aut
   show.script += array + "_obj = new SlideShow(" + array + "," + std::to_string(height) + "," + std::to_string(width) +
                  ");" + kSlideshowLineEnd;
   if (mainView && autorun && running < 2)
-    show.script += "setTimeout(\"RunShow(" + array + "_obj," + n + ")\", " + std::to_string(speed) + ");" +
-                   kSlideshowLineEnd;
+    show.script +=
+        "setTimeout(\"RunShow(" + array + "_obj," + n + ")\", " + std::to_string(speed) + ");" + kSlideshowLineEnd;
   show.script += std::string("//-->") + kSlideshowLineEnd + "</SCRIPT>" + kSlideshowLineEnd;
   show.map = std::move(map);
   return show;

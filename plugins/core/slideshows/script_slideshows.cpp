@@ -48,11 +48,14 @@ std::string ExpandCaptionLayers(std::string html, const std::string& layer) {
     const std::string macro = html.substr(at, end + 1 - at);
     std::string suffix = macro.substr(kMacro.size(), macro.size() - kMacro.size() - 1);
     // The suffix names the layer's element, so it stays one plain name.
-    suffix.erase(std::remove_if(suffix.begin(), suffix.end(),
-                                [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-'; }),
-                 suffix.end());
+    suffix.erase(
+        std::remove_if(suffix.begin(), suffix.end(),
+                       [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-'; }),
+        suffix.end());
     const std::string box = ReplaceAll(layer, "%ID%", suffix);
-    const auto aligned = [&box](const char* style) { return ReplaceFirst(box, "<div ", std::string("<div style=\"") + style + "\" "); };
+    const auto aligned = [&box](const char* style) {
+      return ReplaceFirst(box, "<div ", std::string("<div style=\"") + style + "\" ");
+    };
     const std::string before = html;
     html = ReplaceFirst(html, "<p>" + macro + "</p>", box);
     if (html == before) html = ReplaceFirst(html, "<p class=\"rvps1\">" + macro + "</p>", aligned("text-align:center"));
@@ -90,8 +93,9 @@ void ExpandOneSlideshow(std::string& html, const std::string& marker, const std:
     run.script += SlideScriptLine(array, i, entry) + kSlideshowLineEnd;
     if (i == 0) firstCaption = entry.caption;
     const std::string index = std::to_string(i);
-    RewriteOpenCall(html, at, mainView ? "openCI(" + array + "_obj," + index + "," + id + ")"
-                                       : "openC(" + array + "_obj," + index + ")");
+    RewriteOpenCall(
+        html, at,
+        mainView ? "openCI(" + array + "_obj," + index + "," + id + ")" : "openC(" + array + "_obj," + index + ")");
   }
   run.script += "$(document).ready(function(){" + array + "_obj = new SlideShow(" + array + "," +
                 std::to_string(run.maxHeight) + "," + std::to_string(run.maxWidth) + "," + id + ",%ROOT%);";

@@ -10,9 +10,8 @@ namespace vlm {
 
 std::string SlideshowOutsideServices::AddSlideshowScripts(const std::string& html, const MediaFolders& folders,
                                                           int pageType, const std::string& pageFolder) {
-  return vlm::AddSlideshowScripts(
-      ChainedOutsideServices::AddSlideshowScripts(html, folders, pageType, pageFolder),
-      {folders.projectFolder, folders.templateFolder, folders.programFolder}, WebIni());
+  return vlm::AddSlideshowScripts(ChainedOutsideServices::AddSlideshowScripts(html, folders, pageType, pageFolder),
+                                  {folders.projectFolder, folders.templateFolder, folders.programFolder}, WebIni());
 }
 
 std::string SlideshowOutsideServices::ExpandSlideshows(int fragmentMode, bool footer, const std::string& html,
@@ -32,7 +31,8 @@ std::string SlideshowOutsideServices::ExpandSlideshows(int fragmentMode, bool fo
 std::string SlideshowOutsideServices::BuildMapSlideshows(const std::string& html, const MediaFolders& folders) {
   std::string text = ChainedOutsideServices::BuildMapSlideshows(html, folders);
   // A page whose only slideshow is a map still needs the shared script.
-  text = vlm::AddSlideshowScripts(text, {folders.projectFolder, folders.templateFolder, folders.programFolder}, WebIni());
+  text =
+      vlm::AddSlideshowScripts(text, {folders.projectFolder, folders.templateFolder, folders.programFolder}, WebIni());
   return vlm::BuildMapSlideshows(std::move(text), WebIni());
 }
 

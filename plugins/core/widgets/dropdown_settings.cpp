@@ -13,10 +13,7 @@
 #include "site/core/pages/page_types.h"
 
 namespace vlm {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 DropDownSettings ReadDropDownTag(const std::string& params) {
   DropDownSettings s;
@@ -43,8 +40,9 @@ std::string DropDownTag(const DropDownSettings& s) {
     const std::string link = StartsTextAscii(address, "www.") ? "HTTP://" + address : address;
     items += EscapedMarkerValue(label) + "|" + EscapedMarkerValue(link) + "|";
   }
-  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&style=" + EscapedMarkerValue(s.style) + "&Values=" + items + "&target=\"" +
-         ReplaceAll(s.target, "\"", "") + "\"&default=" + std::to_string(s.defaultRow) + "&size=" + std::to_string(s.size) + "&%";
+  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&style=" + EscapedMarkerValue(s.style) + "&Values=" + items +
+         "&target=\"" + ReplaceAll(s.target, "\"", "") + "\"&default=" + std::to_string(s.defaultRow) +
+         "&size=" + std::to_string(s.size) + "&%";
 }
 
 std::string DropDownPageAddress(const std::string& link, int pageType, const std::string& pageName) {

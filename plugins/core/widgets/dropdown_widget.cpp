@@ -15,7 +15,6 @@
 namespace vlm {
 namespace {
 
-
 std::string SelectOpening(const std::string& marker, int size) {
   bool templateLook = false;
   std::string style;
@@ -26,7 +25,8 @@ std::string SelectOpening(const std::string& marker, int size) {
     templateLook = ParseBoolExpr(MarkerParam(marker, "USETEMPLATESTYLE", ""));
     if (!templateLook)
       style = "font-family:" + MarkerParam(marker, "FONT", "Verdana, Geneva, Arial, Helvetica, sans-serif") +
-              ";font-size:" + MarkerParam(marker, "FONTSIZE", "7") + "pt;color:#" + MarkerParam(marker, "FONTCOLOR", "000000");
+              ";font-size:" + MarkerParam(marker, "FONTSIZE", "7") + "pt;color:#" +
+              MarkerParam(marker, "FONTCOLOR", "000000");
   }
   // A box with its own style is always a drop-down.
   if (templateLook) return "<select class=\"input1\" size=\"" + std::to_string(size) + "\" ";
@@ -48,7 +48,8 @@ std::string GoHandler(const std::string& marker) {
       "var box=this.previousElementSibling,choice=box.options[box.selectedIndex],"
       "link=choice?choice.getAttribute('value'):'';"
       "if(link){if(link.toLowerCase().indexOf('mailto:')>=0||link.indexOf('javascript:show_Hdiv')==0)"
-      "{window.location.href=link;}else{" + open + ");}}";
+      "{window.location.href=link;}else{" +
+      open + ");}}";
   return " onclick=\"" + HtmlEncode(code) + "\"";
 }
 

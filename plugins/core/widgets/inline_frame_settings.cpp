@@ -13,7 +13,6 @@
 namespace vlm {
 namespace {
 
-
 std::string SizeText(const std::string& text, const char* key, const char* autoKey, const char* percentKey,
                      bool& automatic) {
   std::string size = MarkerParam(text, key);
@@ -56,7 +55,8 @@ InlineFrameSettings ReadInlineFrameTag(const std::string& params) {
   s.panelShown = ParseBoolExpr(MarkerParam(text, "pc_on"));
   s.height = SizeText(text, "HEIGHT", "HAUTO", "HPRO", s.autoHeight);
   s.width = SizeText(text, "WIDTH", "WAUTO", "WPRO", s.autoWidth);
-  if ((HasMarkerParam(text, "MHEIGHT") || HasMarkerParam(text, "MWIDTH")) && FindAsciiNoCase(s.css, "margin") == std::string::npos)
+  if ((HasMarkerParam(text, "MHEIGHT") || HasMarkerParam(text, "MWIDTH")) &&
+      FindAsciiNoCase(s.css, "margin") == std::string::npos)
     s.css += "margin:" + std::to_string(ParseInt(MarkerParam(text, "MHEIGHT"), 0)) + "px " +
              std::to_string(ParseInt(MarkerParam(text, "MWIDTH"), 0)) + "px;";
   s.scrolling = ParseInt(MarkerParam(text, "SCROLLING"), 0);
@@ -68,14 +68,15 @@ std::string InlineFrameTag(const InlineFrameSettings& s) {
     return automatic ? std::string() : StripCssUnits(edit);
   };
   const auto percent = [](const std::string& edit) { return BoolToText(edit.find('%') != std::string::npos); };
-  return "%INLINEFRAME&type=PLUGIN&NAME=" + EscapedMarkerValue(s.name) + "&ID=" + EscapedMarkerValue(s.id) + "&TITLE=" + EscapedMarkerValue(s.title) +
-         "&CLASS=" + EscapedMarkerValue(s.cssClass) + "&IFRAMETAG=" + EscapedMarkerValue(s.extraAttributes) +
-         "&ALIGN=" + std::to_string(s.verticalAlign) + "&HALIGN=" + std::to_string(s.horizontalAlign) +
-         "&CSSBORDER=" + EscapedMarkerValue(s.borderCss) + "&CSS=" + EscapedMarkerValue(s.css) + "&HEIGHT=" + size(s.height, s.autoHeight) +
+  return "%INLINEFRAME&type=PLUGIN&NAME=" + EscapedMarkerValue(s.name) + "&ID=" + EscapedMarkerValue(s.id) +
+         "&TITLE=" + EscapedMarkerValue(s.title) + "&CLASS=" + EscapedMarkerValue(s.cssClass) +
+         "&IFRAMETAG=" + EscapedMarkerValue(s.extraAttributes) + "&ALIGN=" + std::to_string(s.verticalAlign) +
+         "&HALIGN=" + std::to_string(s.horizontalAlign) + "&CSSBORDER=" + EscapedMarkerValue(s.borderCss) +
+         "&CSS=" + EscapedMarkerValue(s.css) + "&HEIGHT=" + size(s.height, s.autoHeight) +
          "&HAUTO=" + BoolToText(s.autoHeight) + "&HPRO=" + percent(s.height) + "&WAUTO=" + BoolToText(s.autoWidth) +
          "&WIDTH=" + size(s.width, s.autoWidth) + "&WPRO=" + percent(s.width) +
-         "&pc_on=" + LowerAscii(BoolToText(s.panelShown)) + "&SCROLLING=" + std::to_string(s.scrolling) +
-         "&<SOURCE>" + s.source + "</SOURCE>&%";
+         "&pc_on=" + LowerAscii(BoolToText(s.panelShown)) + "&SCROLLING=" + std::to_string(s.scrolling) + "&<SOURCE>" +
+         s.source + "</SOURCE>&%";
 }
 
 }  // namespace vlm

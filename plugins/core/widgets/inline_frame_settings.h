@@ -7,8 +7,8 @@ namespace vlm {
 
 struct InlineFrameSettings {
   std::string source, name, id, title, cssClass, extraAttributes;
-  int verticalAlign = 0;    // 0 top, 1 middle, 2 bottom
-  int horizontalAlign = 0;  // 0 left, 1 right
+  int verticalAlign = 0;       // 0 top, 1 middle, 2 bottom
+  int horizontalAlign = 0;     // 0 left, 1 right
   std::string borderCss, css;  // the border's CSS; radius, shadow and margins (older tags' margins join it)
   std::string height = "200", width = "200";  // a trailing "%" means percent
   bool autoHeight = false, autoWidth = false;

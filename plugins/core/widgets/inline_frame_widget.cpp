@@ -16,7 +16,6 @@
 namespace vlm {
 namespace {
 
-
 std::string Address(const std::string& marker) {
   if (FindAsciiNoCase(marker, "<SOURCE>") != std::string::npos) return ExtractBetween(marker, "<SOURCE>", "</SOURCE>");
   return DecodedMarkerParam(marker, "SOURCE");
@@ -48,7 +47,8 @@ std::string FrameStyle(const std::string& marker, std::string style, bool autoHe
   const char* widthUnit = ParseBoolExpr(MarkerParam(marker, "WPRO")) ? "%" : "px";
   if (!autoHeight) Declare(style, "height:" + MarkerParam(marker, "HEIGHT") + heightUnit + ";");
   if (!autoWidth) Declare(style, "width:" + MarkerParam(marker, "WIDTH") + widthUnit + ";");
-  const int marginHeight = ParseInt(MarkerParam(marker, "MHEIGHT"), 0), marginWidth = ParseInt(MarkerParam(marker, "MWIDTH"), 0);
+  const int marginHeight = ParseInt(MarkerParam(marker, "MHEIGHT"), 0),
+            marginWidth = ParseInt(MarkerParam(marker, "MWIDTH"), 0);
   if (marginHeight >= 2 || marginWidth >= 2)
     Declare(style, "margin:" + std::to_string(marginHeight) + "px " + std::to_string(marginWidth) + "px;");
   const int align = ParseInt(MarkerParam(marker, "ALIGN"), 0);
@@ -57,8 +57,10 @@ std::string FrameStyle(const std::string& marker, std::string style, bool autoHe
   Declare(style, BorderCss(DecodedMarkerParam(marker, "CSSBORDER")));
   Declare(style, DecodedMarkerParam(marker, "CSS"));
   const int scrolling = ParseInt(MarkerParam(marker, "SCROLLING"), 0);
-  if (scrolling == 0) Declare(style, "overflow:scroll");
-  else if (scrolling == 1) Declare(style, "overflow:hidden");
+  if (scrolling == 0)
+    Declare(style, "overflow:scroll");
+  else if (scrolling == 1)
+    Declare(style, "overflow:hidden");
   return style;
 }
 

@@ -14,7 +14,9 @@ namespace vlm {
 inline std::string MarkerKey(const char* key) { return std::string("&") + key + "="; }
 
 // Whether the marker names the key at all (letters compared without case).
-inline bool HasMarkerParam(const std::string& marker, const char* key) { return ContainsNoCase(marker, MarkerKey(key)); }
+inline bool HasMarkerParam(const std::string& marker, const char* key) {
+  return ContainsNoCase(marker, MarkerKey(key));
+}
 
 // The key's value as stored; `fallback` when the key is missing.
 inline std::string MarkerParam(const std::string& marker, const char* key, const char* fallback = "") {

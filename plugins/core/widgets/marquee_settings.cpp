@@ -39,16 +39,26 @@ MarqueeSettings ReadMarqueeTag(const std::string& params) {
   s.text = FindAsciiNoCase(params, "<CODE>") != std::string::npos
                ? UrlDecode(ExtractBetween(params, "<CODE>", "</CODE>"))
                : UrlDecode(ExtractBetween(params, "&CODE=", "&%"));
-  for (const auto& [key, into] : {std::pair{"direction", &s.direction}, {"alignment", &s.alignment},
-                                  {"borderstyle", &s.borderStyle}, {"behavior", &s.behavior},
-                                  {"bordercolor", &s.borderColor}, {"bordersize", &s.borderSize},
-                                  {"bgcolor", &s.bgColor}, {"bgrepeat", &s.bgRepeat}, {"bgimage", &s.bgImage},
-                                  {"fontsize", &s.fontSize}, {"fontcolor", &s.fontColor},
-                                  {"fontspacing", &s.fontSpacing}, {"fontvariant", &s.fontVariant}})
+  for (const auto& [key, into] : {std::pair{"direction", &s.direction},
+                                  {"alignment", &s.alignment},
+                                  {"borderstyle", &s.borderStyle},
+                                  {"behavior", &s.behavior},
+                                  {"bordercolor", &s.borderColor},
+                                  {"bordersize", &s.borderSize},
+                                  {"bgcolor", &s.bgColor},
+                                  {"bgrepeat", &s.bgRepeat},
+                                  {"bgimage", &s.bgImage},
+                                  {"fontsize", &s.fontSize},
+                                  {"fontcolor", &s.fontColor},
+                                  {"fontspacing", &s.fontSpacing},
+                                  {"fontvariant", &s.fontVariant}})
     ReadText(params, key, *into);
   s.bgPosition = MarkerParam(params, "bgposition");
-  for (const auto& [key, into] : {std::pair{"loop", &s.loop}, {"hspace", &s.hspace}, {"vspace", &s.vspace},
-                                  {"scamount", &s.scrollAmount}, {"scdelay", &s.scrollDelay},
+  for (const auto& [key, into] : {std::pair{"loop", &s.loop},
+                                  {"hspace", &s.hspace},
+                                  {"vspace", &s.vspace},
+                                  {"scamount", &s.scrollAmount},
+                                  {"scdelay", &s.scrollDelay},
                                   {"truespeed", &s.trueSpeed}})
     ReadNumber(params, key, *into);
   s.height = SizeEdit(params, "height");
@@ -68,8 +78,11 @@ MarqueeSettings ReadMarqueeTag(const std::string& params) {
 }
 
 std::string MarqueeTag(const MarqueeSettings& s) {
-  std::string tag = "%MARQUEE&type=PLUGIN&<CODE>" + EscapedMarkerValue(s.text) + "</CODE><events>" + EscapedMarkerValue(s.events) + "</events>";
-  const auto key = [&tag](const char* name, const std::string& value) { tag += "&" + std::string(name) + "=" + value + "&"; };
+  std::string tag = "%MARQUEE&type=PLUGIN&<CODE>" + EscapedMarkerValue(s.text) + "</CODE><events>" +
+                    EscapedMarkerValue(s.events) + "</events>";
+  const auto key = [&tag](const char* name, const std::string& value) {
+    tag += "&" + std::string(name) + "=" + value + "&";
+  };
   key("wordwrap", BoolToText(s.wordWrap));
   key("direction", s.direction);
   key("alignment", s.alignment);

@@ -33,8 +33,8 @@ std::string BoxCss(const std::string& m, bool vertical) {
   if (vertical) {
     const std::string pixels = std::to_string(height > 0 ? height : 100) + "px";
     css += "height:" + pixels + ";--vlm-marquee-height:" + pixels + ";";
-  }
-  else css += SizeCss("height", height);
+  } else
+    css += SizeCss("height", height);
   const int v = Number(m, "vspace"), h = Number(m, "hspace");
   if (v != 0 || h != 0) css += "margin:" + std::to_string(v) + "px " + std::to_string(h) + "px;";
   return css;
@@ -54,8 +54,10 @@ std::string MotionCss(const std::string& m, const std::string& direction, size_t
   const long seconds = std::max(2L, std::lround(pixels * delay / (1000.0 * step)));
   css += "animation-duration:" + std::to_string(seconds) + "s;";
   const int loop = Number(m, "loop");
-  if (slide) css += "animation-iteration-count:1;animation-fill-mode:forwards;";
-  else if (loop > 0) css += "animation-iteration-count:" + std::to_string(loop) + ";";
+  if (slide)
+    css += "animation-iteration-count:1;animation-fill-mode:forwards;";
+  else if (loop > 0)
+    css += "animation-iteration-count:" + std::to_string(loop) + ";";
   if (behavior == "alternate") css += "animation-direction:alternate;";
   return css;
 }
@@ -70,16 +72,19 @@ std::string FontStyle(const std::string& m) {
   font += " " + ReplaceAll(UrlDecode(MarkerParam(m, "font")), "\"", "'") + ";";
   if (const std::string colour = MarkerParam(m, "fontcolor"); !colour.empty()) font += "color:#" + colour + ";";
   if (Flag(m, "fontunderline")) font += "text-decoration:underline;";
-  if (const std::string spacing = MarkerParam(m, "fontspacing"); spacing != "0") font += "letter-spacing:" + spacing + "px;";
+  if (const std::string spacing = MarkerParam(m, "fontspacing"); spacing != "0")
+    font += "letter-spacing:" + spacing + "px;";
   return font;
 }
 
 std::string Style(const std::string& m) {
   std::string style;
-  if (const std::string alignment = MarkerParam(m, "alignment"); !alignment.empty()) style += "text-align:" + alignment + "; ";
+  if (const std::string alignment = MarkerParam(m, "alignment"); !alignment.empty())
+    style += "text-align:" + alignment + "; ";
   const std::string borderStyle = MarkerParam(m, "borderstyle");
   if (Number(m, "bordersize") > 0 && borderStyle != "none")
-    style += "border: " + MarkerParam(m, "bordersize") + "px " + borderStyle + " #" + MarkerParam(m, "bordercolor") + ";";
+    style +=
+        "border: " + MarkerParam(m, "bordersize") + "px " + borderStyle + " #" + MarkerParam(m, "bordercolor") + ";";
   if (Flag(m, "usefont")) style += FontStyle(m);
   return ReplaceAll(style, "\"", "'");
 }
@@ -92,7 +97,8 @@ std::string Background(const std::string& m) {
   if (colour != "none") background += " #" + colour;
   if (!image.empty()) {
     background += " url(" + image + ")";
-    if (const std::string position = Trim(MarkerParam(m, "bgposition")); !position.empty()) background += " " + position;
+    if (const std::string position = Trim(MarkerParam(m, "bgposition")); !position.empty())
+      background += " " + position;
     if (const std::string repeat = Trim(MarkerParam(m, "bgrepeat")); !repeat.empty()) background += " " + repeat;
   }
   return ReplaceAll(background, "\"", "'");
@@ -126,8 +132,8 @@ std::string GenerateMarqueePlugin(const std::string& marker) {
     opening += " style=\"" + style + "\"";
   else
     opening.insert(at + 7, style);  // in front of the events' own style value
-  std::string html = opening + "><span style=\"" + MotionCss(marker, direction, text.size()) + "\">" + text +
-                     "</span></div>";
+  std::string html =
+      opening + "><span style=\"" + MotionCss(marker, direction, text.size()) + "\">" + text + "</span></div>";
   if (const std::string background = Background(marker); !background.empty())
     html = "<div style=\"" + background + "\">" + html + "</div>";
   return html;

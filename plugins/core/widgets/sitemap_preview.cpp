@@ -14,9 +14,9 @@ std::string SitemapPreviewPage(std::string page, bool breadcrumb, bool footer, c
     page = ReplaceAll(page, "%W_SUBMENUNAME%", "SubPage Title");
   }
   if (footer) {
-    page = ReplaceFirst(page, "<!--inner_div-->",
-                        "<div id=\"footer\" class=\"" + classPrefix + "footer " + classPrefix +
-                            "footer-body\" style=\"z-index:1\">");
+    page = ReplaceFirst(
+        page, "<!--inner_div-->",
+        "<div id=\"footer\" class=\"" + classPrefix + "footer " + classPrefix + "footer-body\" style=\"z-index:1\">");
     page = ReplaceFirst(page, "<!--/inner_div-->", "</div>");
   }
   return page;

@@ -18,7 +18,6 @@
 namespace vlm {
 namespace {
 
-
 std::string Rule(const std::string& selector, const std::string& declarations) {
   return declarations.empty() ? std::string() : selector + "{" + declarations + "}";
 }
@@ -99,27 +98,32 @@ std::string SitemapTag(const SitemapSettings& s) {
          MakeTagValue(std::to_string(s.columnWidth), "smap_column_width") + MakeTagValue(s.target, "smap_target") +
          MakeTagValue(BoolToText(s.submenus), "submenu_on") + MakeTagValue(BoolToText(s.allMenus), "menu_on") +
          MakeTagValue(s.pageStyle, "smap_pagestyle") + MakeTagValue(s.menuStyle, "smap_catstyle") +
-         MakeTagValue(BoolToText(s.panelShown), "pc_on") + MakeTagValue(std::to_string(s.menuStyleId), "smap_catstyleid") +
+         MakeTagValue(BoolToText(s.panelShown), "pc_on") +
+         MakeTagValue(std::to_string(s.menuStyleId), "smap_catstyleid") +
          MakeTagValue(std::to_string(s.pageStyleId), "smap_pagestyleid") + "</params>&%";
 }
 
 std::string SitemapCss(const SitemapSettings& s, const TemplateLookup& lookup) {
   switch (s.type) {
-    case 0: case 1: case 2: case 4: {  // pages in links, menus in spans
+    case 0:
+    case 1:
+    case 2:
+    case 4: {  // pages in links, menus in spans
       std::string css = "#sitemap{display:inline;}\r\n";
       if (const std::string rule = Rule("#sitemap a", s.pageStyle); !rule.empty()) css += rule + "\r\n";
       css += Rule("#sitemap span", s.menuStyle);
       if (s.type == 0 && s.columns > 2) css += "#sitemap td{padding-right:10px;}";
       return css;
     }
-    case 5: case 6: {  // menus in links, pages in spans
+    case 5:
+    case 6: {  // menus in links, pages in spans
       std::string css = "#sitemap{display:inline;}\r\n" + Rule("#sitemap a", s.menuStyle);
       if (const std::string rule = Rule("#sitemap span", s.pageStyle); !rule.empty()) css += rule + "\r\n";
       return css;
     }
     case 8: {
-      std::string css = GetSiteIniSection(lookup.templateFolder, lookup.programFolder, "COLUMNSITEMAP_CSS",
-                                          lookup.projectFolder);
+      std::string css =
+          GetSiteIniSection(lookup.templateFolder, lookup.programFolder, "COLUMNSITEMAP_CSS", lookup.projectFolder);
       return ReplaceFirst(ReplaceFirst(css, "%COLUMN_CSS%", s.menuStyle), "%LINE_CSS%", s.pageStyle);
     }
     default: return {};
@@ -143,7 +147,8 @@ SitemapWidgetOutput GenerateSitemapPlugin(const std::string& marker, Dataset* pa
   request.pageStyle = s.pageStyleId;
   request.language = values.language;
   request.pageFolder = values.folder;
-  if (Contains(html, "%BREAD-CRUMB%")) html = BuildBreadcrumb(html, s.menuStyleId, s.pageStyleId, s.target);
+  if (Contains(html, "%BREAD-CRUMB%"))
+    html = BuildBreadcrumb(html, s.menuStyleId, s.pageStyleId, s.target);
   else if (Contains(html, "%CATEGORY-SITEMAP"))
     html = BuildCategorySitemap(s.allMenus, html, values.language, values.menu, s.menuStyleId, values.id, s.target);
   if (Contains(html, "%SITEMAP(")) html = BuildSitemap(html, request);

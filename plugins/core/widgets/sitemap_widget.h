@@ -18,8 +18,8 @@ struct SitemapWidgetOutput {
 
 // The settings of a sitemap widget (the "<params>" entries).
 struct SitemapSettings {
-  int type = 0;        // 0 vertical … 8 footer columns
-  int columns = 1;     // 1..15
+  int type = 0;     // 0 vertical … 8 footer columns
+  int columns = 1;  // 1..15
   int columnWidth = 120;
   std::string target;
   bool submenus = true;

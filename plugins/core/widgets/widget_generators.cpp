@@ -28,9 +28,7 @@
 namespace vlm {
 namespace {
 
-TemplateLookup LookupOf(const PluginPage& page) {
-  return {page.templateFolder, ProgramFolder(), page.projectFolder};
-}
+TemplateLookup LookupOf(const PluginPage& page) { return {page.templateFolder, ProgramFolder(), page.projectFolder}; }
 
 RssPlace RssPlaceOf(const PluginCall& call) {
   const PluginPage& page = call.page;
@@ -63,7 +61,9 @@ PluginOutput RandomizerPlugin(const std::string& marker, const PluginCall& call)
   RandomizerPageNeeds needs{.flash = out.needsFlash, .tooltipClasses = {}};
   CollectRandomizerOptions(marker, out.html, call.page.category, needs);
   const std::string styles = out.styles.empty() ? "" : "<style type=\"text/css\">" + out.styles + "</style>";
-  return PluginOutput{.html = styles + out.html, .needsSwfObject = needs.flash, .needsTooltips = needs.tooltips,
+  return PluginOutput{.html = styles + out.html,
+                      .needsSwfObject = needs.flash,
+                      .needsTooltips = needs.tooltips,
                       .tooltipClasses = needs.tooltipClasses};
 }
 
@@ -130,8 +130,8 @@ void AddWidgetGenerators(PluginGenerators& generators) {
   generators.Add("hiddendiv", [](const std::string& marker, const PluginCall& call) {
     HiddenLayerOutput out =
         GenerateHiddenDiv(marker, call.page.projectFolder, LoadTextFile(HiddenLayerTemplatesFile()));
-    return PluginOutput{.html = std::move(out.html), .css = std::move(out.buttonStyle),
-                        .script = std::move(out.headScripts)};
+    return PluginOutput{
+        .html = std::move(out.html), .css = std::move(out.buttonStyle), .script = std::move(out.headScripts)};
   });
   generators.Add("randomizer", RandomizerPlugin);
 }

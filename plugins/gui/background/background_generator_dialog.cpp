@@ -152,9 +152,9 @@ Tfrm_bggenerator::Tfrm_bggenerator(const std::string& kind, TColor initialColour
   auto* gradients = new QGridLayout(panel_gradients);
   gradients->setContentsMargins(0, 0, 0, 0);
   int row = 0;
-  for (auto [caption, box, picker] : {std::tuple{"Start Color", ed_grad_start, btn_grad_start},
-                                      std::tuple{"Mid ", ed_grad_mid, btn_grad_mid},
-                                      std::tuple{"End", ed_grad_end, btn_grad_end}}) {
+  for (auto [caption, box, picker] :
+       {std::tuple{"Start Color", ed_grad_start, btn_grad_start}, std::tuple{"Mid ", ed_grad_mid, btn_grad_mid},
+        std::tuple{"End", ed_grad_end, btn_grad_end}}) {
     gradients->addWidget(new QLabel(caption, panel_gradients), row, 0);
     gradients->addWidget(box, row, 1);
     gradients->addWidget(picker, row++, 2);
@@ -406,8 +406,8 @@ void Tfrm_bggenerator::Render(bool rebuild) {
       }
     }
     const bool ownSize = tileWidth_ == 0 && !pattern.isEmpty();
-    tile_ = MakeBackgroundTile(pattern, tileWidth_, tileHeight_, cmb_tilepattern->currentIndex(),
-                               ud_tileamount->value());
+    tile_ =
+        MakeBackgroundTile(pattern, tileWidth_, tileHeight_, cmb_tilepattern->currentIndex(), ud_tileamount->value());
     if (ownSize && !CheckSize(true)) return;
   }
   const BackgroundLayout layout = Layout();

@@ -31,8 +31,7 @@ class Tfrm_bggenerator : public TfrmDefaultDialog {
  public:
   // kind: "patterns" or "quotes"; initialColour (clNone for none) becomes
   // the overlay colour once; projectFolder keeps patterns.ini.
-  Tfrm_bggenerator(const std::string& kind, TColor initialColour, std::string projectFolder,
-                   QWidget* parent = nullptr);
+  Tfrm_bggenerator(const std::string& kind, TColor initialColour, std::string projectFolder, QWidget* parent = nullptr);
 
   const std::string& Kind() const { return kind_; }
   void SetKind(const std::string& kind);  // and apply it
@@ -57,7 +56,7 @@ class Tfrm_bggenerator : public TfrmDefaultDialog {
   QLabel* lab_Size_Background;
   QSpinBox* ud_opacity;
   QLabel* ima_Main;
-  PresetBar* presets;  // "bg_layouts.ini"
+  PresetBar* presets;          // "bg_layouts.ini"
   QPushButton* btn_applysize;  // "Refresh"
 
  protected:

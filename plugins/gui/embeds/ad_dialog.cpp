@@ -76,7 +76,7 @@ Tfrm_adsense::Tfrm_adsense(const std::string& templates, const std::string& prev
   ed_url = ColourRow(colourForm, "Url", "ed_url", "btn_url");
   ed_text = ColourRow(colourForm, "Text", "ed_text", "btn_text");
   cmb_corners = FixedChoices(colours, "cmb_corners",
-                           {"DEFAULT", "SQUARE_CORNERS", "SLIGHTLY_ROUNDED_CORNERS", "VERY_ROUNDED_CORNERS"});
+                             {"DEFAULT", "SQUARE_CORNERS", "SLIGHTLY_ROUNDED_CORNERS", "VERY_ROUNDED_CORNERS"});
   colourForm->addRow("CornerStyles", cmb_corners);
 
   preview = Named(new WidgetPreview(previewFile, p), "preview");
@@ -138,9 +138,7 @@ void Tfrm_adsense::FillFormats() {
 }
 
 void Tfrm_adsense::LoadSettings(const std::string& settings, bool presetMode) {
-  auto value = [&](const char* key, const char* fallback = "") {
-    return ReadTagValue(settings, key, fallback, true);
-  };
+  auto value = [&](const char* key, const char* fallback = "") { return ReadTagValue(settings, key, fallback, true); };
   if (settings.empty()) {
     const TWebIni* web = WebIni();
     const std::string own = web ? web->GOOGLEADSENSE : std::string();
@@ -153,8 +151,10 @@ void Tfrm_adsense::LoadSettings(const std::string& settings, bool presetMode) {
   const int type = cmb_type->findText(Q(UrlDecode(value("ads_type"))));
   cmb_type->setCurrentIndex(type >= 0 ? type : 0);
   FillFormats();
-  if (settings.empty()) cmb_format->setCurrentIndex(cmb_format->count() > 0 ? 0 : -1);
-  else cmb_format->setCurrentIndex(cmb_format->findData(Q(Trim(UrlDecode(value("ads_format"))))));
+  if (settings.empty())
+    cmb_format->setCurrentIndex(cmb_format->count() > 0 ? 0 : -1);
+  else
+    cmb_format->setCurrentIndex(cmb_format->findData(Q(Trim(UrlDecode(value("ads_format"))))));
   SetColourText(ed_border, value("BORDER_COLOR", "000000"));
   SetColourText(ed_bg, value("BG_COLOR", "ffffff"));
   SetColourText(ed_link, value("LINK_COLOR", "000000"));

@@ -56,7 +56,6 @@ std::string Suffix(const std::string& params, const char* key, const char* fallb
 
 std::string ExtimagesFolder(const std::string& projectFolder) { return projectFolder + "web/extimages/"; }
 
-
 }  // namespace
 
 std::string BookmarksPreviewHtml(const std::string& generated) {
@@ -183,8 +182,7 @@ void TfrmBookmarks::LoadProviderList(const std::string& imageSet) {
   imageSet_ = imageSet;
   const QSignalBlocker quiet(list_providers);
   list_providers->clear();
-  const std::string services =
-      BookmarkServices(LoadTextFile(place_.programFolder + "plugins/bookmarks.ini"), imageSet);
+  const std::string services = BookmarkServices(LoadTextFile(place_.programFolder + "plugins/bookmarks.ini"), imageSet);
   for (int i = 1; i + 1 <= CountChar('|', services); i += 2) {
     const std::string id = GetFieldBy(services, i, '|');
     auto* item = new QListWidgetItem(QIcon(Q(place_.programFolder + "plugins/sb/" + GetFieldBy(services, i + 1, '|'))),
@@ -224,8 +222,10 @@ void TfrmBookmarks::LoadParams(const std::string& params) {
   cmb_linktype->setCurrentIndex(ParseInt(MarkerParam(params, "linktype", "0"), 0));
   ed_url->setText(Q(MarkerParam(params, "linkurl")));
   ShowUrlBox();
-  for (auto [box, key, fallback] : {std::tuple{chb_labels, "labels", "true"}, {chb_showimages, "images", "true"},
-                                    {chb_Colorize, "colorize", "false"}, {chb_opennewwindow, "blank", "true"}}) {
+  for (auto [box, key, fallback] : {std::tuple{chb_labels, "labels", "true"},
+                                    {chb_showimages, "images", "true"},
+                                    {chb_Colorize, "colorize", "false"},
+                                    {chb_opennewwindow, "blank", "true"}}) {
     const QSignalBlocker quiet(box);
     box->setChecked(ParseBoolExpr(Suffix(params, key, fallback)));
   }

@@ -175,9 +175,7 @@ void Tfrm_facebook::LoadSettings(const std::string& settings, bool presetMode) {
     ShowTypePanel();
     return;
   }
-  auto value = [&](const char* key, const char* fallback = "") {
-    return ReadTagValue(settings, key, fallback, true);
-  };
+  auto value = [&](const char* key, const char* fallback = "") { return ReadTagValue(settings, key, fallback, true); };
   if (!presetMode) {
     ed_clientid->setText(Q(UrlDecode(value("CLIENTID"))));
     const int locale = cmb_locale->findData(Q(UrlDecode(value("LOCALE", "en_US"))));

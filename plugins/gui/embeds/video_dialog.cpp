@@ -134,7 +134,8 @@ Tfrm_youtube::Tfrm_youtube(const std::string& previewFile, QWidget* parent) : Tf
     if (on && group_tags->TagId->text().isEmpty()) group_tags->TagId->setText("player");
   });
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_youtube::RefreshPreview);
-  connect(btn_settings, &QPushButton::clicked, this, [this] { panel_settings->setVisible(!panel_settings->isVisible()); });
+  connect(btn_settings, &QPushButton::clicked, this,
+          [this] { panel_settings->setVisible(!panel_settings->isVisible()); });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -107,8 +107,8 @@ Tfrm_HiddenDiv::Tfrm_HiddenDiv(const std::string& templates, ContentPage page, c
   ed_left = Named(new QLineEdit("24", position), "ed_left");
   ed_top = Named(new QLineEdit("24", position), "ed_top");
   cmb_position = FixedChoices(position, "cmb_position",
-                            {"specify postion", "centered on screen", "top left corner", "top right corner",
-                             "bottom left corner", "bottom right corner"});
+                              {"specify postion", "centered on screen", "top left corner", "top right corner",
+                               "bottom left corner", "bottom right corner"});
   chb_pin = Named(new QCheckBox("Pin", position), "chb_pin");
   ed_width = Named(new QLineEdit("450", position), "ed_width");
   ed_minheight = Named(new QLineEdit("100", position), "ed_minheight");
@@ -122,8 +122,8 @@ Tfrm_HiddenDiv::Tfrm_HiddenDiv(const std::string& templates, ContentPage page, c
   panels_outer = Named(new props::PanelStack(outer), "panels_outer");
   panels_outer->Add(Titled(new props::TBorderGroup(panels_outer), "group_border"));
   panels_outer->Add(Titled(new props::TBorderRadiusGroup(panels_outer), "group_borderRadius", kRadiusCaption));
-  panels_outer->Add(Titled(new props::TBoxShadowGroup(panels_outer), "group_boxshadow",
-                           "BOX SHADOW (not supported by IE < 9)"));
+  panels_outer->Add(
+      Titled(new props::TBoxShadowGroup(panels_outer), "group_boxshadow", "BOX SHADOW (not supported by IE < 9)"));
   panels_outer->Add(Titled(new props::TpaddingGroup(panels_outer), "group_padding"));
   panels_outer->Add(Titled(new props::TBackgroundGroup(panels_outer), "group_background"));
   outerColumn->addWidget(settings);
@@ -360,10 +360,9 @@ void Tfrm_HiddenDiv::RefreshPreview() {
   layer = ReplaceAllNoCase(layer, "%CC%", HtmlEncode(S(ed_ctext)));
   layer = ReplaceAllNoCase(layer, "%HTML%", ReplaceAll(contentBody_, "css_button bpr_", "css_button bpr_h_"));
   // The layer shows at once here; on the site a link or the page load shows it.
-  const std::string css =
-      BuildHiddenDivCss(GetLayoutParams(), ReplaceAllNoCase(cssTemplate_, "%ID%", kPreviewLayerId),
-                        kPreviewLayerNumber) +
-      "\n#" + kPreviewLayerId + "{display:block;position:relative;top:0;left:0;}";
+  const std::string css = BuildHiddenDivCss(GetLayoutParams(), ReplaceAllNoCase(cssTemplate_, "%ID%", kPreviewLayerId),
+                                            kPreviewLayerNumber) +
+                          "\n#" + kPreviewLayerId + "{display:block;position:relative;top:0;left:0;}";
   preview->Show(layer, "Hidden div preview", page_.charset, "<style>" + css + "</style>");
 }
 
@@ -404,7 +403,7 @@ std::string EditHiddenDiv(const PluginEditorCall& call) {
   const richdoc::VdocResult saved = richdoc::SaveVdocFile(content, HiddenLayerDocumentFile(project, id), options);
   if (!saved.ok) ShowMessage("The layer's content was not saved: " + saved.message, kIconError);
   const ContentExport written = WriteHiddenLayerContent(*web, richdoc::SaveVdoc(content, options), id,
-                                                            {call.request.pageFolder, call.charset}, "");
+                                                        {call.request.pageFolder, call.charset}, "");
   if (!written.ok) ShowMessage("The layer's content was not written: " + written.message, kIconError);
   return dialog.Params(id);
 }

@@ -67,15 +67,15 @@ QSlider* MapTrack(QWidget* parent, const char* name, int low, int high, int valu
 std::string MapFlag(const QCheckBox* box) { return box->isChecked() ? "TRUE" : "FALSE"; }
 
 // A text kept in the page's encoding, escaped.
-std::string MapStored(const std::string& text, int charset) { return EscapeNonWordChars(EncodePageText(text, charset), "%"); }
+std::string MapStored(const std::string& text, int charset) {
+  return EscapeNonWordChars(EncodePageText(text, charset), "%");
+}
 
 std::string MapLoaded(const std::string& params, const char* key, int charset) {
   return DecodePageText(DecodedMapParam(params, key), charset);
 }
 
-QString MapLines(const std::string& text) {
-  return Q(ReplaceAll(ReplaceAll(text, "<br>", "\n"), "\r\n", "\n"));
-}
+QString MapLines(const std::string& text) { return Q(ReplaceAll(ReplaceAll(text, "<br>", "\n"), "\r\n", "\n")); }
 
 std::string MapCrLf(const QPlainTextEdit* memo) { return ReplaceAll(memo->toPlainText().toStdString(), "\n", "\r\n"); }
 
@@ -117,9 +117,10 @@ Tfrm_GoogleMaps::Tfrm_GoogleMaps(int charset, QWidget* parent) : TfrmDefaultDial
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_GoogleMaps::UpdatePreview);
   connect(btn_Ok, &QPushButton::clicked, this, [this] {
     if (Trim(S(ed_key)).empty())
-      ShowMessage("Without a Google Maps key the page shows the map of the place only: markers, overlays, styles and "
-                  "directions need a key.",
-                  kIconInformation);
+      ShowMessage(
+          "Without a Google Maps key the page shows the map of the place only: markers, overlays, styles and "
+          "directions need a key.",
+          kIconInformation);
     accept();
   });
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -140,8 +141,9 @@ void Tfrm_GoogleMaps::BuildClientTab() {
   btn_getkeyfromaddr = Named(new QPushButton("Get GeoKey From Address", page), "btn_getkeyfromaddr");
   ed_infotextw = Named(new QPlainTextEdit(page), "ed_infotextw");
   ed_infotextw->setMaximumHeight(fontMetrics().height() * 4);
-  cmb_info_type = MapList(page, "cmb_info_type",
-                       {"without marker (always open)", "with marker (user click on marker to display info)", "none"});
+  cmb_info_type =
+      MapList(page, "cmb_info_type",
+              {"without marker (always open)", "with marker (user click on marker to display info)", "none"});
   ed_markercaption = Named(new QLineEdit(page), "ed_markercaption");
   ed_mapHeight = Named(new QLineEdit("400", page), "ed_mapHeight");
   ed_mapWidth = Named(new QLineEdit("550", page), "ed_mapWidth");
@@ -264,7 +266,8 @@ void Tfrm_GoogleMaps::BuildStylingTab() {
   form->addRow("Feature", cmb_feature);
   form->addRow("", chb_styleSimplified);
   form->addRow("", chb_styleInvert);
-  for (auto [caption, box, button] : {std::tuple{"Hue", ed_styleHue, btn_hue}, std::tuple{"Color", ed_styleColor, btn_styleColor}}) {
+  for (auto [caption, box, button] :
+       {std::tuple{"Hue", ed_styleHue, btn_hue}, std::tuple{"Color", ed_styleColor, btn_styleColor}}) {
     auto* line = new QHBoxLayout;
     line->addWidget(box);
     line->addWidget(button);
@@ -389,7 +392,8 @@ std::string Tfrm_GoogleMaps::GetParams(bool noKey) {
     const std::string color = GetColorEditValue(ed_mapBorderColor).toStdString();
     std::string border;
     if (size != "0")
-      border = color.empty() ? "border: " + size + "px;" : "border: " + size + "px " + S(chb_BorderStyle) + " #" + color + ";";
+      border = color.empty() ? "border: " + size + "px;"
+                             : "border: " + size + "px " + S(chb_BorderStyle) + " #" + color + ";";
     add("style", border);
   }
   StoreStyleControls();

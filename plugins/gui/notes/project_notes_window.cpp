@@ -64,7 +64,8 @@ ProjectNotesWindow::ProjectNotesWindow(QWidget* parent) : TfrmDefaultDialog(pare
   btn_color->setToolTip("Select Color");
 
   auto* tools = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{tb_bold, tb_italic, tb_left, tb_right, tb_center, ed_color, btn_color})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{tb_bold, tb_italic, tb_left, tb_right, tb_center, ed_color, btn_color})
     tools->addWidget(w);
   tools->addStretch(1);
   auto* layout = new QVBoxLayout(panelMain);

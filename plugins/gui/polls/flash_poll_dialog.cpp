@@ -55,8 +55,8 @@ std::string PollSketch(const FlashPollSettings& s, const FlashPollSize& size, co
                      ";border:1px solid #" + c.border + "\"><div style=\"padding:4px;background:#" + c.header +
                      ";color:#" + c.headerText + "\">" + HtmlEncode(s.title) + "</div>";
   for (const std::string& answer : answers)
-    html += "<div style=\"padding:2px 4px\">" + HtmlEncode(answer) +
-            "<div style=\"height:6px;width:1px;background:#" + c.hover + "\"></div></div>";
+    html += "<div style=\"padding:2px 4px\">" + HtmlEncode(answer) + "<div style=\"height:6px;width:1px;background:#" +
+            c.hover + "\"></div></div>";
   return html + "<div style=\"padding:4px\">" + HtmlEncode(s.votesMessage) + "0</div></div>";
 }
 

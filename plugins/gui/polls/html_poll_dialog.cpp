@@ -209,10 +209,10 @@ std::string Tfrm_pollhtml::GetSettings(bool presetMode) {
 
 void Tfrm_pollhtml::RefreshPreview() {
   const HtmlPollSettings s = Settings();
-  const std::string script = std::string("<script src=\"") + (rootPage_ ? "" : "../") +
-                             "jquery_utils.js\" type=\"text/javascript\"></script>";
-  std::string page = BuildDialogPage(charset_, "plugins.ini", "Poll preview", "pollhtml.ini", "Poll Items", script,
-                                     "", "");
+  const std::string script =
+      std::string("<script src=\"") + (rootPage_ ? "" : "../") + "jquery_utils.js\" type=\"text/javascript\"></script>";
+  std::string page =
+      BuildDialogPage(charset_, "plugins.ini", "Poll preview", "pollhtml.ini", "Poll Items", script, "", "");
   std::string entries;
   int k = 0;
   for (const QString& line : Q(s.answers).split("\r\n")) {

@@ -22,7 +22,7 @@ class WidgetPreview : public QWidget {
 
  public:
   // File: the work file's full path ("<project>web/documents/nfx.html", or
-// nfx.html in the edited page's folder).
+  // nfx.html in the edited page's folder).
   WidgetPreview(std::string file, QWidget* parent);
 
   // Shows Html under Caption; HeadHtml goes into the page's head.

@@ -39,8 +39,7 @@ void RandomizerLinkSchema::paintEvent(QPaintEvent*) {
   canvas.setFont(font);
   canvas.setPen(Qt::black);
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-    canvas.drawText(QRect(15, kEntryStep * i + 9, 130, kEntryStep), Qt::AlignLeft | Qt::AlignTop,
-                    Q(entries_[i].name));
+    canvas.drawText(QRect(15, kEntryStep * i + 9, 130, kEntryStep), Qt::AlignLeft | Qt::AlignTop, Q(entries_[i].name));
   for (int j = 0; j < static_cast<int>(rows_.size()); ++j) {
     const RandomizerLinkRow& row = rows_[j];
     const int top = kRowStep * j + 8;
@@ -53,8 +52,8 @@ void RandomizerLinkSchema::paintEvent(QPaintEvent*) {
     } else {
       const int iconLeft = row.level == 1 ? 311 : 295;
       textLeft = row.level == 1 ? 332 : 317;
-      canvas.drawPixmap(iconLeft, top, PlaceholderTreeIcon(GetPageTypeIcon(row.pageType, true, row.protect))
-                                           .pixmap(kTreeIconSize));
+      canvas.drawPixmap(iconLeft, top,
+                        PlaceholderTreeIcon(GetPageTypeIcon(row.pageType, true, row.protect)).pixmap(kTreeIconSize));
       text = "-" + row.Link().substr(0, row.Link().find('#'));
     }
     canvas.drawText(QRect(textLeft, kRowStep * j + 10, 507 - textLeft, kRowStep), Qt::AlignLeft | Qt::AlignVCenter,

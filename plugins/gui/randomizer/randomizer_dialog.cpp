@@ -290,8 +290,8 @@ void Tfrm_randomizer::RefreshPreview() {
     richdoc::DefaultPictureResolver resolver = ContentPictureResolver(web->ProjectFolder());
     richdoc::VdocSaveOptions options;
     options.resolver = &resolver;
-    const ContentExport exported = ExportContentDocument(
-        *web, richdoc::SaveVdoc(mini_->Editor().document(), options), RandomizerEntryPage(area_, page_));
+    const ContentExport exported = ExportContentDocument(*web, richdoc::SaveVdoc(mini_->Editor().document(), options),
+                                                         RandomizerEntryPage(area_, page_));
     if (exported.ok) body = SplitHiddenDivContent(exported.html).body;
   }
   if (!area_) {
@@ -368,8 +368,8 @@ void EditAreaRandomizer(const std::string& request) {
   if (settings.entries.empty()) {
     if (!dialog.NewEntry()) return;
   } else {
-    const std::string linked = GetLinkedEntryName(LoadTextFile(RandomizerFilePath(project, area.name)),
-                                                  page.category, page.key, page.language);
+    const std::string linked = GetLinkedEntryName(LoadTextFile(RandomizerFilePath(project, area.name)), page.category,
+                                                  page.key, page.language);
     int first = 0;
     for (size_t i = 0; i < settings.entries.size(); ++i)
       if (settings.entries[i].name == linked) first = static_cast<int>(i);

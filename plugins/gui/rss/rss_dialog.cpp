@@ -102,7 +102,7 @@ std::string RssBool(bool on) { return on ? "true" : "false"; }
 std::string RssBit(bool on) { return on ? "1" : "0"; }
 
 const char* const kRssSectionCaptions[] = {"Date", "Title", "Media (entry image)", "Description",
-                                        "Enclosure (entry audio/video)"};
+                                           "Enclosure (entry audio/video)"};
 
 }  // namespace
 
@@ -144,11 +144,14 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   column->addLayout(row, 1);
   resize(QSize(1000, 680).expandedTo(minimumSizeHint()));
 
-  for (QPushButton* button : {Button1, btn_refresh}) connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
+  for (QPushButton* button : {Button1, btn_refresh})
+    connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
   connect(btn_internalfeed, &QPushButton::clicked, this, &Tfrm_rss::PickInternalFeed);
-  connect(btn_rssFeedsettings, &QPushButton::clicked, this, [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
+  connect(btn_rssFeedsettings, &QPushButton::clicked, this,
+          [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
   auto* pick = new ScreenColourPick(this);
-  for (auto [box, button] : {std::pair{ed_body_bgcolor, btn_style_BgColor}, std::pair{ed_entrybg, btn_background_color}}) {
+  for (auto [box, button] :
+       {std::pair{ed_body_bgcolor, btn_style_BgColor}, std::pair{ed_entrybg, btn_background_color}}) {
     connect(button, &QPushButton::clicked, this, [this, box] {
       int opacity = -1;
       SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
@@ -187,7 +190,9 @@ QWidget* Tfrm_rss::BuildSettingsPage() {
   ed_feedid = Named(new QLineEdit(feed), "ed_feedid");
   cmb_ticker_direction = RssList(feed, "cmb_ticker_direction", {"vertical", "horizontal"});
   ud_rows = RssSpin(feed, "ud_rows", 1, 5, 1, 1);
-  cmb_entrieslimit = RssList(feed, "cmb_entrieslimit", QStringList{"no limit"} + RssNumbers(1, 50) + QStringList{"100", "150", "200", "250", "300"});
+  cmb_entrieslimit =
+      RssList(feed, "cmb_entrieslimit",
+              QStringList{"no limit"} + RssNumbers(1, 50) + QStringList{"100", "150", "200", "250", "300"});
   cmb_max_page = RssList(feed, "cmb_max_page", QStringList{"no limit"} + RssNumbers(1, 30));
   chb_random = RssCheck(feed, "chb_random", "Random Entries");
   chb_reversed = RssCheck(feed, "chb_reversed", "Reverse Feed Order");
@@ -204,7 +209,8 @@ QWidget* Tfrm_rss::BuildSettingsPage() {
   form->addRow("Cols", ud_rows);
   form->addRow("Entries Limit", cmb_entrieslimit);
   form->addRow("Entries/page", cmb_max_page);
-  for (QCheckBox* box : {chb_random, chb_reversed, chb_cache, chb_visibleInVlm, chb_use_vlmserver, chb_novid, chb_header})
+  for (QCheckBox* box :
+       {chb_random, chb_reversed, chb_cache, chb_visibleInVlm, chb_use_vlmserver, chb_novid, chb_header})
     form->addRow("", box);
   form->addRow("Header Font style", cmb_header);
   form->addRow("", chb_showIma);
@@ -251,15 +257,16 @@ QWidget* Tfrm_rss::BuildSettingsPage() {
   ed_rsswidth_pl = Named(new QLineEdit("100", panel_playlist), "ed_rsswidth_pl");
   cmb_playlist_skin = Named(new QComboBox(panel_playlist), "cmb_playlist_skin");
   for (const QString& skin : Q(ListSubfolders(ProgramFolder() + "webtemplates/___shared/soundmanager/", "", ""))
-                                  .split("\r\n", Qt::SkipEmptyParts))
+                                 .split("\r\n", Qt::SkipEmptyParts))
     cmb_playlist_skin->addItem(skin);
   for (QCheckBox* box : {chb_playlistautoplay, chb_playnext, chb_decription_on_pl}) playlist->addRow("", box);
   playlist->addRow("Width", ed_rsswidth_pl);
   playlist->addRow("Skin", cmb_playlist_skin);
   playlist->addRow(new QLabel("Use this layout with podcast feeds!", panel_playlist));
   layoutColumn->addWidget(panel_playlist);
-  panel_imageboard = Named(new QLabel("Use this layout with blog feeds! Blog posts must have image (media) assigned", layout),
-                           "panel_imageboard");
+  panel_imageboard =
+      Named(new QLabel("Use this layout with blog feeds! Blog posts must have image (media) assigned", layout),
+            "panel_imageboard");
   static_cast<QLabel*>(panel_imageboard)->setWordWrap(true);
   layoutColumn->addWidget(panel_imageboard);
   column->addWidget(layout);
@@ -268,8 +275,10 @@ QWidget* Tfrm_rss::BuildSettingsPage() {
   connect(cmb_Rss_layout, &QComboBox::activated, this, &Tfrm_rss::UpdateLayoutPanels);
   connect(cmb_ticker_direction, &QComboBox::activated, this, &Tfrm_rss::UpdateLayoutPanels);
   connect(chb_autoheight, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) ed_tickerHeight->setText("auto");
-    else if (ed_tickerHeight->text() == "auto") ed_tickerHeight->setText("150");
+    if (on)
+      ed_tickerHeight->setText("auto");
+    else if (ed_tickerHeight->text() == "auto")
+      ed_tickerHeight->setText("150");
     ed_tickerHeight->setEnabled(!on);
   });
   auto* scroll = new QScrollArea;
@@ -313,7 +322,7 @@ QWidget* Tfrm_rss::BuildEntryPage() {
   auto* form = new QFormLayout(sections);
   chb_showDate = RssCheck(sections, "chb_showDate", "Date");
   cmb_dateformat = RssList(sections, "cmb_dateformat",
-                        {"default", "d-m-Y G:i", "d/m/Y G:i", "l, d-m-Y G:i", "l, d-F-Y G:i", "d-F-Y G:i"});
+                           {"default", "d-m-Y G:i", "d/m/Y G:i", "l, d-m-Y G:i", "l, d-F-Y G:i", "d-F-Y G:i"});
   cmb_dateformat->setEditable(true);
   cmb_datestyle = RssList(sections, "cmb_datestyle", RssItems(RssTextStyleItems(false)));
   chb_showTitle = RssCheck(sections, "chb_showTitle", "Title");
@@ -321,7 +330,8 @@ QWidget* Tfrm_rss::BuildEntryPage() {
   cmb_entry_target = RssList(sections, "cmb_entry_target", {" ", "Whole page", "New Window", "Same Frame"});
   cmb_entry_target->setEditable(true);
   chb_titleasurl = RssCheck(sections, "chb_titleasurl", "Title As Url");
-  cmb_countertype = RssList(sections, "cmb_countertype", {"none", "numerical ", "template bullet 1", "template bullet 2"});
+  cmb_countertype =
+      RssList(sections, "cmb_countertype", {"none", "numerical ", "template bullet 1", "template bullet 2"});
   chb_media_on = RssCheck(sections, "chb_media_on", "Media (entry image)");
   chb_decription_on = RssCheck(sections, "chb_decription_on", "Description");
   cmb_descstyle = RssList(sections, "cmb_descstyle", QStringList{"none"} + RssItems(RssTextStyleItems(false)));
@@ -439,8 +449,10 @@ void Tfrm_rss::LoadSettings(const std::string& s) {
   cmb_feedalignment->setCurrentIndex(std::clamp(ParseInt(read("align"), 0), 0, 3));
   cmb_datestyle->setCurrentIndex(RssDateStyleIndex(ParseInt(read("datestyle"), 8), cmb_datestyle->count()));
   const std::string format = UrlDecode(read("datef"));
-  if (format.empty()) cmb_dateformat->setCurrentIndex(0);
-  else cmb_dateformat->setCurrentText(Q(format));
+  if (format.empty())
+    cmb_dateformat->setCurrentIndex(0);
+  else
+    cmb_dateformat->setCurrentText(Q(format));
   cmb_descstyle->setCurrentIndex(RssDescriptionStyleIndex(ParseInt(read("descstyle"), 0), cmb_descstyle->count()));
   chb_decription_on->setChecked(yes("desc_on", true));
   chb_decription_on_pl->setChecked(yes("desc_on", true));
@@ -457,8 +469,10 @@ void Tfrm_rss::LoadSettings(const std::string& s) {
   } else {
     ed_tickerHeight->setText("150");
   }
-  if (!read("layout").empty()) layout = ParseInt(read("layout"), 0);
-  else if (read("playlist") == "1") layout = 2;
+  if (!read("layout").empty())
+    layout = ParseInt(read("layout"), 0);
+  else if (read("playlist") == "1")
+    layout = 2;
   cmb_Rss_layout->setCurrentIndex(std::clamp(layout, 0, 3));
   chb_playlistautoplay->setChecked(read("autoplay") == "1");
   chb_ticker_autoplay->setChecked(read("autoplay_t") != "0");
@@ -467,12 +481,20 @@ void Tfrm_rss::LoadSettings(const std::string& s) {
   chb_showDate->setChecked(yes("date_on", true));
   chb_showTitle->setChecked(yes("title_on", true));
   const std::string counter = read("cnt");
-  cmb_countertype->setCurrentIndex(counter == "true" ? 1 : counter == "false" ? 0 : std::clamp(ParseInt(counter, 0), 0, 3));
+  cmb_countertype->setCurrentIndex(counter == "true"    ? 1
+                                   : counter == "false" ? 0
+                                                        : std::clamp(ParseInt(counter, 0), 0, 3));
   chb_titleasurl->setChecked(read("titlelink") != "false");
   const std::string target = read("etarget");
-  const int targetIndex = target == "_top" ? 1 : target == "_blank" ? 2 : target == "_self" ? 3 : target.empty() ? 0 : -1;
-  if (targetIndex >= 0) cmb_entry_target->setCurrentIndex(targetIndex);
-  else cmb_entry_target->setCurrentText(Q(target));
+  const int targetIndex = target == "_top"     ? 1
+                          : target == "_blank" ? 2
+                          : target == "_self"  ? 3
+                          : target.empty()     ? 0
+                                               : -1;
+  if (targetIndex >= 0)
+    cmb_entry_target->setCurrentIndex(targetIndex);
+  else
+    cmb_entry_target->setCurrentText(Q(target));
   const int skin = cmb_playlist_skin->findText(Q(read("skin")));
   cmb_playlist_skin->setCurrentIndex(std::max(skin, 0));
   RssSetLimit(cmb_entrieslimit, ParseInt(read("max"), 10));
@@ -532,16 +554,20 @@ std::string Tfrm_rss::GetPluginParam(bool previewFlag) {
   std::string entry = stack_entry->CollectCss();
   const std::string entryColor = GetColorEditValue(ed_entrybg).toStdString();
   if (!entryColor.empty()) entry += "background:#" + entryColor + ";";
-  const RssColumns columns = RssEntryColumns(box, entry, width, ud_rows->value(),
-                                             !ticker && cmb_ticker_direction->currentIndex() == 1);
+  const RssColumns columns =
+      RssEntryColumns(box, entry, width, ud_rows->value(), !ticker && cmb_ticker_direction->currentIndex() == 1);
   entry += columns.entryCss;
   const std::string tickerHeight = ticker ? StripPx(S(ed_tickerHeight)) : "";
   std::string target = S(cmb_entry_target);
   const int targetIndex = cmb_entry_target->currentIndex();
-  if (target == "Whole page") target = "_top";
-  else if (target == "New Window") target = "_blank";
-  else if (target == "Same Frame") target = "_self";
-  else if (targetIndex == 0 && target == " ") target.clear();
+  if (target == "Whole page")
+    target = "_top";
+  else if (target == "New Window")
+    target = "_blank";
+  else if (target == "Same Frame")
+    target = "_self";
+  else if (targetIndex == 0 && target == " ")
+    target.clear();
 
   std::string s = "%RSS&type=PLUGIN&";
   const auto add = [&s](const std::string& value, const char* name) { s += MakeTagValue(value, name); };
@@ -613,7 +639,8 @@ bool Tfrm_rss::EnsurePreviewServer() {
   probe.close();
   server_ = new QProcess(this);
   server_->setProgram(php);
-  server_->setArguments({"-S", "127.0.0.1:" + QString::number(serverPort_), "-t", Q(settings->ProjectFolder() + "web")});
+  server_->setArguments(
+      {"-S", "127.0.0.1:" + QString::number(serverPort_), "-t", Q(settings->ProjectFolder() + "web")});
   server_->start();
   if (!server_->waitForStarted(3000)) return false;
   QThread::msleep(300);  // the server listens a moment after it starts
@@ -646,8 +673,10 @@ void Tfrm_rss::RefreshPreview() {
   } catch (const FileError&) {
     return;  // the preview is a convenience: the dialog works on without it
   }
-  if (served) chrome->Navigate("http://127.0.0.1:" + std::to_string(serverPort_) + "/documents/nfx.html", true);
-  else chrome->Navigate(file, true);
+  if (served)
+    chrome->Navigate("http://127.0.0.1:" + std::to_string(serverPort_) + "/documents/nfx.html", true);
+  else
+    chrome->Navigate(file, true);
 }
 
 void Tfrm_rss::PickInternalFeed() {

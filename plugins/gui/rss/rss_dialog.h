@@ -46,17 +46,18 @@ class Tfrm_rss : public TfrmDefaultDialog {
 
   QLineEdit *ed_feed_url, *ed_feedid, *ed_facebookapi_id, *ed_rm_caption, *ed_tickerHeight, *ed_rsswidth,
       *ed_rsswidth_pl, *ed_body_bgcolor, *ed_entrybg, *ed_entryHeight;
-  QPushButton *Button1, *btn_internalfeed, *btn_refresh, *btn_rssFeedsettings, *btn_style_BgColor, *btn_background_color;
+  QPushButton *Button1, *btn_internalfeed, *btn_refresh, *btn_rssFeedsettings, *btn_style_BgColor,
+      *btn_background_color;
   QAction* Action1;  // "Help", F1
   QTabWidget* pc_settings;
-  QComboBox *cmb_ticker_direction, *cmb_entrieslimit, *cmb_max_page, *cmb_header, *cmb_Rss_layout,
-      *cmb_playlist_skin, *cmb_feedalignment, *cmb_dateformat, *cmb_datestyle, *cmb_titlefontstyle,
-      *cmb_entry_target, *cmb_countertype, *cmb_descstyle, *cmb_lm;
+  QComboBox *cmb_ticker_direction, *cmb_entrieslimit, *cmb_max_page, *cmb_header, *cmb_Rss_layout, *cmb_playlist_skin,
+      *cmb_feedalignment, *cmb_dateformat, *cmb_datestyle, *cmb_titlefontstyle, *cmb_entry_target, *cmb_countertype,
+      *cmb_descstyle, *cmb_lm;
   QSpinBox *ud_rows, *ud_count, *ud_rsstickerdelay, *ud_rss_ticker_duration;
   QCheckBox *chb_random, *chb_reversed, *chb_cache, *chb_visibleInVlm, *chb_use_vlmserver, *chb_novid, *chb_header,
-      *chb_showIma, *chb_add_fb, *chb_add_tw, *chb_addreadmore, *chb_autoheight, *chb_tickernav,
-      *chb_ticker_autoplay, *chb_playlistautoplay, *chb_playnext, *chb_decription_on_pl, *chb_showDate,
-      *chb_showTitle, *chb_titleasurl, *chb_media_on, *chb_decription_on, *chb_enclosure_on;
+      *chb_showIma, *chb_add_fb, *chb_add_tw, *chb_addreadmore, *chb_autoheight, *chb_tickernav, *chb_ticker_autoplay,
+      *chb_playlistautoplay, *chb_playnext, *chb_decription_on_pl, *chb_showDate, *chb_showTitle, *chb_titleasurl,
+      *chb_media_on, *chb_decription_on, *chb_enclosure_on;
   QListWidget* lb_sections;  // the entry sections in their order, moved up and down
   QWidget *panel_ticker, *panel_playlist, *panel_imageboard;
   props::PanelStack *stack_body, *stack_entry;

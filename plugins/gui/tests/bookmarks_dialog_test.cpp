@@ -66,7 +66,8 @@ TEST(BookmarksDialog, ANewBoxStartsFromItsPresetAndWritesWhatItPreviews) {
   TfrmBookmarks again(place, "");
   again.LoadParams(params);
   EXPECT_EQ(Ticked(*again.list_providers), (std::vector<std::string>{"x", "reddit", "email"}));
-  EXPECT_NE(LowerAscii(GenerateBookmarksPlugin(again.GetParams(), place)).find("2px dotted #ff0000"), std::string::npos);
+  EXPECT_NE(LowerAscii(GenerateBookmarksPlugin(again.GetParams(), place)).find("2px dotted #ff0000"),
+            std::string::npos);
 }
 
 }  // namespace

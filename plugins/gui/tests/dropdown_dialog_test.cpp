@@ -125,7 +125,8 @@ TEST(DropDownDialog, TheAddressChooserFillsTheAddressCell) {
   EXPECT_TRUE(responder.Done());
   EXPECT_TRUE(box.root.Exists("app/data/Site/web/extimages/logo.gif"));
   EXPECT_TRUE(box.root.Exists("app/data/Site/web/extdocs/price_list.pdf"));
-  EXPECT_NE(dialog.chrome->Html().find("value=\"../extdocs/price_list.pdf\""), std::string::npos) << dialog.chrome->Html();
+  EXPECT_NE(dialog.chrome->Html().find("value=\"../extdocs/price_list.pdf\""), std::string::npos)
+      << dialog.chrome->Html();
   SetWebIni(previous);
 }
 

@@ -31,9 +31,7 @@
 namespace vlm {
 namespace {
 
-std::string Shipped(const std::string& name) {
-  return LoadTextFile(testing::BuiltProgramFolder() + "plugins/" + name);
-}
+std::string Shipped(const std::string& name) { return LoadTextFile(testing::BuiltProgramFolder() + "plugins/" + name); }
 
 TEST(SocialDialog, ShowsAMarkerWritesItBackAndPreviewsTheWidget) {
   testing::ModalResponder responder;
@@ -81,9 +79,7 @@ TEST(SocialDialog, RefusesAMalformedIdAndKeepsAHostileAddressInert) {
     dialog.LoadSettings("", false);
     dialog.ed_clientid->setText("12ab\"");
     dialog.ed_like_url->setText("\"></div></script><script>alert(1)</script>");
-    responder.Click("btn_Ok")
-        .Then([&](QWidget*) { dialog.ed_clientid->setText("987654"); })
-        .Click("btn_Ok");
+    responder.Click("btn_Ok").Then([&](QWidget*) { dialog.ed_clientid->setText("987654"); }).Click("btn_Ok");
     ASSERT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(messages.Contains("\"12ab\"\" is not one"));
     const std::string html = GenerateFacebookPlugin(dialog.SaveSettings(false), templates);
@@ -139,7 +135,7 @@ TEST(AdDialog, WritesTheUnitItsPreviewShowsWithAHostileChannelInert) {
   EXPECT_NE(html.find("google_ad_client = \"pub-1234567890123450\";"), std::string::npos) << html;
   EXPECT_NE(html.find("google_ad_width = 728;"), std::string::npos) << html;
   EXPECT_NE(html.find("rc:10"), std::string::npos) << html;
-  EXPECT_EQ(html.find("google_ad_slot"), std::string::npos) << html;  // no slot, no slot line
+  EXPECT_EQ(html.find("google_ad_slot"), std::string::npos) << html;                         // no slot, no slot line
   EXPECT_NE(html.find("google_ad_channel = \"x\\\";alert(1);"), std::string::npos) << html;  // a string still
   EXPECT_EQ(html.find("//</script>"), std::string::npos) << html;
 
@@ -209,8 +205,7 @@ TEST(EmbedPresets, TheShippedPresetsFillTheirDialogs) {
        "Comments/Dark"},
       {ad.presets, "text_rectangle_light", [&] { return S(ad.cmb_format) + "/" + S(ad.cmb_corners); },
        "300 x 250 Medium Rectangle/SLIGHTLY_ROUNDED_CORNERS"},
-      {video.presets, "wide_player_light", [&] { return S(video.ed_width) + "/" + S(video.cmb_theme); },
-       "640/Light"},
+      {video.presets, "wide_player_light", [&] { return S(video.ed_width) + "/" + S(video.cmb_theme); }, "640/Light"},
       {layer.presets, "centered_box", [&] { return S(layer.ed_ctext) + "/" + S(layer.ed_minheight); }, "X/100"},
   };
   for (const auto& c : cases) {

@@ -56,8 +56,8 @@ TEST(FlashPollDialog, ReadsAndWritesItsTagAndPreviewsTheMovieSize) {
   EXPECT_EQ(ReadTagValue(dialog.GetSettings(true), "poll_name"), "") << "a preset has no poll name";
 
   // A preset changes the look but keeps the poll, and with it its votes.
-  again.LoadSettings(
-      "%POLL&type=PLUGIN&<lines>A</lines><skin>poll3|*|41|60|12|</skin><autoheight>FALSE</autoheight>%", true);
+  again.LoadSettings("%POLL&type=PLUGIN&<lines>A</lines><skin>poll3|*|41|60|12|</skin><autoheight>FALSE</autoheight>%",
+                     true);
   EXPECT_EQ(ReadTagValue(again.GetSettings(false), "poll_name"), "7");
   EXPECT_EQ(again.cmb_skins->currentText(), "poll3");
   EXPECT_TRUE(again.ed_height->isEnabled());
@@ -70,8 +70,9 @@ TEST(FlashPollDialog, ReadsAndWritesItsTagAndPreviewsTheMovieSize) {
   EXPECT_NE(preview.find("background:#112233"), std::string::npos) << "the custom colours";
   testing::TempFolder project;
   const FlashPollOutput built =
-      GeneratePollPlugin(tag, {page.path(), "", project.path(), LoadTextFile(testing::BuiltProgramFolder() +
-                                                                             "plugins/poll.ini"), "$noip=false;"},
+      GeneratePollPlugin(tag,
+                         {page.path(), "", project.path(),
+                          LoadTextFile(testing::BuiltProgramFolder() + "plugins/poll.ini"), "$noip=false;"},
                          nullptr);
   EXPECT_NE(built.html.find("width=\"262\" height=\"101\""), std::string::npos) << built.html;
 }

@@ -46,8 +46,9 @@ TEST(HiddenLayerDialog, OlderKeysFillThePanelsAndTheLayoutStylesTheBuild) {
   testing::ModalResponder responder;
   testing::ScopedProgramFolder home(testing::BuiltProgramFolder());
   Tfrm_HiddenDiv dialog(Templates(), {}, "");
-  dialog.LoadParams("%HIDDENDIV&type=PLUGIN&ID=4&userid=promo&hdp_bw=3&hdp_bs=dotted&hdp_bc=123456&hdp_w=320"
-                    "&hdp_position=0&hd_bac=EEEEEE&hdpc_bac=FF0000&cc=Close&%");
+  dialog.LoadParams(
+      "%HIDDENDIV&type=PLUGIN&ID=4&userid=promo&hdp_bw=3&hdp_bs=dotted&hdp_bc=123456&hdp_w=320"
+      "&hdp_position=0&hd_bac=EEEEEE&hdpc_bac=FF0000&cc=Close&%");
   EXPECT_EQ(dialog.ed_id->text(), "promo");
   EXPECT_EQ(dialog.ed_width->text(), "320");
   EXPECT_EQ(dialog.ed_ctext->text(), "Close");

@@ -52,9 +52,11 @@ TEST(HtmlCodeDialog, EditsTheCode) {
   EXPECT_EQ(EditHtmlCodeObject(call), call.params);  // cancelled
   // A new object starts empty.
   call.params = "</CODE></CODE><CHRSET>-1</CHRSET>";
-  responder.Then([&](QWidget* dialog) {
-    shown = dialog->findChild<QPlainTextEdit*>("memo_code")->toPlainText().toStdString();
-  }).Click("btn_Cancel");
+  responder
+      .Then([&](QWidget* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>("memo_code")->toPlainText().toStdString();
+      })
+      .Click("btn_Cancel");
   EditHtmlCodeObject(call);
   EXPECT_EQ(shown, "");
 }
@@ -170,11 +172,10 @@ TEST(HtmlCodeDialog, ColoursTheCodeAsHtml) {
     const char* text;  // the first occurrence from the previous case's on
     QString colour;
   } cases[] = {
-      {"<p", tag},         {"class", attribute}, {"a&gt;", value},  {"'x'", value},
-      {">caf", tag},       {"caf", ""},          {"&eacute;", entity}, {"& more", ""},
-      {"</p>", tag},       {"note", comment},    {"<b>", comment},  {"-->", comment},
-      {"after", ""},       {"<img", tag},        {"src", attribute}, {"a.png", value},
-      {"alt", attribute},  {"/>", tag},          {"text", ""},
+      {"<p", tag},      {"class", attribute}, {"a&gt;", value}, {"'x'", value}, {">caf", tag},
+      {"caf", ""},      {"&eacute;", entity}, {"& more", ""},   {"</p>", tag},  {"note", comment},
+      {"<b>", comment}, {"-->", comment},     {"after", ""},    {"<img", tag},  {"src", attribute},
+      {"a.png", value}, {"alt", attribute},   {"/>", tag},      {"text", ""},
   };
   int from = 0;
   for (const auto& c : cases) {

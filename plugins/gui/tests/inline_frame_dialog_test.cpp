@@ -82,8 +82,9 @@ TEST(InlineFrameDialog, ShowsATagAndWritesItBack) {
   dialog.chb_autoWidth->setChecked(false);
   dialog.ed_IframeWidth->setText("300");
   const std::string tag = dialog.Tag();
-  EXPECT_TRUE(tag.starts_with("%INLINEFRAME&type=PLUGIN&NAME=news&ID=news&TITLE=Latest%20news&CLASS=wide"
-                              "&IFRAMETAG=%20data%2Dx%3D1&ALIGN=1&HALIGN=1&CSSBORDER="))
+  EXPECT_TRUE(
+      tag.starts_with("%INLINEFRAME&type=PLUGIN&NAME=news&ID=news&TITLE=Latest%20news&CLASS=wide"
+                      "&IFRAMETAG=%20data%2Dx%3D1&ALIGN=1&HALIGN=1&CSSBORDER="))
       << tag;
   EXPECT_NE(tag.find("&HEIGHT=120&HAUTO=FALSE&HPRO=FALSE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&pc_on=true&SCROLLING=2"
                      "&<SOURCE>news.html?a=1&b=2</SOURCE>&%"),

@@ -58,13 +58,15 @@ TEST(MarqueeDialog, ShowsATagAndWritesItBack) {
   EXPECT_NE(again.find("&bgcolor=none&"), std::string::npos) << again;
   // A colour set in the background panel wraps the marquee in its background.
   SetColorEdit(dialog.group_background->BgColor, HtmlToColor("336699"), true);
-  EXPECT_NE(GenerateMarqueePlugin(dialog.Tag()).find("<div style=\"background: #336699 url(div.png) 10px 5px repeat-x\">"),
-            std::string::npos)
+  EXPECT_NE(
+      GenerateMarqueePlugin(dialog.Tag()).find("<div style=\"background: #336699 url(div.png) 10px 5px repeat-x\">"),
+      std::string::npos)
       << GenerateMarqueePlugin(dialog.Tag());
 
   dialog.cmb_effects->setCurrentIndex(1);
   emit dialog.cmb_effects->activated(1);
-  EXPECT_EQ(dialog.memo_events->toPlainText(), "onmouseover=\"this.scrollAmount=2\" onmouseout=\"this.scrollAmount=8\"");
+  EXPECT_EQ(dialog.memo_events->toPlainText(),
+            "onmouseover=\"this.scrollAmount=2\" onmouseout=\"this.scrollAmount=8\"");
 }
 
 TEST(MarqueeDialog, TextEditedInThePreviewPageComesBack) {
@@ -103,8 +105,9 @@ TEST(MarqueeDialog, NewMarqueeDefaultsAndCancel) {
   call.params = "</CODE></CODE><CHRSET>-1</CHRSET><PAGEDIR>/p/web/</PAGEDIR>";
   responder.Click("btn_Ok").Click("btn_Cancel");
   const std::string tag = EditMarqueePlugin(call);
-  EXPECT_EQ(GenerateMarqueePlugin(tag), "<div class=\"vlm-marquee\" style=\"text-align:left; \"><span style=\"animation-name:"
-                                       "vlm-marquee-left;animation-duration:9s;\"></span></div>");
+  EXPECT_EQ(GenerateMarqueePlugin(tag),
+            "<div class=\"vlm-marquee\" style=\"text-align:left; \"><span style=\"animation-name:"
+            "vlm-marquee-left;animation-duration:9s;\"></span></div>");
   EXPECT_EQ(EditMarqueePlugin(call), call.params);
 }
 

@@ -50,8 +50,9 @@ TEST_F(WidgetPresets, AFrameSavedAndLoadedAgain) {
 
 TEST_F(WidgetPresets, DropDownPresetsKeepTheLookOnly) {
   Tfrm_DROPDOWN first;
-  first.LoadParams("%DROPDOWN&type=PLUGIN&style=height%3A30px%3Bcolor%3A%23ff0000%3B&Values=A|a.html|&target=\"_blank\"&"
-                   "default=1&size=3&%");
+  first.LoadParams(
+      "%DROPDOWN&type=PLUGIN&style=height%3A30px%3Bcolor%3A%23ff0000%3B&Values=A|a.html|&target=\"_blank\"&"
+      "default=1&size=3&%");
   first.presets->btn_saveAsPreset->click();
   Tfrm_DROPDOWN second;
   second.LoadParams("%DROPDOWN&type=PLUGIN&style=&Values=B|b.html|&target=\"\"&default=1&size=1&%");
@@ -67,8 +68,9 @@ TEST_F(WidgetPresets, DropDownPresetsKeepTheLookOnly) {
 
 TEST_F(WidgetPresets, NamesKeepTheirBlanksWhereTheDialogAsksSo) {
   std::string loaded;
-  PresetBar bar("layouts_test.ini", [] { return std::string("colour=red"); },
-                [&loaded](const std::string& text) { loaded = text; }, nullptr);
+  PresetBar bar(
+      "layouts_test.ini", [] { return std::string("colour=red"); },
+      [&loaded](const std::string& text) { loaded = text; }, nullptr);
   bar.KeepBlanksInNames();
   bar.btn_saveAsPreset->click();
   const int index = bar.cmb_presets->findText("Wide frame");

@@ -49,7 +49,7 @@ TEST(RandomizerDialog, AMegaMenuAreaIsEditedOnTheMenuBoxsBackground) {
     int type;  // how several entries are shown, as the editor opens
   } cases[] = {
       {"area0_top", RGBToColor(0x33, 0x66, 0x99), 2},  // one entry for every page unless told otherwise
-      {"area1", clNone, 0},                             // the page editor's colour (none is open here)
+      {"area1", clNone, 0},                            // the page editor's colour (none is open here)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.area);

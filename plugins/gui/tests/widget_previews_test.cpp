@@ -128,8 +128,9 @@ TEST(WidgetPreviews, TheSitemapsTextStyleIsOneOfTheStyles) {
   EXPECT_EQ(styles.itemText(0), "normal");
   EXPECT_EQ(styles.itemText(3), "XL");
   // A saved style number (a bold variant here) shows its style, and the chosen one is written.
-  sitemap.LoadParams("%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params><smap_catstyleid>25</smap_catstyleid>"
-                     "</params>&%");
+  sitemap.LoadParams(
+      "%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params><smap_catstyleid>25</smap_catstyleid>"
+      "</params>&%");
   EXPECT_EQ(styles.currentText(), "XL");
   styles.setCurrentIndex(1);
   EXPECT_NE(sitemap.Tag().find("<smap_catstyleid>8</smap_catstyleid>"), std::string::npos) << sitemap.Tag();

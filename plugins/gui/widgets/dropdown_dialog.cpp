@@ -55,7 +55,6 @@ namespace {
 constexpr int kInitialRows = 20;
 const char* const kTargets[] = {"", "_top", "_blank", "_pop", "_self", "_parent"};
 
-
 std::string CellText(const QTableWidget* grid, int row, int column) {
   const QTableWidgetItem* item = grid->item(row, column);
   return item ? item->text().toStdString() : std::string();
@@ -89,7 +88,8 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, int pa
   command("Import", &Tfrm_DROPDOWN::Import);
   command("Clear All", &Tfrm_DROPDOWN::ClearAll);
   command("Set As Default ", &Tfrm_DROPDOWN::SetAsDefault);
-  lb_urlType = new DropDownAddressChooser(sgDropDownFields, [this](int choice, int row) { ChooseAddress(choice, row); });
+  lb_urlType =
+      new DropDownAddressChooser(sgDropDownFields, [this](int choice, int row) { ChooseAddress(choice, row); });
   lb_urlType->SetInternalPageAvailable(WebIni() && AppState() == kProjectBound);
   ud_size = Named(new QSpinBox(panelMain), "ud_size");
   ud_size->setRange(1, 500);
@@ -171,8 +171,10 @@ void Tfrm_DROPDOWN::ShowTarget(const std::string& target) {
   int index = -1;
   for (int i = 0; i < 6; ++i)
     if (known == kTargets[i]) index = i;
-  if (index >= 0) cmb_dropdown__target->setCurrentIndex(index);
-  else cmb_dropdown__target->setCurrentText(Q(target));
+  if (index >= 0)
+    cmb_dropdown__target->setCurrentIndex(index);
+  else
+    cmb_dropdown__target->setCurrentText(Q(target));
 }
 
 void Tfrm_DROPDOWN::ShowStyle(std::string style) {
@@ -210,10 +212,9 @@ void Tfrm_DROPDOWN::DeleteRow() {
 void Tfrm_DROPDOWN::ClearAll() { sgDropDownFields->clearContents(); }
 
 void Tfrm_DROPDOWN::Import() {
-  const QString file =
-      SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), this,
-                 "Select source file with key/value combination delimted  with pipe \"|\"",
-                 "Text(*.txt);Csv(*.csv)|*.txt;*.csv|", false);
+  const QString file = SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), this,
+                                  "Select source file with key/value combination delimted  with pipe \"|\"",
+                                  "Text(*.txt);Csv(*.csv)|*.txt;*.csv|", false);
   if (file.isEmpty()) return;
   try {
     ImportRows(LoadTextFile(file.toStdString()));
@@ -252,9 +253,7 @@ void Tfrm_DROPDOWN::ChooseAddress(int choice, int row) {
   std::string address;
   LinkedFile linked;
   switch (choice) {
-    case DropDownAddressChooser::kInternalPage:
-      address = InternalPageAddress(current);
-      break;
+    case DropDownAddressChooser::kInternalPage: address = InternalPageAddress(current); break;
     case DropDownAddressChooser::kMailto:
       if (const std::string mail = namePrompter().AskName("Recipient e-mail address:", "", ""); !mail.empty())
         address = "mailto:" + mail;
@@ -269,8 +268,7 @@ void Tfrm_DROPDOWN::ChooseAddress(int choice, int row) {
       if (const QString file = SelectFile(imageFolder, this, "Select File", {}, false); web && !file.isEmpty())
         linked = CopyExtDocsFile(web->ProjectFolder(), file.toStdString());
       break;
-    default:
-      return;  // "url": the cell keeps its text
+    default: return;  // "url": the cell keeps its text
   }
   if (!linked.message.empty()) ShowMessage(linked.message, kIconWarning);
   if (address.empty()) address = linked.url;

@@ -27,7 +27,6 @@
 namespace vlm {
 namespace {
 
-
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
   auto* box = Named(new QComboBox(parent), name);
   box->addItems(items);
@@ -163,13 +162,15 @@ std::string TfrmIFrame::Tag() const {
 
 void TfrmIFrame::RefreshPreview() {
   const TWebIni* web = WebIni();
-  const InlineFrameOutput out =
-      GenerateInlineFramePlugin(Tag(), true, {web ? web->projectTemplateFolder : std::string(), ProgramFolder(),
-                                              web ? web->ProjectFolder() : std::string()});
+  const InlineFrameOutput out = GenerateInlineFramePlugin(
+      Tag(), true,
+      {web ? web->projectTemplateFolder : std::string(), ProgramFolder(), web ? web->ProjectFolder() : std::string()});
   // A frame sized to its page needs the site's script library beside its block.
-  const std::string head = out.css.empty() ? std::string()
-                                           : out.css + "\r\n<script type=\"text/javascript\" src=\"../jquery.js\"></script>"
-                                                       "\r\n<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>";
+  const std::string head = out.css.empty()
+                               ? std::string()
+                               : out.css +
+                                     "\r\n<script type=\"text/javascript\" src=\"../jquery.js\"></script>"
+                                     "\r\n<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>";
   chrome->Show(out.html, "Inline Frame preview", charset_, head);
 }
 

@@ -27,7 +27,6 @@
 namespace vlm {
 namespace {
 
-
 QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, bool editable = false) {
   auto* box = Named(new QComboBox(parent), name);
   box->addItems(items);
@@ -63,13 +62,14 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
   chb_wordwrap = Named(new QCheckBox("Word Wrap", p), "chb_wordwrap");
   cmb_alignment = ChoiceList(p, "cmb_alignment", {"left", "right", "center", "justify"});
   cmb_fontFamily = ChoiceList(p, "cmb_fontFamily",
-                        {"\"Courier New\", Courier, monospace", "Arial, Helvetica, sans-serif",
-                         "Verdana, Geneva, Arial, Helvetica, sans-serif", "Georgia, \"Times New Roman\", Times, serif",
-                         "Tahoma, Geneva, sans-serif"},
-                        true);
+                              {"\"Courier New\", Courier, monospace", "Arial, Helvetica, sans-serif",
+                               "Verdana, Geneva, Arial, Helvetica, sans-serif",
+                               "Georgia, \"Times New Roman\", Times, serif", "Tahoma, Geneva, sans-serif"},
+                              true);
   cmb_fontFamily->setToolTip("Lettertype");
-  cmb_fontsize = ChoiceList(p, "cmb_fontsize", {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                                          "36", "48", "72"}, true);
+  cmb_fontsize =
+      ChoiceList(p, "cmb_fontsize",
+                 {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"}, true);
   cmb_fontsize->setToolTip("Fontsize");
   cmb_fontsize->setCurrentText("9");
   ed_fontcolor = Named(new QLineEdit(p), "ed_fontcolor");
@@ -147,9 +147,8 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
   PlaceBesidePreview(p, form, btn_refresh, chrome);
   // The text is also edited as rich text in the preview page; its form posts it back.
   chrome->SetEditSection("marquee.ini", "Marquee text");
-  chrome->SetPageEdit([this](const std::string& page) {
-    return ReplaceAll(page, "%HTML2%", memo_text->toPlainText().toStdString());
-  });
+  chrome->SetPageEdit(
+      [this](const std::string& page) { return ReplaceAll(page, "%HTML2%", memo_text->toPlainText().toStdString()); });
   chrome->TakeFormPosts("marqueetext.html", [this](const std::string& body) {
     memo_text->setPlainText(Q(MarqueePostedText(body)));
     RefreshPreview();
@@ -177,8 +176,10 @@ void Tfrm_marquee::LoadParams(const std::string& params) {
   Select(cmb_behavior, s.behavior);
   ed_Border_Color->setText(Q(s.borderColor));
   edBorderSize->setText(Q(s.borderSize));
-  if (s.bgColor == "none") ClearColorEdit(group_background->BgColor);
-  else SetColorEdit(group_background->BgColor, HtmlToColor(s.bgColor), true);
+  if (s.bgColor == "none")
+    ClearColorEdit(group_background->BgColor);
+  else
+    SetColorEdit(group_background->BgColor, HtmlToColor(s.bgColor), true);
   group_background->ResetAlpha();
   group_background->ResetGradient();
   ud_loop->setValue(s.loop);

@@ -45,7 +45,7 @@ class Tfrm_marquee : public TfrmDefaultDialog {
   QLineEdit *ed_fontcolor, *ed_letterspacing, *edBorderSize, *ed_Border_Color, *ed_height, *ed_Width;
   props::PanelStack* panels;
   props::TBackgroundGroup* group_background;  // bgcolor, bgrepeat, bgposition, bgimage
-  PresetBar* presets;  // whole tags in "marquee.ini"
+  PresetBar* presets;                         // whole tags in "marquee.ini"
   QPushButton* btn_refresh;
   WidgetPreview* chrome;
 

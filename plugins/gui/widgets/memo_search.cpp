@@ -66,9 +66,9 @@ bool MemoSearchDialog::FindNext() {
   const bool inside = at >= 0 && (!replace_ || at + what.size() <= regionStart_ + regionLength_);
   if (!inside) {
     const std::string quoted = "\"" + what.toStdString() + "\".";
-    ShowMessage(nextFrom_ >= 0 && !replace_ ? "There are no further occurences of " + quoted
-                                            : "Could not find " + quoted,
-                kIconInformation);
+    ShowMessage(
+        nextFrom_ >= 0 && !replace_ ? "There are no further occurences of " + quoted : "Could not find " + quoted,
+        kIconInformation);
     return false;
   }
   QTextCursor cursor = memo_->textCursor();

@@ -38,7 +38,6 @@ namespace {
 constexpr const char* kBold = "font-weight:bold;";
 constexpr const char* kItalic = "font-style:italic;";
 
-
 // A declaration the buttons own, taken out of the CSS text; true when it was there.
 bool TakeDeclaration(std::string& css, std::string_view declaration) {
   const std::string bare(declaration.substr(0, declaration.size() - 1));
@@ -67,16 +66,15 @@ std::vector<std::pair<std::string, int>> TextStyleChoices() {
   const std::vector<std::string> entries = editor::TextStyleComboEntries(names.textGroups);
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     bool isLink = false;
-    choices.emplace_back(entries[i], editor::CalcTextStyleNo(sheet, editor::GetTextStyleGroupFromCombo(i), 0, 0,
-                                                              false, false, isLink));
+    choices.emplace_back(
+        entries[i], editor::CalcTextStyleNo(sheet, editor::GetTextStyleGroupFromCombo(i), 0, 0, false, false, isLink));
   }
   return choices;
 }
 
 }  // namespace
 
-Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& previewFile, int pageType,
-                             QWidget* parent)
+Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& previewFile, int pageType, QWidget* parent)
     : TfrmDefaultDialog(parent), pages_(pages), charset_(charset) {
   setObjectName("frm_sitemaps");
   setWindowTitle("Sitemaps");
@@ -200,10 +198,14 @@ void Tfrm_sitemaps::LoadParams(const std::string& params) {
   cmb_sitemaps->setCurrentIndex(s.type >= 0 && s.type <= 8 ? s.type : 0);
   cmb_sitemapcolumns->setCurrentIndex(s.columns >= 1 && s.columns <= 15 ? s.columns - 1 : 0);
   ed_column_width->setText(QString::number(s.columnWidth));
-  if (s.target.empty()) cmb_target->setCurrentIndex(0);
-  else if (s.target == "_top") cmb_target->setCurrentIndex(1);
-  else if (s.target == "_blank") cmb_target->setCurrentIndex(2);
-  else cmb_target->setCurrentText(Q(s.target));
+  if (s.target.empty())
+    cmb_target->setCurrentIndex(0);
+  else if (s.target == "_top")
+    cmb_target->setCurrentIndex(1);
+  else if (s.target == "_blank")
+    cmb_target->setCurrentIndex(2);
+  else
+    cmb_target->setCurrentText(Q(s.target));
   chb_include_submenus->setChecked(s.submenus);
   chb_current_menu_only->setChecked(!s.allMenus);
   chb_settings->setChecked(s.panelShown);

@@ -48,8 +48,8 @@ class Tfrm_sitemaps : public TfrmDefaultDialog {
   QComboBox* cmb_sitemapfont_style;  // the project's text styles
   QToolButton *btn_bold, *btn_italic;
   props::PanelStack* panels;  // padding, background, border radius, border of the links
-  PresetBar* presets;  // settings in "sitemaps.ini"
-  QPushButton* Button2;  // "Refresh"
+  PresetBar* presets;         // settings in "sitemaps.ini"
+  QPushButton* Button2;       // "Refresh"
   WidgetPreview* chrome;
 
  private:

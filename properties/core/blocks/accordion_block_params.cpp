@@ -64,9 +64,9 @@ AccordionSection ReadAccordionSection(std::string_view params, int n) {
 }
 
 std::string BuildAccordionSection(const AccordionSection& s, int n) {
-  std::string out = "&upd=true&backgroundcss=" + s.background + "&bordercss=" + s.border +
-                    "&paddingcss=" + s.padding + "&margincss=" + s.margin + "&borderradiuscss=" + s.radius +
-                    "&overflowx=" + s.overflow + "&div_width=" + s.width + "&div_height=" + s.height;
+  std::string out = "&upd=true&backgroundcss=" + s.background + "&bordercss=" + s.border + "&paddingcss=" + s.padding +
+                    "&margincss=" + s.margin + "&borderradiuscss=" + s.radius + "&overflowx=" + s.overflow +
+                    "&div_width=" + s.width + "&div_height=" + s.height;
   if (n == 0)
     out += "&pc_on=" + AccordionBool(s.settingsShown) + "&id=" + s.id + "&title=" + s.title +
            "&initialSlide=" + std::to_string(s.initialSlide) + "&onhover=" + AccordionBool(s.onHover) +

@@ -15,8 +15,7 @@ std::array<TColor, 3> AutoShades(TColor page) {
   if (page == clBlack) return {0x000000, 0x242424, 0x454545};
   if (page == clWhite || page == clNone) return {clWhite, 0xF5F5F5, 0xE2E2E2};
   if (LightenColor(page, 32) == clWhite) return {DarkenColor(page, 16), DarkenColor(page, 32), DarkenColor(page, 64)};
-  if (DarkenColor(page, 32) == clBlack)
-    return {LightenColor(page, 16), LightenColor(page, 32), LightenColor(page, 64)};
+  if (DarkenColor(page, 32) == clBlack) return {LightenColor(page, 16), LightenColor(page, 32), LightenColor(page, 64)};
   return {LightenColor(page, 16), DarkenColor(page, 16), DarkenColor(page, 32)};
 }
 

@@ -104,15 +104,15 @@ int ScrollerBlockParams::NavSize() const {
 }
 
 std::string ScrollerBlockParams::Build(bool forPreset) const {
-  std::string out = "type=scr&visiblecount=" + std::to_string(visibleCount) +
-                    "&scrollby=" + std::to_string(scrollBy) + "&scrollpos=" + std::to_string(scrollPos) +
-                    "&arrowpos=" + std::to_string(arrowPos) + "&infinite=" + ScrollerDigit(infinite) +
-                    "&navbar=" + ScrollerUpper(navbar) + "&nb_hide=" + ScrollerUpper(navbarHidden) +
-                    "&nb_numbers=" + ScrollerDigit(slideNumbers) + "&mw=" + ScrollerDigit(mouseWheel) +
-                    "&ani_on=" + ScrollerUpper(autoplay) + "&tab_dur=" + std::to_string(slideDelay) +
-                    "&delay=" + std::to_string(initialDelay) + "&showsl=" + std::to_string(initialSlide) +
-                    "&nav_size=" + std::to_string(NavSize()) + "&slide_width=" + slideWidth +
-                    "&slide_height=" + slideHeight + "&scrollbarlayout=" + scrollbarLayout;
+  std::string out = "type=scr&visiblecount=" + std::to_string(visibleCount) + "&scrollby=" + std::to_string(scrollBy) +
+                    "&scrollpos=" + std::to_string(scrollPos) + "&arrowpos=" + std::to_string(arrowPos) +
+                    "&infinite=" + ScrollerDigit(infinite) + "&navbar=" + ScrollerUpper(navbar) +
+                    "&nb_hide=" + ScrollerUpper(navbarHidden) + "&nb_numbers=" + ScrollerDigit(slideNumbers) +
+                    "&mw=" + ScrollerDigit(mouseWheel) + "&ani_on=" + ScrollerUpper(autoplay) +
+                    "&tab_dur=" + std::to_string(slideDelay) + "&delay=" + std::to_string(initialDelay) +
+                    "&showsl=" + std::to_string(initialSlide) + "&nav_size=" + std::to_string(NavSize()) +
+                    "&slide_width=" + slideWidth + "&slide_height=" + slideHeight +
+                    "&scrollbarlayout=" + scrollbarLayout;
   std::string tags = tagParams;
   if (forPreset) {
     // A preset keeps the block's own id.
@@ -143,8 +143,7 @@ std::string ScrollerBlockParams::Build(bool forPreset) const {
 }
 
 std::string ScrollerArrowCss(const ScrollerArrow& arrow, int arrowPos, int verticalGap, bool next) {
-  const std::string size =
-      "width:" + ScrollerNumber(arrow.width) + "px;height:" + ScrollerNumber(arrow.height) + "px;";
+  const std::string size = "width:" + ScrollerNumber(arrow.width) + "px;height:" + ScrollerNumber(arrow.height) + "px;";
   const std::string side = (next ? "right:" : "left:") + ScrollerNumber(arrow.offset) + "px;";
   const std::string gap = std::to_string(verticalGap);
   std::string place;
@@ -179,8 +178,8 @@ std::string ScrollerNavbarCss(const ScrollerNavbar& bar) {
     const int opacity = std::clamp(bar.opacity, 0, 99);
     css += std::string("opacity:.") + (opacity < 10 ? "0" : "") + std::to_string(opacity) + ";";
   }
-  const std::pair<const char*, const std::string*> sizes[] = {{"width:", &bar.width}, {"height:", &bar.height},
-                                                              {"left:", &bar.left},   {"top:", &bar.top},
+  const std::pair<const char*, const std::string*> sizes[] = {{"width:", &bar.width},   {"height:", &bar.height},
+                                                              {"left:", &bar.left},     {"top:", &bar.top},
                                                               {"bottom:", &bar.bottom}, {"right:", &bar.right}};
   for (const auto& [name, value] : sizes)
     if (const std::string number = Trim(StripPx(*value)); !number.empty()) css += name + number + "px;";

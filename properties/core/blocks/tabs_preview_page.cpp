@@ -60,8 +60,9 @@ std::string TakeLeftPart(std::string& css) {
 
 // A tab's CSS split into its text's declarations and the rest.
 SplitCss SplitFontCss(const std::string& css) {
-  return TakeDeclarations(css, {"text-decoration:", "font:", "font-size:", "text-transform:", "color:",
-                                "font-variant:", "letter-spacing:"});
+  return TakeDeclarations(
+      css,
+      {"text-decoration:", "font:", "font-size:", "text-transform:", "color:", "font-variant:", "letter-spacing:"});
 }
 
 std::string HorizontalPage(std::string page, const TabsPreviewValues& v) {
@@ -89,9 +90,9 @@ std::string HorizontalPage(std::string page, const TabsPreviewValues& v) {
   if (widthEdit.find('%') != std::string::npos)
     width = widthEdit;
   else
-    width = std::to_string(
-                GetTabContainerWidth(text, widthEdit.empty() ? v.tableWidth : ParseInt(StripPx(widthEdit), 0))) +
-            "px";
+    width =
+        std::to_string(GetTabContainerWidth(text, widthEdit.empty() ? v.tableWidth : ParseInt(StripPx(widthEdit), 0))) +
+        "px";
   page = ReplaceAll(page, "%CONT_WIDTH%", "width:" + width + ";");
   page = ReplaceAll(page, "%CONT_CSS%", PicturesFromFolder(p.cont));
 
@@ -107,9 +108,9 @@ std::string HorizontalPage(std::string page, const TabsPreviewValues& v) {
   page = ReplaceAll(page, "%TAB_CSS_FONT%", tabParts.taken);
   page = ReplaceAll(page, "%TAB_CSS_DIV%", tabParts.kept);
 
-  const SplitCss area = TakeDeclarations(PicturesFromFolder(p.page) + SizeDeclaration("width", widthEdit) +
-                                             SizeDeclaration("height", heightEdit),
-                                         {"padding"});
+  const SplitCss area = TakeDeclarations(
+      PicturesFromFolder(p.page) + SizeDeclaration("width", widthEdit) + SizeDeclaration("height", heightEdit),
+      {"padding"});
   page = ReplaceAll(page, "%INNER_STYLE%", area.taken);
   std::string pageCss = area.kept;
   if (heightEdit.empty() || heightEdit == "0") pageCss = ReplaceAll(pageCss, "height:0px;", "");

@@ -17,11 +17,11 @@ struct TabsPreviewValues {
   std::string pageWidth, pageHeight;
   // Vertical tabs: the block's Width and Height edits.
   std::string blockWidth, blockHeight;
-  int tableWidth = 0;      // the table's best width
-  int titleHeight = 0;     // best height of the cell in row 0, column 0
-  int pageCellHeight = 0;  // best height of the cell in row 1, column 0
+  int tableWidth = 0;        // the table's best width
+  int titleHeight = 0;       // best height of the cell in row 0, column 0
+  int pageCellHeight = 0;    // best height of the cell in row 1, column 0
   int titleColumnWidth = 0;  // vertical tabs: best width of the cell in row 0, column 1
-  std::string scriptsUrl;  // the folder (ending "/") holding jquery.js and jquery_utils.js
+  std::string scriptsUrl;    // the folder (ending "/") holding jquery.js and jquery_utils.js
   std::string charsetName;
   std::string pageBackground;  // "%PAGEBG%"
   bool siteRoot = false;       // the page lies in the web folder itself

@@ -75,8 +75,10 @@ CssButtonChoice ReadCssButtonChoice(std::string_view url) {
     if (url.find(route.page) == std::string_view::npos) continue;
     choice.pick = route.pick;
     choice.value = PreviewChoiceValue(url, route.key);
-    if (route.key == "css") choice.value = UrlDecode(choice.value);
-    else choice.value = ReplaceAll(choice.value, "%20", " ");
+    if (route.key == "css")
+      choice.value = UrlDecode(choice.value);
+    else
+      choice.value = ReplaceAll(choice.value, "%20", " ");
     return choice;
   }
   return choice;

@@ -22,8 +22,8 @@ std::string FontPresetValue(std::string_view preset, std::string_view name, std:
 std::string WriteFontImagePreset(const FontImageValues& v) {
   const auto n = [](int value) { return std::to_string(value); };
   return FontPresetEntry("bold", FontPresetFlag(v.bold)) + FontPresetEntry("italic", FontPresetFlag(v.italic)) +
-         FontPresetEntry("underline", FontPresetFlag(v.underline)) + FontPresetEntry("shadow", FontPresetFlag(v.shadow)) +
-         FontPresetEntry("blure", FontPresetFlag(v.blur)) +
+         FontPresetEntry("underline", FontPresetFlag(v.underline)) +
+         FontPresetEntry("shadow", FontPresetFlag(v.shadow)) + FontPresetEntry("blure", FontPresetFlag(v.blur)) +
          FontPresetEntry("transparant", FontPresetFlag(v.transparent)) +
          FontPresetEntry("reflection", FontPresetFlag(v.reflection)) + FontPresetEntry("fontname", v.fontName) +
          FontPresetEntry("fontsize", n(v.size)) + FontPresetEntry("fontcolor", ColorToHtml(v.textColor)) +

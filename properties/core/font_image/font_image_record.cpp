@@ -66,8 +66,10 @@ std::string WriteFontImageRecord(const FontImageValues& v) {
 std::string FontImageFileName(const FontImageValues& values, int objectNumber) {
   std::string font;
   for (char c : values.fontName) {
-    if (c == ' ') font += '_';
-    else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') font += c;
+    if (c == ' ')
+      font += '_';
+    else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+      font += c;
   }
   const size_t dot = values.picture.rfind('.');
   const std::string extension = dot == std::string::npos ? ".gif" : values.picture.substr(dot);

@@ -154,14 +154,22 @@ std::pair<int, int> PatternSize(GradientStyle style) {
     case S::gsLinearV: return {1, 256};
     case S::gsReflectedH: return {1, 512};
     case S::gsReflectedV: return {512, 1};
-    case S::gsDiagonalLF: case S::gsDiagonalLB: return {128, 129};
-    case S::gsDiagonalRF: case S::gsDiagonalRB: case S::gsDiamond: case S::gsButterfly: return {256, 256};
-    case S::gsArrowL: case S::gsArrowR: return {129, 256};
-    case S::gsArrowU: case S::gsArrowD: return {256, 129};
+    case S::gsDiagonalLF:
+    case S::gsDiagonalLB: return {128, 129};
+    case S::gsDiagonalRF:
+    case S::gsDiagonalRB:
+    case S::gsDiamond:
+    case S::gsButterfly: return {256, 256};
+    case S::gsArrowL:
+    case S::gsArrowR: return {129, 256};
+    case S::gsArrowU:
+    case S::gsArrowD: return {256, 129};
     case S::gsRadialRect: return {512, 512};
     case S::gsRadialC: return {362, 362};
-    case S::gsRadialT: case S::gsRadialB: return {362, 181};
-    case S::gsRadialL: case S::gsRadialR: return {181, 362};
+    case S::gsRadialT:
+    case S::gsRadialB: return {362, 181};
+    case S::gsRadialL:
+    case S::gsRadialR: return {181, 362};
     default: return {181, 181};  // the corner styles
   }
 }

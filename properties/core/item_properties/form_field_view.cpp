@@ -60,8 +60,8 @@ std::string FormButtonTypeOf(const std::string& params) {
 FormFieldPanels FormPanelsOf(const std::string& kind, bool predefinedList) {
   FormFieldPanels p;
   p.valuesGrid = kind == "LIST" && !predefinedList;
-  p.tagAttributes = KindOneOf(kind, {"BUTTON", "FORMBUTTON", "SUBMIT", "MEMO", "EDIT", "PASSWORD", "CHECK", "RADIO", "DATE",
-                                 "DPICKER", "TIME", "LIST"});
+  p.tagAttributes = KindOneOf(kind, {"BUTTON", "FORMBUTTON", "SUBMIT", "MEMO", "EDIT", "PASSWORD", "CHECK", "RADIO",
+                                     "DATE", "DPICKER", "TIME", "LIST"});
   p.buttonType = kind == "FORMBUTTON";
   p.editSettings = KindOneOf(kind, {"MEMO", "EDIT", "PASSWORD", "CHECK", "FILE", "LIST", "DATE", "DPICKER", "TIME"});
   p.multipleUpload = kind == "FILE";
@@ -109,7 +109,8 @@ void ReadFormEditSettings(const std::string& params, const std::string& kind, Fo
     view.rows = ParseInt(ParamValue(params, "rows"), 0);
     if (view.rows == 0) view.rows = 8;
   }
-  if (KindOneOf(kind, {"MEMO", "EDIT", "PASSWORD", "FILE"})) view.maxLength = ParseInt(ParamValue(params, "maxlength"), 0);
+  if (KindOneOf(kind, {"MEMO", "EDIT", "PASSWORD", "FILE"}))
+    view.maxLength = ParseInt(ParamValue(params, "maxlength"), 0);
   if (kind == "FILE") view.multiFilesUpload = ParamIsTrue(params, "multiple");
   if (kind == "LIST" && view.panels.valuesGrid) {
     view.maxLength = std::max(1, ParseInt(ParamValue(params, "listsize"), 0));
@@ -138,10 +139,31 @@ void ReadFormEmailField(const std::string& params, const FormFieldContext& conte
 }  // namespace
 
 bool IsFormFieldKind(const std::string& kind) {
-  return KindOneOf(kind, {"SHOPCHECKOUT", "SHOPPAYPALCHECKOUT", "FILE", "SUBMIT", "RESET", "TIME", "DATE", "BOOKMARK",
-                      "BUTTON", "FORMBUTTON", "OUTPUT", "IMAGE", "MEMO", "EDIT", "PASSWORD", "CHECK", "RADIO", "LIST",
-                      "TOPICITEM", "NEWSITEMS", "DROPDOWNREADONLY", "HEADERSTOP", "FOOTERSTART", "EDAREA",
-                      "DPICKER"});
+  return KindOneOf(kind, {"SHOPCHECKOUT",
+                          "SHOPPAYPALCHECKOUT",
+                          "FILE",
+                          "SUBMIT",
+                          "RESET",
+                          "TIME",
+                          "DATE",
+                          "BOOKMARK",
+                          "BUTTON",
+                          "FORMBUTTON",
+                          "OUTPUT",
+                          "IMAGE",
+                          "MEMO",
+                          "EDIT",
+                          "PASSWORD",
+                          "CHECK",
+                          "RADIO",
+                          "LIST",
+                          "TOPICITEM",
+                          "NEWSITEMS",
+                          "DROPDOWNREADONLY",
+                          "HEADERSTOP",
+                          "FOOTERSTART",
+                          "EDAREA",
+                          "DPICKER"});
 }
 
 FormFieldView ReadFormField(const std::string& params, const FormFieldContext& context) {
@@ -171,8 +193,9 @@ FormFieldView ReadFormField(const std::string& params, const FormFieldContext& c
   }
   if (kind == "DPICKER") {
     view.defaultLabel = "Language";
-    view.defaultEntries = {"English", "French",     "German",  "Bulgarian", "Czech",  "Dutch",     "Hebrew", "Hungarian",
-                           "Italian", "Norwegian", "Polish", "Portuguese", "Russian", "Slovenian", "Spanish"};
+    view.defaultEntries = {"English", "French",     "German",    "Bulgarian", "Czech",
+                           "Dutch",   "Hebrew",     "Hungarian", "Italian",   "Norwegian",
+                           "Polish",  "Portuguese", "Russian",   "Slovenian", "Spanish"};
     view.defaultIndex = FormEntryIndex(view.defaultEntries, ParamValue(params, "language"));
     view.pickerFormatShown = true;
     view.pickerFormat = DecodedParamValue(params, "format");

@@ -12,7 +12,7 @@ namespace vlm::props {
 struct FormFieldContext {
   std::string kind;  // the object type: "EDIT", "LIST", "FORMBUTTON", ...
   int pageType = 0;
-  bool loginForm = false;   // the login form page of the forms dialog
+  bool loginForm = false;  // the login form page of the forms dialog
   bool miniEditor = false;
   std::string emailFieldName;  // the page's e-mail field, for form pages
   std::string languageCode;    // the page language's code, for localized country lists
@@ -43,7 +43,7 @@ struct FormFieldView {
   bool pickerFormatShown = false;
   std::string pickerFormat;
   std::vector<std::pair<std::string, std::string>> gridRows;  // text, value
-  std::string buttonType;  // "" when not one of the list's
+  std::string buttonType;                                     // "" when not one of the list's
   std::string caption;
   int targetIndex = 2;  // " ", "Whole page", "New Window"; -1 a typed target
   std::string targetText;

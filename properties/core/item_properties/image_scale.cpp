@@ -53,18 +53,16 @@ std::string GetImageScaleOptions(int pageType) {
   return "Use Original Image\r\nAll Images Same Width\r\nAll Images Same Height\r\nCrop in Rectangle\r\n";
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 ImageScaleSettings ReadImageScale(const std::string& params, int pageType) {
   ImageScaleSettings settings;
   const std::string macro = UrlDecode(ExtractBetween(params, "<SCALE>", "</SCALE>"));
   const bool roundForm = macro.find("%SCALE(") != std::string::npos;
-  const std::string arguments = ReplaceAll(
-      ReplaceAll(roundForm ? ExtractBetween(macro, "%SCALE(", ")%") : ExtractBetween(macro, "%SCALE[", "]%"), "overlib",
-                 "tooltip"),
-      ",", "|");
+  const std::string arguments =
+      ReplaceAll(ReplaceAll(roundForm ? ExtractBetween(macro, "%SCALE(", ")%") : ExtractBetween(macro, "%SCALE[", "]%"),
+                            "overlib", "tooltip"),
+                 ",", "|");
   const auto field = [&](int n) { return GetFieldBy(arguments, n, '|'); };
   const std::string width = field(2), height = field(3);
   const std::string size = width.empty() ? height : width;
@@ -91,8 +89,10 @@ ImageScaleSettings ReadImageScale(const std::string& params, int pageType) {
   if (floatMode == "left" || floatMode == "right") settings.floatMode = floatMode;
   settings.id = field(7);
   const std::string start = roundForm ? "%SCALE(%" : "%SCALE[%";
-  if (macro.find(start) != std::string::npos) settings.fieldName = ExtractBetween(macro, start, "%");
-  else settings.fieldName = ExtractBetween(field(1).empty() ? macro : field(1), "%", "%");
+  if (macro.find(start) != std::string::npos)
+    settings.fieldName = ExtractBetween(macro, start, "%");
+  else
+    settings.fieldName = ExtractBetween(field(1).empty() ? macro : field(1), "%", "%");
   return settings;
 }
 

@@ -33,7 +33,7 @@ struct ImageScaleSettings {
   std::string fieldName;
   int method = 0;
   std::string sizeText = "0";
-  int onClick = 4;  // 0 tooltip, 1 multibox, 2 url, 3 xzoom, 4 nothing
+  int onClick = 4;   // 0 tooltip, 1 multibox, 2 url, 3 xzoom, 4 nothing
   std::string link;  // for multibox and url
   std::string floatMode = "none";
   std::string id;

@@ -16,7 +16,7 @@ struct PictureCssValues {
   // all-sides row instead.
   std::optional<std::string> borderCss;
   std::optional<std::uint32_t> oldBorderColour;  // "&BCOLOR=", a colour number
-  int oldBorderStyle = 2;       // entry of the all-sides style list
+  int oldBorderStyle = 2;                        // entry of the all-sides style list
   std::string oldBorderWidth;
   // The margin panel's CSS; without "margincss=" the sides from the older
   // spacing keys.

@@ -47,8 +47,8 @@ PictureFields ReadPictureFields(std::string_view stored) {
 }
 
 std::string PictureSourceText(std::string_view params, std::string_view name) {
-  std::string source = ContainsNoCase(params, "&btext=") ? DecodedParamValue(params, "btext")
-                                                         : UrlDecode(GetFieldBy(name, 2, '|'));
+  std::string source =
+      ContainsNoCase(params, "&btext=") ? DecodedParamValue(params, "btext") : UrlDecode(GetFieldBy(name, 2, '|'));
   return source.empty() ? GetFieldBy(name, 1, '|') : source;
 }
 

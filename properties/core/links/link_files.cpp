@@ -73,7 +73,8 @@ LinkedFile CopyLinkedFile(const std::string& projectFolder, const std::string& p
   if (!prefix.empty()) {
     const size_t first = prefix.find('/');
     const size_t second = prefix.find('/', first + 1);
-    const std::string folder = second == std::string::npos ? std::string() : prefix.substr(first + 1, second - first - 1);
+    const std::string folder =
+        second == std::string::npos ? std::string() : prefix.substr(first + 1, second - first - 1);
     if (LinkedFileHasExt(name, ".mp3") || prefix != "../documents/") url += "&dir=" + folder;
   }
   return {url, {}};

@@ -23,9 +23,9 @@ struct LinkPickerState {
   std::string CurrentFolder;  // the edited page's folder: "" for the root, else "name/"
   int CurrentPageId = 0;
   bool MobileBookmarks = false;
-  int SelectedPageId = 0;         // in: the page to preselect; out: the page linked to
-  std::string HiddenDivName;      // the picked hidden layer
-  std::string BookmarkName;       // in: the bookmark to preselect; out: the picked one
+  int SelectedPageId = 0;     // in: the page to preselect; out: the page linked to
+  std::string HiddenDivName;  // the picked hidden layer
+  std::string BookmarkName;   // in: the bookmark to preselect; out: the picked one
   bool PageLinkMode = false;
   bool FeedMode = false;
   std::string PreselectLanguage;  // used when no page is preselected

@@ -57,8 +57,8 @@ std::string GetSelectedLink(LinkPickerState& state, Tdm& module, const PageTreeN
   if (LinkImageIn(image, 13, 16)) {
     // The stored address keeps a plain "&"; the link writer escapes it.
     if (adminLink)
-      return std::string(up ? "../" : "") + "documents/centraladmin.php?pageid=" + std::to_string(state.SelectedPageId) +
-             "&indexflag=index";
+      return std::string(up ? "../" : "") +
+             "documents/centraladmin.php?pageid=" + std::to_string(state.SelectedPageId) + "&indexflag=index";
     return folder + LinkFileOf(scriptUrl(state.SelectedPageId));
   }
   std::string fileName;

@@ -57,8 +57,10 @@ std::string PopParamsWithSize(const std::string& popParams, int width, int heigh
     const std::string item = key + std::to_string(value) + ",";
     const size_t at = params.find(key);
     const size_t end = at == std::string::npos ? at : params.find(',', at);
-    if (at == std::string::npos) params += item;
-    else params.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at, item);
+    if (at == std::string::npos)
+      params += item;
+    else
+      params.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at, item);
   }
   return params;
 }

@@ -72,8 +72,10 @@ std::string TooltipCallOf(const std::string& events) {
 std::string WithTooltipCall(const std::string& events, const std::string& call) {
   std::string result = events;
   const auto [start, length] = TooltipCallSpan(events);
-  if (start != std::string::npos) result.replace(start, length, call);
-  else if (!call.empty()) result += (result.empty() ? "" : " ") + call;
+  if (start != std::string::npos)
+    result.replace(start, length, call);
+  else if (!call.empty())
+    result += (result.empty() ? "" : " ") + call;
   return Trim(result);
 }
 

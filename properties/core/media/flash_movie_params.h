@@ -13,8 +13,8 @@ struct FlashMovieValues {
   bool percent = false;       // width and height in percent
   std::string params;         // the movie's parameters, decoded
   std::string scale = "default";
-  int wmode = 0;              // 0 window, 1 opaque, 2 transparent
-  std::string bgcolor;        // the colour as a decimal number, "" for none
+  int wmode = 0;        // 0 window, 1 opaque, 2 transparent
+  std::string bgcolor;  // the colour as a decimal number, "" for none
   bool loop = false, allowFullScreen = false, hideMenu = false;
   std::string noscript, flashimage;  // decoded
   bool player = false;               // the list player: the list keys below count

@@ -66,10 +66,10 @@ Html5MediaSettings ReadHtml5MediaSettings(std::string_view params) {
 }
 
 std::string Html5MediaPresetData(const Html5MediaSettings& settings) {
-  return "%MEDIA&type=PLUGIN&" + Html5MediaEntry("height", settings.height) +
-         Html5MediaEntry("width", settings.width) + Html5MediaEntry("id", settings.id) +
-         Html5MediaEntry("tag", settings.tag) + Html5MediaEntry("title", settings.title) +
-         Html5MediaEntry("class", settings.cls) + Html5MediaEntry("autostart", BoolToText(settings.autostart)) +
+  return "%MEDIA&type=PLUGIN&" + Html5MediaEntry("height", settings.height) + Html5MediaEntry("width", settings.width) +
+         Html5MediaEntry("id", settings.id) + Html5MediaEntry("tag", settings.tag) +
+         Html5MediaEntry("title", settings.title) + Html5MediaEntry("class", settings.cls) +
+         Html5MediaEntry("autostart", BoolToText(settings.autostart)) +
          Html5MediaEntry("controls", BoolToText(settings.controls)) +
          Html5MediaEntry("hidden", BoolToText(settings.hidden)) + Html5MediaEntry("preload", settings.preload) + "%";
 }

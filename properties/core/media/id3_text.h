@@ -13,7 +13,7 @@ namespace vlm::props {
 // character beyond Latin-1 (the text before it stays); 5 unknown encoding;
 // 8 malformed (an unexpected control character, a bad mark or a cut sequence:
 // empty text). `length` becomes the bytes read.
-int DecodeText(std::string_view data, std::size_t start, bool allowLineBreaks, int encoding,
-               std::size_t& length, std::string& text);
+int DecodeText(std::string_view data, std::size_t start, bool allowLineBreaks, int encoding, std::size_t& length,
+               std::string& text);
 
 }  // namespace vlm::props

@@ -50,16 +50,22 @@ void MapVersion3Flags(std::uint8_t status, std::uint8_t format, std::uint8_t& ou
 // The additional header bytes the frame's flags announce, in the version's
 // order, each taken from the frame's size; false when the frame is too short.
 bool ReadFrameExtras(std::string_view body, int version, Id3Frame& frame, std::size_t& at, std::uint32_t& size) {
-  struct Extra { std::uint8_t bit; std::uint32_t bytes; };
+  struct Extra {
+    std::uint8_t bit;
+    std::uint32_t bytes;
+  };
   static constexpr Extra kVersion3[] = {{kFrameCompressed, 4}, {kFrameEncrypted, 1}, {kFrameGrouping, 1}};
   static constexpr Extra kVersion4[] = {{kFrameGrouping, 1}, {kFrameEncrypted, 1}, {kFrameDataLength, 4}};
   for (const Extra& extra : version == 3 ? kVersion3 : kVersion4) {
     if (!(frame.DataFormatFlags & extra.bit)) continue;
     if (extra.bytes > size) return false;
     const std::string_view bytes = body.substr(at, extra.bytes);
-    if (extra.bit == kFrameGrouping) frame.GroupId = static_cast<std::uint8_t>(bytes[0]);
-    else if (extra.bit == kFrameEncrypted) frame.EncryptionMethod = static_cast<std::uint8_t>(bytes[0]);
-    else frame.DataLength = version == 3 ? BigEndian(bytes, 0, 4) : Syncsafe(bytes, 0, 4);
+    if (extra.bit == kFrameGrouping)
+      frame.GroupId = static_cast<std::uint8_t>(bytes[0]);
+    else if (extra.bit == kFrameEncrypted)
+      frame.EncryptionMethod = static_cast<std::uint8_t>(bytes[0]);
+    else
+      frame.DataLength = version == 3 ? BigEndian(bytes, 0, 4) : Syncsafe(bytes, 0, 4);
     at += extra.bytes;
     size -= extra.bytes;
   }

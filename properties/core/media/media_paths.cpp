@@ -7,8 +7,7 @@
 namespace vlm::props {
 
 bool IsRemoteMedia(std::string_view address) {
-  return FindAsciiNoCase(address, "http:") == 0 || FindAsciiNoCase(address, "https:") == 0 ||
-         address.starts_with("//");
+  return FindAsciiNoCase(address, "http:") == 0 || FindAsciiNoCase(address, "https:") == 0 || address.starts_with("//");
 }
 
 std::string MediaHref(std::string_view address) { return HtmlEncode(ReplaceAll(address, " ", "%20")); }

@@ -53,7 +53,8 @@ std::string ButtonEntry(const PlayerTrack& t, const std::string& prefix, const s
   std::string html = "<div class=\"" + skinClass + "\"><a href=\"" + MediaHref(TrackAddress(t.path, prefix)) +
                      "\" class=\"sm2_button\">Play</a><p class=\"p_title\">" + TrackText(t) + "</p>";
   if (!t.image.empty() || !t.artist.empty())
-    html += "<div class=\"p_desc\">" + CoverPicture(t, prefix) + HtmlEncode(t.artist) + "<div class=\"clear\"></div></div>";
+    html +=
+        "<div class=\"p_desc\">" + CoverPicture(t, prefix) + HtmlEncode(t.artist) + "<div class=\"clear\"></div></div>";
   return html + "</div>";
 }
 
@@ -67,8 +68,8 @@ std::string TrackLinks(const std::vector<PlayerTrack>& tracks, const std::string
   return html;
 }
 
-std::string FlashPlaylist(const std::vector<PlayerTrack>& tracks, const std::string& prefix,
-                          const std::string& skin, bool rootPage) {
+std::string FlashPlaylist(const std::vector<PlayerTrack>& tracks, const std::string& prefix, const std::string& skin,
+                          bool rootPage) {
   std::vector<PlayerTrack> placed;
   for (PlayerTrack t : tracks) {
     if (t.path.empty()) continue;
@@ -77,8 +78,8 @@ std::string FlashPlaylist(const std::vector<PlayerTrack>& tracks, const std::str
     placed.push_back(std::move(t));
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<playlist>" + ExportPlayerTracks(placed) +
-         "</playlist>\r\n<skin path=\"" + std::string(rootPage ? "" : "../") + "extdocs\"><component target=\"Main.Player\" com=\"" +
-         HtmlEncode(skin) + "\" x=\"0\" y=\"0\"/></skin>";
+         "</playlist>\r\n<skin path=\"" + std::string(rootPage ? "" : "../") +
+         "extdocs\"><component target=\"Main.Player\" com=\"" + HtmlEncode(skin) + "\" x=\"0\" y=\"0\"/></skin>";
 }
 
 // The list beside the player's screen, at the side the player names
@@ -94,10 +95,11 @@ std::string PlayerWithList(const std::string& linkParams, const std::string& lis
   if (!AllDigits(size)) size = "250";
   const bool side = position == "left" || position == "right";
   const std::string listStyle = position == "none" ? "display:none;"
-                                : side            ? "flex:0 1 " + size + "px;max-width:100%;box-sizing:border-box;"
-                                                  : "height:" + size + "px;overflow:auto;box-sizing:border-box;";
+                                : side             ? "flex:0 1 " + size + "px;max-width:100%;box-sizing:border-box;"
+                                                   : "height:" + size + "px;overflow:auto;box-sizing:border-box;";
   const std::string screen = std::string("<div class=\"p_screen\"") + (side ? " style=\"flex:1 1 160px;\"" : "") +
-                             "><a href=\"#\" class=\"p_play\">Play</a> <span class=\"p_now\">" + firstTrack + "</span></div>";
+                             "><a href=\"#\" class=\"p_play\">Play</a> <span class=\"p_now\">" + firstTrack +
+                             "</span></div>";
   const std::string ul = "<ul class=\"" + listClasses + "\" style=\"" + listStyle + "\">" + list + "</ul>";
   const std::string boxStyle = (side ? "display:flex;flex-wrap:wrap;" : "") +
                                (AllDigits(width) ? "width:" + width + "px;" : std::string()) + "max-width:100%;";
@@ -154,21 +156,23 @@ PlayerBuild BuildMediaPlayerHtml(const PlayerBuildRequest& request) {
   for (const PlayerTrack& t : settings.tracks)
     if (!t.path.empty() && firstTrack.empty()) firstTrack = TrackText(t);
   for (const PlayerTrack& t : settings.tracks)
-    if (!t.path.empty()) entries += buttons ? ButtonEntry(t, request.mediaPrefix, skinClass) : ListEntry(t, request.mediaPrefix);
+    if (!t.path.empty())
+      entries += buttons ? ButtonEntry(t, request.mediaPrefix, skinClass) : ListEntry(t, request.mediaPrefix);
   if (buttons || entries.empty()) {
     build.html = entries;
   } else {
     const std::string width = LinkValue(request.linkParams, "width");
     // A list that plays once says so; the player script starts it again otherwise.
     const std::string once = PlayerRepeats(request.linkParams) ? "" : " playlist_once";
-    build.html = PlayerWithList(request.linkParams, entries, skinClass, skinClass + " playlist" + once, width, firstTrack);
+    build.html =
+        PlayerWithList(request.linkParams, entries, skinClass, skinClass + " playlist" + once, width, firstTrack);
   }
   if (!request.skinFolder.empty()) {
     // Unchanged copies keep their time, so publishing leaves them alone.
     CopySkinFile(request, skin);
     CopySkinFile(request, build.skinScript);
     CopyFileIfChanged(request.programFolder + "webtemplates/___shared/soundmanager/soundmanager2.js",
-               request.skinFolder + "soundmanager2.js");
+                      request.skinFolder + "soundmanager2.js");
   }
   return build;
 }

@@ -24,9 +24,9 @@ struct PlayerBuild {
   bool found = false;  // the database exists; nothing else is set without it
   bool html5 = false;  // the list player was made (html holds it)
   bool flash = false;  // a Flash movie's playlist was written
-  std::string html;        // the list player, or for a Flash movie its fallback links
+  std::string html;    // the list player, or for a Flash movie its fallback links
   std::string skin, skinData;
-  std::string skinCss;     // the list player's style sheet and script in the skin folder
+  std::string skinCss;  // the list player's style sheet and script in the skin folder
   std::string skinScript;
 };
 

@@ -10,11 +10,11 @@
 namespace vlm::props {
 
 struct PlayerTrack {
-  int number = 0;  // the list's length when the track was added; kept after moves
+  int number = 0;                    // the list's length when the track was added; kept after moves
   std::string title, artist, album;  // UTF-8
-  std::string path;   // a file beside the page, or an address
-  std::string len;    // as an imported list gave it
-  std::string image;  // the cover picture beside the page, or ""
+  std::string path;                  // a file beside the page, or an address
+  std::string len;                   // as an imported list gave it
+  std::string image;                 // the cover picture beside the page, or ""
   bool operator==(const PlayerTrack&) const = default;
 };
 

@@ -21,12 +21,12 @@ struct SlideshowSettings {
   int cappos = 0;                 // 0 under the viewport, 1 bottom, 2 top
   std::string capheight;          // without "px"
   bool capanimation = false;
-  int efdur = 0, sldur = 0;  // milliseconds
+  int efdur = 0, sldur = 0;     // milliseconds
   std::string vwidth, vheight;  // empty: sized automatically
   std::string tleft = "0", tbottom = "-70", tsize = "64", tpos = "absolute";
   bool usecaption = false;
   std::string slfont, slcfont, slbg, cabg, slborder;  // CSS of the panels
-  int maxHeight = 0, maxWidth = 0;                     // "MAXH_P", "MAXW_P": read only
+  int maxHeight = 0, maxWidth = 0;                    // "MAXH_P", "MAXW_P": read only
 };
 
 // withSize false leaves the viewport size at its defaults, as a preset

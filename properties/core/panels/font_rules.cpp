@@ -9,9 +9,8 @@
 namespace vlm::props {
 
 const std::vector<std::string>& FontSizeItems() {
-  static const std::vector<std::string> items{"8px",  "9px",  "10px", "11px", "12px", "13px",
-                                              "14px", "16px", "18px", "20px", "22px", "24px",
-                                              "26px", "28px", "38px", "48px", "72px"};
+  static const std::vector<std::string> items{"8px",  "9px",  "10px", "11px", "12px", "13px", "14px", "16px", "18px",
+                                              "20px", "22px", "24px", "26px", "28px", "38px", "48px", "72px"};
   return items;
 }
 

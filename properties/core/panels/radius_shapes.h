@@ -13,8 +13,15 @@ struct RadiusTexts {
 
 // Menu tags, in menu order.
 enum RadiusShape {
-  kNoRadius = 1, kAllCorners, kTopCorners, kBottomCorners, kLeftCorners, kRightCorners,
-  kDiagonalCorners1, kDiagonalCorners2, kElliptical,
+  kNoRadius = 1,
+  kAllCorners,
+  kTopCorners,
+  kBottomCorners,
+  kLeftCorners,
+  kRightCorners,
+  kDiagonalCorners1,
+  kDiagonalCorners2,
+  kElliptical,
 };
 
 // The shape the current values look like ("0" and "0px" count as not set).

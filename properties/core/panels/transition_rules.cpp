@@ -37,17 +37,12 @@ int TransitionSeconds(std::string_view text) {
 std::string TransitionTargetPart(std::string_view property, const TransitionTargetTexts& texts) {
   std::string value;
   switch (TransitionTargetOf(property)) {
-    case TransitionTarget::kNone:
-      return {};
+    case TransitionTarget::kNone: return {};
     case TransitionTarget::kColour:
       if (!texts.colour.empty()) value = CssColorWithAlpha(texts.colour, texts.alpha);
       break;
-    case TransitionTarget::kOpacity:
-      value = texts.opacity;
-      break;
-    case TransitionTarget::kValue:
-      value = AddPxUnit(Trim(texts.value));
-      break;
+    case TransitionTarget::kOpacity: value = texts.opacity; break;
+    case TransitionTarget::kValue: value = AddPxUnit(Trim(texts.value)); break;
   }
   return value.empty() ? std::string() : " " + value;
 }

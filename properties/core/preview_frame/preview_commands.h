@@ -22,7 +22,7 @@ enum class PreviewVerb {
   kCloseItem,
   kDeleteItem,  // value: the item's number, name: its name (when given)
   kAddItem,
-  kAction,      // value: the text after "action="
+  kAction,  // value: the text after "action="
   kSwitchMode,
 };
 

@@ -16,12 +16,12 @@ struct StyleListSection {
 };
 
 struct StyleListEntry {
-  int number = 0;            // what the edit and delete links carry
+  int number = 0;  // what the edit and delete links carry
   std::string name;
-  bool userStyle = false;    // user styles can be deleted
-  bool editing = false;      // the entry being edited has no links
-  bool nameInDelete = false; // the delete link also names the style
-  std::string exampleHtml;   // the example below the entry, as markup
+  bool userStyle = false;     // user styles can be deleted
+  bool editing = false;       // the entry being edited has no links
+  bool nameInDelete = false;  // the delete link also names the style
+  std::string exampleHtml;    // the example below the entry, as markup
 };
 
 std::string StyleSectionHtml(const StyleListSection& section);

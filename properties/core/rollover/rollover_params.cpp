@@ -62,12 +62,13 @@ std::string RolloverLinkAddress(std::string_view picked) {
 }
 
 std::string WriteRolloverPreset(const RolloverState& s) {
-  return "<MAIN>background=" + RolloverFileOf(s.mainPicture) + "&</MAIN><ROLL>background=" +
-         RolloverFileOf(s.rollPicture) + "&</ROLL><NAME>" + EscapeNonWordChars(s.name, "%") + "</NAME><URL>" + s.url +
-         "</URL><ROLL_COLOR>" + s.colour + "</ROLL_COLOR><ROLL_OPACITY>" + std::to_string(s.opacity) +
-         "</ROLL_OPACITY><ROLL_OFFSET_0>" + std::to_string(s.startOffset) + "</ROLL_OFFSET_0><ROLL_OFFSET_1>" +
-         std::to_string(s.secondOffset) + "</ROLL_OFFSET_1><EFFECT>" + std::to_string(s.effect) +
-         "</EFFECT><ROLL_TYPE>" + std::to_string(s.kind) + "</ROLL_TYPE>";
+  return "<MAIN>background=" + RolloverFileOf(s.mainPicture) +
+         "&</MAIN><ROLL>background=" + RolloverFileOf(s.rollPicture) + "&</ROLL><NAME>" +
+         EscapeNonWordChars(s.name, "%") + "</NAME><URL>" + s.url + "</URL><ROLL_COLOR>" + s.colour +
+         "</ROLL_COLOR><ROLL_OPACITY>" + std::to_string(s.opacity) + "</ROLL_OPACITY><ROLL_OFFSET_0>" +
+         std::to_string(s.startOffset) + "</ROLL_OFFSET_0><ROLL_OFFSET_1>" + std::to_string(s.secondOffset) +
+         "</ROLL_OFFSET_1><EFFECT>" + std::to_string(s.effect) + "</EFFECT><ROLL_TYPE>" + std::to_string(s.kind) +
+         "</ROLL_TYPE>";
 }
 
 void ReadRolloverPreset(std::string_view preset, RolloverState& s) {

@@ -13,9 +13,9 @@ struct RolloverLink {
   int kind = kRolloverPicture;
   int effect = 0;
   std::string url;
-  std::string hover;       // "../extimages/<file>" or "background: <colour>"
-  std::string name;        // trimmed name, or the picture's file name
-  std::string html;        // in the page's encoding, without line breaks
+  std::string hover;  // "../extimages/<file>" or "background: <colour>"
+  std::string name;   // trimmed name, or the picture's file name
+  std::string html;   // in the page's encoding, without line breaks
   int startOffset = 0, secondOffset = 0;
 };
 

@@ -41,12 +41,18 @@ RolloverChoices ReadRolloverChoices(std::string_view url) {
   const size_t at = url.find("?action=apply");
   if (at == std::string_view::npos) return choices;
   const std::string posted = "&" + UrlDecode(ReplaceAll(url.substr(at + 13), "+", " ")) + "&";
-  const auto has = [&](std::string_view pair) { return posted.find("&" + std::string(pair) + "&") != std::string::npos; };
-  if (has("clr=baserover")) choices.kind = kRolloverPicture;
-  else if (has("clr=colrover")) choices.kind = kRolloverGrey;
+  const auto has = [&](std::string_view pair) {
+    return posted.find("&" + std::string(pair) + "&") != std::string::npos;
+  };
+  if (has("clr=baserover"))
+    choices.kind = kRolloverPicture;
+  else if (has("clr=colrover"))
+    choices.kind = kRolloverGrey;
   else if (!has("clr=col_white")) {
-    if (has("clr=image_color")) choices.kind = kRolloverToColour;
-    else if (has("clr=color_image")) choices.kind = kRolloverFromColour;
+    if (has("clr=image_color"))
+      choices.kind = kRolloverToColour;
+    else if (has("clr=color_image"))
+      choices.kind = kRolloverFromColour;
   }
   for (int effect = 0; effect < static_cast<int>(kRolloverEffects.size()); ++effect)
     if (has("eff=" + std::string(kRolloverEffects[effect]))) choices.effect = effect;

@@ -39,11 +39,10 @@ Tfrm_HUlProperties::Tfrm_HUlProperties(QWidget* parent) : TfrmDefaultDialog(pare
   setObjectName("Tfrm_HUlProperties");
   setWindowTitle("Horizontal Accordion");
   auto* column = new QVBoxLayout(panelMain);
-  presets = AccordionNamed(
-      new PresetBar(
-          "accordeon.ini", [this] { return Result(); }, [this](const std::string& text) { LoadPresetText(text); },
-          panelMain),
-      "presets");
+  presets = AccordionNamed(new PresetBar(
+                               "accordeon.ini", [this] { return Result(); },
+                               [this](const std::string& text) { LoadPresetText(text); }, panelMain),
+                           "presets");
   column->addWidget(presets);
   sections = AccordionNamed(new QTabBar(panelMain), "sections");
   for (const char* caption : {"CONTAINER", "TABS", "ACTIVE TAB", "SLIDES"}) sections->addTab(caption);
@@ -164,8 +163,7 @@ void Tfrm_HUlProperties::SaveSection(int n) {
   s.height = ed_height->text().isEmpty() ? std::to_string(cellHeight_) : S(ed_height->text());
   s.settingsShown = settingsShown_;
   if (n == 0) {
-    if (ed_id->text().isEmpty())
-      ed_id->setText("csstab_" + QString::number(NextListId ? NextListId() : 1));
+    if (ed_id->text().isEmpty()) ed_id->setText("csstab_" + QString::number(NextListId ? NextListId() : 1));
     s.id = S(ed_id->text());
     s.title = S(ed_title->text());
     s.initialSlide = cb_initialslide->currentIndex() + 1;

@@ -147,8 +147,7 @@ void Tfrm_divProperties::RenderPreview() {
     for (int i = 0; i < 3; ++i) {
       if (names[i].empty()) continue;
       const std::string url = LocalFileUrl(preview_.projectFolder + "temp/" + kSlices[i]) + "?d=" + stamp;
-      for (const char* prefix : {"../extimages/", "extimages/"})
-        html = ReplaceAll(html, prefix + names[i], url);
+      for (const char* prefix : {"../extimages/", "extimages/"}) html = ReplaceAll(html, prefix + names[i], url);
     }
   }
   DivPreviewValues values;
@@ -179,8 +178,7 @@ bool Tfrm_divProperties::BeforeBrowse(const std::string& url) {
   const bool headerPicture = !header.background->BgImage->text().isEmpty();
   const bool activePattern = !params_.Get("active_pattern").empty();
   switch (link.kind) {
-    case DivPreviewLinkKind::kFollow:
-      return true;
+    case DivPreviewLinkKind::kFollow: return true;
     case DivPreviewLinkKind::kMeasured:
       measuredWidth_ = link.width;
       measuredHeight_ = link.height;
@@ -216,12 +214,8 @@ bool Tfrm_divProperties::BeforeBrowse(const std::string& url) {
       patternPicturesMade_ = false;
       RefreshPreview();
       return false;
-    case DivPreviewLinkKind::kChangeColour:
-      PickTemplateColour();
-      return false;
-    case DivPreviewLinkKind::kDefaultColour:
-      OfferColour(link.value);
-      return false;
+    case DivPreviewLinkKind::kChangeColour: PickTemplateColour(); return false;
+    case DivPreviewLinkKind::kDefaultColour: OfferColour(link.value); return false;
   }
   return true;
 }
@@ -265,8 +259,7 @@ void Tfrm_divProperties::OfferColour(const std::string& colour) {
     const std::string columnColour = S(colBackgroundGroup->BgColor->text());
     if (!boxColour.empty() && boxColour != "none") {
       backgroundGroup->BgColor->setText(Q(templateColour_));
-    } else if (pages->isTabVisible(pages->indexOf(columnsPage)) && !columnColour.empty() &&
-               columnColour != "none") {
+    } else if (pages->isTabVisible(pages->indexOf(columnsPage)) && !columnColour.empty() && columnColour != "none") {
       colBackgroundGroup->BgColor->setText(Q(templateColour_));
       StoreColumn(shownColumn_);
       if (params_.columns.size() > 1)
@@ -378,10 +371,9 @@ void Tfrm_divProperties::ApplyPattern(const std::string& name, bool fromUser) {
 void Tfrm_divProperties::CreateBubble() {
   if (params_.Get("active_pattern") != "bubble" || measuredWidth_ <= 0) return;
   bubble_ = std::make_unique<TBubble>(
-      measuredWidth_, measuredHeight_, tb_bubblelength->value(), tb_bubblewidth->value(),
-      tb_bubbleposition->value(), "Bottom", WithoutHash(S(borderGroup->BorderColor->text())),
-      WithoutHash(S(backgroundGroup->BgColor->text())), DivPixels(S(borderGroup->BorderSize->text()), 0),
-      DivPixels(S(radiusGroup->BorderRadius->text()), 0));
+      measuredWidth_, measuredHeight_, tb_bubblelength->value(), tb_bubblewidth->value(), tb_bubbleposition->value(),
+      "Bottom", WithoutHash(S(borderGroup->BorderColor->text())), WithoutHash(S(backgroundGroup->BgColor->text())),
+      DivPixels(S(borderGroup->BorderSize->text()), 0), DivPixels(S(radiusGroup->BorderRadius->text()), 0));
   cb_bubbleside->setCurrentIndex(0);
   gb_bubble->show();
   gb_retractable->hide();

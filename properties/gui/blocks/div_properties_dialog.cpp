@@ -254,8 +254,8 @@ QWidget* Tfrm_divProperties::BuildEffectsPage() {
   ed_retrmin = DivNamed(new QLineEdit("40", retractable), "ed_retrmin");
   ed_retrsize = DivNamed(new QLineEdit("25", retractable), "ed_retrsize");
   // The arrow colour: typed, chosen in the colour dialog or picked off the screen.
-  const ColourBox arrowColour = MakeColourBox(retractable, "ed_retrcolor", *new ScreenColourPick(this),
-                                              [this] { RefreshPreview(); });
+  const ColourBox arrowColour =
+      MakeColourBox(retractable, "ed_retrcolor", *new ScreenColourPick(this), [this] { RefreshPreview(); });
   ed_retrcolor = arrowColour.box;
   ed_retrcolor->setText("242424");
   retrForm->addRow(chb_retr);
@@ -455,8 +455,8 @@ void Tfrm_divProperties::LoadPresetText(const std::string& name, std::string tex
   // the preset's sizes are taken.
   std::vector<std::string> kept = {"header_caption", "footer_caption"};
   if (!resize)
-    kept.insert(kept.end(), {"mrq", "mrq_pauseOnHover", "mrq_delayBeforeStart", "mrq_direction", "mrq_duration",
-                             "mrq_continuous"});
+    kept.insert(kept.end(),
+                {"mrq", "mrq_pauseOnHover", "mrq_delayBeforeStart", "mrq_direction", "mrq_duration", "mrq_continuous"});
   for (const std::string& key : kept) preset.Set(key, current.Get(key));
   params_ = preset;
   LoadMain();

@@ -70,14 +70,14 @@ Tfrm_scrollerProperties::Tfrm_scrollerProperties(QWidget* parent) : TfrmDefaultD
   setObjectName("Tfrm_scrollerProperties");
   setWindowTitle("Slidebar Properties");
   auto* column = new QVBoxLayout(panelMain);
-  presets = ScrollerNamed(
-      new PresetBar(
-          "scroller.ini", [this] { return Result().Build(true); },
-          [this](const std::string& text) {
-            LoadPresetText(text, QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
-          },
-          panelMain),
-      "presets");
+  presets =
+      ScrollerNamed(new PresetBar(
+                        "scroller.ini", [this] { return Result().Build(true); },
+                        [this](const std::string& text) {
+                          LoadPresetText(text, QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+                        },
+                        panelMain),
+                    "presets");
   column->addWidget(presets);
   tagsGroup = ScrollerNamed(new TtagsGroup(panelMain), "tagsGroup");
   column->addWidget(tagsGroup);
@@ -87,8 +87,8 @@ Tfrm_scrollerProperties::Tfrm_scrollerProperties(QWidget* parent) : TfrmDefaultD
   auto* slidesForm = new QFormLayout(slides);
   sp_visible = ScrollerSpin(slides, "sp_visible", 1, 10);
   sp_visible->setValue(3);
-  cb_scrollby = ScrollerCombo(slides, "cb_scrollby",
-                              {"Scroll By One Slide", "Scroll By  Visible Slide Count", "Use Scrollbar"});
+  cb_scrollby =
+      ScrollerCombo(slides, "cb_scrollby", {"Scroll By One Slide", "Scroll By  Visible Slide Count", "Use Scrollbar"});
   cb_layout = ScrollerNamed(new QComboBox(slides), "cb_layout");
   lb_layout = new QLabel("Layout", slides);
   cb_scrollpos = ScrollerCombo(slides, "cb_scrollpos", {"centered between navigation bars", "behind navigation bars "});
@@ -235,7 +235,8 @@ QWidget* Tfrm_scrollerProperties::ArrowsPage() {
   auto* row = new QHBoxLayout(page);
   prevArrow = ArrowBox(page, "PREVIOUS", "prev", false);
   nextArrow = ArrowBox(page, "NEXT", "next", true);
-  for (QGroupBox* box : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) row->addWidget(box, 0, Qt::AlignTop);
+  for (QGroupBox* box : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+    row->addWidget(box, 0, Qt::AlignTop);
   return page;
 }
 
@@ -258,11 +259,12 @@ QWidget* Tfrm_scrollerProperties::NavigationPage() {
   barForm->addRow("Position", cb_navposition);
   barForm->addRow("Opacity", sp_opacity);
   auto* sizes = new QHBoxLayout;
-  const std::pair<QLineEdit**, const char*> sizeEdits[] = {{&ed_navwidth, "Width"}, {&ed_navheight, "Height"},
-                                                           {&ed_navleft, "Left"},   {&ed_navtop, "Top"},
+  const std::pair<QLineEdit**, const char*> sizeEdits[] = {{&ed_navwidth, "Width"},   {&ed_navheight, "Height"},
+                                                           {&ed_navleft, "Left"},     {&ed_navtop, "Top"},
                                                            {&ed_navbottom, "Bottom"}, {&ed_navright, "Right"}};
   for (const auto& [edit, caption] : sizeEdits) {
-    *edit = ScrollerNamed(new QLineEdit(bar), (std::string("ed_nav") + QString(caption).toLower().toStdString()).c_str());
+    *edit =
+        ScrollerNamed(new QLineEdit(bar), (std::string("ed_nav") + QString(caption).toLower().toStdString()).c_str());
     (*edit)->setValidator(new QRegularExpressionValidator(QRegularExpression("-?\\d*"), *edit));
     sizes->addWidget(new QLabel(caption, bar));
     sizes->addWidget(*edit);
@@ -325,8 +327,8 @@ void Tfrm_scrollerProperties::FollowScrollBy() {
 void Tfrm_scrollerProperties::FitSlideWidth() {
   if (tableWidth_ <= 0) return;
   const ScrollerBlockParams now = Result();
-  ed_slidewidth->setText(QString::number(
-      ScrollerSlideWidth(tableWidth_, now.visibleCount, now.BehindArrows(), now.ArrowsWidth())));
+  ed_slidewidth->setText(
+      QString::number(ScrollerSlideWidth(tableWidth_, now.visibleCount, now.BehindArrows(), now.ArrowsWidth())));
 }
 
 void Tfrm_scrollerProperties::ShowParams(const ScrollerBlockParams& p, bool preset) {
@@ -437,9 +439,9 @@ ScrollerBlockParams Tfrm_scrollerProperties::Result() const {
   // Arrows at the top or bottom keep the container's top padding off the edge.
   const int gap = BlockCellPadding(contPadding->GetCss());
   const auto arrow = [](const ArrowControls& controls) {
-    return ScrollerArrow{S(controls.image->text()),           S(controls.position->text()),
-                         S(controls.hoverPosition->text()),   S(controls.disabledPosition->text()),
-                         S(controls.width->text()),           S(controls.height->text()),
+    return ScrollerArrow{S(controls.image->text()),         S(controls.position->text()),
+                         S(controls.hoverPosition->text()), S(controls.disabledPosition->text()),
+                         S(controls.width->text()),         S(controls.height->text()),
                          S(controls.offset->text())};
   };
   const ScrollerArrow prev = arrow(prevArrow), next = arrow(nextArrow);
@@ -462,7 +464,7 @@ ScrollerBlockParams Tfrm_scrollerProperties::Result() const {
   bar.right = S(ed_navright->text());
   p.navbarCss = ScrollerNavbarCss(bar);
   ScrollerButton button{S(ed_buttonimage->text()), S(ed_buttonposition->text()), S(ed_buttonhover->text()),
-                        S(ed_buttonwidth->text()), S(ed_buttonheight->text()), navFont->GetCss(true)};
+                        S(ed_buttonwidth->text()), S(ed_buttonheight->text()),   navFont->GetCss(true)};
   p.navbarItem = ScrollerButtonCss(button);
   p.navbarItemHover = ScrollerPositionCss(button.hoverPosition);
   return p;

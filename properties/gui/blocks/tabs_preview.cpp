@@ -63,8 +63,8 @@ void Tfrm_tabsProperties::RenderPreview() {
   TabsPreviewValues values;
   values.params = Result(table_->borderWidth);
   const BlockPreview block = preview_.render(values.params, BlockWidth(), PageHeight());
-  values.markup = block.ok ? TabsMarkupOfExport(block.html, values.params.vertical)
-                           : "<p>" + HtmlEncode(block.message) + "</p>";
+  values.markup =
+      block.ok ? TabsMarkupOfExport(block.html, values.params.vertical) : "<p>" + HtmlEncode(block.message) + "</p>";
   values.pageWidth = values.blockWidth = BlockWidth();
   values.pageHeight = PageHeight();
   values.blockHeight = S(ed_height->text());

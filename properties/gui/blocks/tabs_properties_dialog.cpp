@@ -78,11 +78,10 @@ Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(pa
   auto* column = new QVBoxLayout(settingsSide);
   column->setContentsMargins(0, 0, 0, 0);
   row->addWidget(settingsSide);
-  presets = TabsNamed(
-      new PresetBar(
-          "tabs.ini", [this] { return Result(0).PresetText(); },
-          [this](const std::string& text) { LoadPresetText(text); }, panelMain),
-      "presets");
+  presets = TabsNamed(new PresetBar(
+                          "tabs.ini", [this] { return Result(0).PresetText(); },
+                          [this](const std::string& text) { LoadPresetText(text); }, panelMain),
+                      "presets");
   column->addWidget(presets);
   tagsGroup = TabsNamed(new TtagsGroup(panelMain), "tagsGroup");
   column->addWidget(tagsGroup);

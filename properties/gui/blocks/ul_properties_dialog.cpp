@@ -56,10 +56,10 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   row->setContentsMargins(0, 0, 0, 0);
   auto* settingsSide = new QVBoxLayout;
   row->addLayout(settingsSide);
-  presets = UlNamed(new PresetBar(
-                        "ul.ini", [this] { return Result(); },
-                        [this](const std::string& text) { LoadPresetText(text); }, panelMain),
-                    "presets");
+  presets = UlNamed(
+      new PresetBar(
+          "ul.ini", [this] { return Result(); }, [this](const std::string& text) { LoadPresetText(text); }, panelMain),
+      "presets");
   settingsSide->addWidget(presets);
   pages = UlNamed(new QWidget(panelMain), "pages");
   auto* column = new QVBoxLayout(pages);
@@ -108,9 +108,9 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
       },
       [this](TBackgroundGroup& panel) {
         if (const TWebIni* settings = WebIni())
-          RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns", false,
-                                      &panel == activeGroup ? "ulbga.png" : "ulbg.png",
-                                      [](const std::string& image) { return ReplaceFirst(image, "extimages/", "../extimages/"); });
+          RunPanelBackgroundGenerator(
+              panel, settings->ProjectFolder(), "patterns", false, &panel == activeGroup ? "ulbga.png" : "ulbg.png",
+              [](const std::string& image) { return ReplaceFirst(image, "extimages/", "../extimages/"); });
       });
   borderGroup = panels->Add(new TBorderGroup);
   paddingGroup = panels->Add(new TpaddingGroup);

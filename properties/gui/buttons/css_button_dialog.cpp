@@ -77,7 +77,7 @@ Tweb_ButtonFactory_frm2::Tweb_ButtonFactory_frm2(const std::string& projectFolde
   previewColumn->addWidget(chrome, 1);
   auto* bottom = new QHBoxLayout;
   presets = new PresetBar(
-      kButtonPresetFile, [this] { return GetButtonCss(); }, 
+      kButtonPresetFile, [this] { return GetButtonCss(); },
       [this](const std::string& data) {
         LoadButtonCss(data);
         RefreshPreview();
@@ -122,9 +122,12 @@ void Tweb_ButtonFactory_frm2::FormShow() {
     return;
   }
   std::string start;
-  if (!styleText.empty()) start = styleText + "&sign_class=" + signClass + "&";
-  else if (!lastLayout.empty()) start = lastLayout;
-  else start = vlm::LoadPreset(kButtonPresetFile, "default", projectFolder_ + "web/extimages/");
+  if (!styleText.empty())
+    start = styleText + "&sign_class=" + signClass + "&";
+  else if (!lastLayout.empty())
+    start = lastLayout;
+  else
+    start = vlm::LoadPreset(kButtonPresetFile, "default", projectFolder_ + "web/extimages/");
   LoadButtonCss(start);
   RefreshPreview();
 }

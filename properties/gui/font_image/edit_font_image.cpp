@@ -14,9 +14,8 @@ void RenderFontImage(const FontImageValues& values, const std::string& folder, i
   FontImageRequest request;
   request.text = values.text;
   request.outputFile = folder + ReplaceAll(values.picture, ".png", ".gif");
-  request.font = {values.fontName, values.size, static_cast<TColor>(values.textColor),
-                  values.bold,     values.italic, values.underline,
-                  charset};
+  request.font = {values.fontName,  values.size, static_cast<TColor>(values.textColor), values.bold, values.italic,
+                  values.underline, charset};
   request.backColor = static_cast<TColor>(values.backColor);
   request.shadowColor = static_cast<TColor>(values.shadowColor);
   request.shadow = values.shadow;

@@ -14,8 +14,8 @@ struct FontImageEdit {
   int editorColor = 0xFFFFFF;  // the backdrop behind the preview
   int charset = 0;
   bool settingsShown = false;  // in and out: the settings panel showing
-  std::string altText;  // out: the text on one line
-  std::string result;   // out: the record made; "" when cancelled
+  std::string altText;         // out: the text on one line
+  std::string result;          // out: the record made; "" when cancelled
 };
 
 // Renders images/xfi_temp.gif (".png" when transparent) after OK or with

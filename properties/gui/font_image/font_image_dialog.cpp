@@ -188,7 +188,8 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
 
   const auto refresh = [this] { RefreshPreview(); };
   for (QComboBox* box : {cb_fonts, cb_size}) connect(box, &QComboBox::activated, this, refresh);
-  for (QToolButton* button : {btn_bold, btn_italic, btn_underline}) connect(button, &QToolButton::toggled, this, refresh);
+  for (QToolButton* button : {btn_bold, btn_italic, btn_underline})
+    connect(button, &QToolButton::toggled, this, refresh);
   for (QCheckBox* check : {chb_shadow, chb_blur, chb_reflection}) connect(check, &QCheckBox::toggled, this, refresh);
   connect(chb_transparent, &QCheckBox::toggled, this, [this] {
     ApplyEnableRule();
@@ -230,9 +231,8 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   connect(btn_fontcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_fontcolor); });
   connect(btn_bgcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_bgcolor); });
   connect(btn_shadowcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_shadowcolor); });
-  connect(grid_symbols, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    PickSymbol(row, column, IsKeyDown(VK_SHIFT));
-  });
+  connect(grid_symbols, &QTableWidget::cellClicked, this,
+          [this](int row, int column) { PickSymbol(row, column, IsKeyDown(VK_SHIFT)); });
   connect(btn_settings, &QPushButton::clicked, this,
           [this] { panel_settings->setVisible(!panel_settings->isVisible()); });
   connect(btn_refresh, &QPushButton::clicked, this, refresh);
@@ -310,8 +310,10 @@ void TSimple_bitmap::ApplyValues(const FontImageValues& v, bool textToo) {
     grid_symbols->setCurrentCell(cell / kSymbolColumns, cell % kSymbolColumns);
   }
   const int font = cb_fonts->findText(QString::fromStdString(v.fontName));
-  if (font >= 0 || !textToo) cb_fonts->setCurrentIndex(font);
-  else if (cb_fonts->count() > 0) cb_fonts->setCurrentIndex(0);
+  if (font >= 0 || !textToo)
+    cb_fonts->setCurrentIndex(font);
+  else if (cb_fonts->count() > 0)
+    cb_fonts->setCurrentIndex(0);
   ApplyFontToGrid();
   cb_size->setCurrentIndex(cb_size->findText(QString::number(v.size)));
   btn_bold->setChecked(v.bold);
@@ -416,9 +418,12 @@ void TSimple_bitmap::PickSymbol(int row, int column, bool shift) {
   const QTableWidgetItem* item = grid_symbols->item(row, column);
   if (!item) return;
   QTextCursor cursor = memo_text->textCursor();
-  if (cursor.hasSelection()) cursor.insertText(item->text());
-  else if (shift) memo_text->setPlainText(item->text());
-  else memo_text->setPlainText(memo_text->toPlainText() + item->text());
+  if (cursor.hasSelection())
+    cursor.insertText(item->text());
+  else if (shift)
+    memo_text->setPlainText(item->text());
+  else
+    memo_text->setPlainText(memo_text->toPlainText() + item->text());
   RefreshPreview();
 }
 

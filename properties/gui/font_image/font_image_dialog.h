@@ -36,8 +36,8 @@ class TSimple_bitmap : public TfrmDefaultDialog {
   // The preview is drawn into the project folder as temp.gif (temp.png).
   TSimple_bitmap(const std::string& projectFolder, int charset, QWidget* parent = nullptr);
 
-  std::string record;        // shown when the dialog opens
-  int backdrop = 0xFFFFFF;   // the page's colour behind the preview
+  std::string record;       // shown when the dialog opens
+  int backdrop = 0xFFFFFF;  // the page's colour behind the preview
 
   // Fills the font list ("wingdings" chosen when installed, else the first)
   // and the symbol grid.

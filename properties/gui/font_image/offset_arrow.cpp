@@ -12,8 +12,10 @@ constexpr int kRulerOrigin = 5;  // ruler pixels before the preview's first pixe
 
 OffsetArrow::OffsetArrow(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
   setCursor(orientation == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
-  if (orientation == Qt::Horizontal) setFixedHeight(kArrowSize + 2);
-  else setFixedWidth(kArrowSize + 2);
+  if (orientation == Qt::Horizontal)
+    setFixedHeight(kArrowSize + 2);
+  else
+    setFixedWidth(kArrowSize + 2);
 }
 
 QSize OffsetArrow::sizeHint() const {

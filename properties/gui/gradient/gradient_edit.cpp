@@ -57,14 +57,12 @@ void TGradientEdit::SetColors(const TCssGradientStep& s1, const TCssGradientStep
 }
 
 void TGradientEdit::PlaceMarkers() {
-  for (int k = 1; k <= 4; ++k)
-    markers_[k - 1]->move(MarkerLeft(bar_->x(), bar_->width(), bar_->ColorPos(k)), 14);
+  for (int k = 1; k <= 4; ++k) markers_[k - 1]->move(MarkerLeft(bar_->x(), bar_->width(), bar_->ColorPos(k)), 14);
 }
 
 void TGradientEdit::Select(int stop) {
   selected_ = stop;
-  for (int k = 1; k <= 4; ++k)
-    markers_[k - 1]->setStyleSheet(k == stop ? "color: red;" : "color: black;");
+  for (int k = 1; k <= 4; ++k) markers_[k - 1]->setStyleSheet(k == stop ? "color: red;" : "color: black;");
 }
 
 int TGradientEdit::StopOf(QObject* marker) const {
@@ -108,8 +106,7 @@ bool TGradientEdit::eventFilter(QObject* watched, QEvent* event) {
       bar_->Refresh();
       return true;
     }
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -165,7 +165,8 @@ void FormFieldTab::BuildEditSettings() {
   form->addRow("Rows", ud_inp_rows);
   chb_properties_fieldrequired =
       FieldTabNamed(new QCheckBox("Field Is Required", panel_EditsSettings), "chb_properties_fieldrequired");
-  chb_multifilesupload = FieldTabNamed(new QCheckBox("Multiple files upload", panel_EditsSettings), "chb_multifilesupload");
+  chb_multifilesupload =
+      FieldTabNamed(new QCheckBox("Multiple files upload", panel_EditsSettings), "chb_multifilesupload");
   chb_properties_fieldisemail =
       FieldTabNamed(new QCheckBox("Validate as E-mail ", panel_EditsSettings), "chb_properties_fieldisemail");
   for (QCheckBox* box : {chb_properties_fieldrequired, chb_multifilesupload, chb_properties_fieldisemail})
@@ -290,8 +291,10 @@ void FormFieldTab::Load(const FormFieldView& view, const PageTextEncoding& encod
   }
   cmb_buttontype->setCurrentIndex(cmb_buttontype->findText(QString::fromStdString(view.buttonType)));
   ed_formbtncaption->setText(memo(view.caption));
-  if (view.targetIndex >= 0) cmb_fieldTarget->setCurrentIndex(view.targetIndex);
-  else cmb_fieldTarget->setEditText(QString::fromStdString(view.targetText));
+  if (view.targetIndex >= 0)
+    cmb_fieldTarget->setCurrentIndex(view.targetIndex);
+  else
+    cmb_fieldTarget->setEditText(QString::fromStdString(view.targetText));
 
   // A bookmark list's caption row names the field its combo box lists.
   auto* captionRows = static_cast<QFormLayout*>(panel_field_caption->layout());

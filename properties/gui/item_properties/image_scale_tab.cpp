@@ -85,8 +85,10 @@ void ImageScaleTab::Load(const ImageScaleSettings& settings, int pageType) {
 }
 
 void ImageScaleTab::MethodChosen(int method) {
-  if (method == 0) ed_ScaleImageSize->setText("0");
-  else if (ed_ScaleImageSize->text().trimmed() == "0") ed_ScaleImageSize->setText("700");
+  if (method == 0)
+    ed_ScaleImageSize->setText("0");
+  else if (ed_ScaleImageSize->text().trimmed() == "0")
+    ed_ScaleImageSize->setText("700");
 }
 
 void ImageScaleTab::ShowLinkedTo() {

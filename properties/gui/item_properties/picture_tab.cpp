@@ -102,10 +102,9 @@ PictureTab::PictureTab(QWidget* parent) : QWidget(parent) {
   ed_image_class = PictureTabEdit(texts, "ed_image_class");
   form->addRow("Class", ed_image_class);
   cmb_imageEffects = PictureTabNamed(new QComboBox(texts), "cmb_imageEffects");
-  cmb_imageEffects->addItems({"no effects", "blend image", "rollover image ", "alert",
-                              "blend hover (only with url defined)",
-                              "place image behind dummy image(only when url not defined)", "zoom image", "reflection",
-                              "custom effects"});
+  cmb_imageEffects->addItems(
+      {"no effects", "blend image", "rollover image ", "alert", "blend hover (only with url defined)",
+       "place image behind dummy image(only when url not defined)", "zoom image", "reflection", "custom effects"});
   form->addRow("Effect", cmb_imageEffects);
   auto* eventButtons = new QHBoxLayout;
   btn_ImageEvents = PictureTabNamed(new QPushButton("Events", texts), "btn_ImageEvents");
@@ -200,9 +199,9 @@ void PictureTab::Load(const PictureLoad& load, const std::string& linkEvents) {
   }
   ShowDetectedEffect();
   const bool button = GetFieldBy(load.name, 3, '|') == "BUTTONIMAGE" || GetFieldBy(load.name, 3, '|') == "CSS_BUTTON";
-  for (QWidget* control : std::initializer_list<QWidget*>{panel_css, btn_replaceImage, btn_restoresize,
-                                                          chb_imasizelock, ed_image_titleW, ed_image_altW,
-                                                          cmb_imageEffects, btn_ImageEvents, btn_map})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{panel_css, btn_replaceImage, btn_restoresize, chb_imasizelock, ed_image_titleW,
+                                       ed_image_altW, cmb_imageEffects, btn_ImageEvents, btn_map})
     control->setVisible(!button);
   lab_source->setText(button || load.kind.find("BUTTON") != std::string::npos ? "Caption" : "Source");
   // A transition the user sets needs the picture's id in its rules.
@@ -214,7 +213,8 @@ void PictureTab::Load(const PictureLoad& load, const std::string& linkEvents) {
 
 bool PictureTab::SetPreviewImage(const richdoc::Graphic& graphic) {
   QImage image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(graphic.bytes.data()), static_cast<int>(graphic.bytes.size()))) {
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(graphic.bytes.data()),
+                          static_cast<int>(graphic.bytes.size()))) {
     ShowMessage("image error 21", kIconError);
     return false;
   }
@@ -345,14 +345,16 @@ void PictureTab::PresetChosen(int index) {
   if (index <= 0) return;
   const std::string text = LoadPreset(PresetsFolder() + "img.ini", cmb_templates->itemText(index).toStdString(),
                                       projectFolder_ + "web/extimages/");
-  if (text == kManageReset) LoadPresetNames();
-  else if (!text.starts_with("MANAGE:")) ApplyCss(text, -1);
+  if (text == kManageReset)
+    LoadPresetNames();
+  else if (!text.starts_with("MANAGE:"))
+    ApplyCss(text, -1);
 }
 
 void PictureTab::SaveAsPreset() {
-  const std::string css = GetPictureCss({group_borderradius->GetCss(), group_margin->GetCss(), group_border->GetCss(),
-                                         group_shadow->GetCss(), group_transform->GetCss(),
-                                         group_transitions->GetCss(), FloatCode()});
+  const std::string css =
+      GetPictureCss({group_borderradius->GetCss(), group_margin->GetCss(), group_border->GetCss(),
+                     group_shadow->GetCss(), group_transform->GetCss(), group_transitions->GetCss(), FloatCode()});
   if (!SavePresetAs(PresetsFolder() + "img.ini", css, projectFolder_ + "web/extimages/", true).empty())
     LoadPresetNames();
 }

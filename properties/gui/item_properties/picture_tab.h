@@ -111,7 +111,7 @@ class PictureTab : public QWidget {
   QString LoadedSource;
   std::string ImageEvents;  // the picture's own attributes and events
   std::string ImageMap;
-  std::string LinkEvents;   // the link's, changed by the effects
+  std::string LinkEvents;  // the link's, changed by the effects
   // The picture the Replace button chose, shown in the preview and put
   // into the page after OK; the size Restore Size asked for.
   std::optional<ChosenPicture> replacement;

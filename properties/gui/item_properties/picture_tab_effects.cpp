@@ -27,7 +27,8 @@
 namespace vlm::props {
 namespace {
 
-constexpr const char* kClearHintQuestion = "Hint settings cannot be used together with this effect.Clear Hint settings?";
+constexpr const char* kClearHintQuestion =
+    "Hint settings cannot be used together with this effect.Clear Hint settings?";
 
 // The hover picture of a roll-over: the chosen file scaled to the shown
 // picture's size into the site's extimages folder as "<name>_over.jpg".

@@ -190,8 +190,10 @@ void Tweb_properties_frm::EditUrlEvents() {
 void Tweb_properties_frm::LoadUrlGroup() {
   const TM_Url_properties& props = *UrlProps;
   const int target = UrlGroupTargetIndex(props);
-  if (target >= 0) cmb_url_target->setCurrentIndex(target);
-  else cmb_url_target->setEditText(QString::fromStdString(props.Target));
+  if (target >= 0)
+    cmb_url_target->setCurrentIndex(target);
+  else
+    cmb_url_target->setEditText(QString::fromStdString(props.Target));
   TargetChanged(cmb_url_target->currentIndex());
   ed_properties_url_uni->setText(Q(DecodePageText(props.Url, PageCharset)));
   cb_linktype->setCurrentIndex(props.LinkType >= 0 && props.LinkType < cb_linktype->count() ? props.LinkType : 0);
@@ -248,14 +250,11 @@ void Tweb_properties_frm::LinkTypeChosen(int index) {
   if (code == link_code::kInternalPage) {
     if (AppState() != kProjectBound) return;
     QString link = BareUrl(), caption;
-    if (!SelectInternalLink(this, cb_linktype, LinkPickerOption, RandomizerMode, *UrlProps, link,
-                            caption))
-      return;
+    if (!SelectInternalLink(this, cb_linktype, LinkPickerOption, RandomizerMode, *UrlProps, link, caption)) return;
     UrlProps->PagePath.clear();
     ed_properties_url_uni->setText(link);
     if (cmb_url_target->currentIndex() < 0) cmb_url_target->setCurrentIndex(4);
-    if (!link.contains('%') && MainWebTree())
-      ShowLinkPath(MainWebTree()->GetNodePath(UrlProps->LinkId, "/"));
+    if (!link.contains('%') && MainWebTree()) ShowLinkPath(MainWebTree()->GetNodePath(UrlProps->LinkId, "/"));
     return;
   }
   if (code == link_code::kMailto) {

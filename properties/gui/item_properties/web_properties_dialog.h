@@ -70,7 +70,7 @@ class Tweb_properties_frm : public QDialog {
   int PageId = 0;
   std::string PageFolder;
   bool RandomizerMode = RandomizerEditMode();
-  bool RandomizerCopy = false;  // a randomizer block's files go to "documents/"
+  bool RandomizerCopy = false;    // a randomizer block's files go to "documents/"
   bool LinkPickerOption = false;  // the picker offers the mobile page's bookmarks
 
   // Shows the picture tab for a picture item and fills it and the URL
@@ -112,8 +112,8 @@ class Tweb_properties_frm : public QDialog {
   QLineEdit* ed_urI_id;
   QLabel* lab_intlinkchanged;
   QLabel* lab_slidetitle;
-  QLineEdit* ed_slidetitle;  // shown for pictures opening in a slide container
-  QCheckBox* chb_slideshow_autorun;  // shown for a slideshow's start/stop picture
+  QLineEdit* ed_slidetitle;           // shown for pictures opening in a slide container
+  QCheckBox* chb_slideshow_autorun;   // shown for a slideshow's start/stop picture
   QPushButton* btn_popup_properties;  // shown for the pop-up and multibox targets
   QPushButton* btn_urlEvents;
   QPushButton* btn_tooltips;

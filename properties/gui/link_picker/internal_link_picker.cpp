@@ -70,9 +70,7 @@ void Tdl_IntHyperlink::LoadCurrentPage(Dataset& pages) {
   state.CurrentFolder = GetPageFolder(pages, true);
 }
 
-void Tdl_IntHyperlink::ListPageProtection() {
-  state.ProtectionList = vlm::ListPageProtection(dm().tabWeb);
-}
+void Tdl_IntHyperlink::ListPageProtection() { state.ProtectionList = vlm::ListPageProtection(dm().tabWeb); }
 
 void Tdl_IntHyperlink::FillTree() {
   if (TWeb_Tree* main = MainWebTree()) controller_.CopyFrom(main->View());

@@ -17,9 +17,9 @@ namespace vlm::props {
 
 // Where the tooltip's page lies: its picture is copied beside the page.
 struct TooltipPlace {
-  std::string projectFolder;    // ending with "/"
-  std::string pageFolder;       // "" for the root, else "name/"
-  int charset = 0;              // the page's (see EncodePageText)
+  std::string projectFolder;        // ending with "/"
+  std::string pageFolder;           // "" for the root, else "name/"
+  int charset = 0;                  // the page's (see EncodePageText)
   bool randomizerEditMode = false;  // the picture goes to "rnd/"
 };
 

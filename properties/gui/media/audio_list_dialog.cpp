@@ -72,9 +72,7 @@ void Tfrm_flash_audio_prop::AddEntries() {
   }
 }
 
-void Tfrm_flash_audio_prop::MoveSelected(int step) {
-  MoveCurrentRow(*list_mp3, step);
-}
+void Tfrm_flash_audio_prop::MoveSelected(int step) { MoveCurrentRow(*list_mp3, step); }
 
 void Tfrm_flash_audio_prop::DeleteSelected() {
   // The file stays in the folder: another page's player may play it.

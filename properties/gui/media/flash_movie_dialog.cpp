@@ -140,8 +140,7 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   });
   // The switch lives in the movie's parameters, so the memo shows it at once.
   connect(chb_player_autoplay, &QCheckBox::clicked, this, [this](bool on) {
-    ed_FlashParams->setPlainText(
-        QString::fromStdString(WithAutoplay(ed_FlashParams->toPlainText().toStdString(), on)));
+    ed_FlashParams->setPlainText(QString::fromStdString(WithAutoplay(ed_FlashParams->toPlainText().toStdString(), on)));
   });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -156,8 +155,10 @@ void TFlashMovieDialog::Load(const FlashMovieValues& v) {
   ed_FlashParams->setPlainText(QString::fromStdString(v.params));
   cmb_flashScale->setCurrentText(QString::fromStdString(v.scale));
   chb_wmode->setCurrentIndex(v.wmode);
-  if (v.bgcolor.empty()) ClearColorEdit(ed_flashbgcolor);
-  else SetColorEdit(ed_flashbgcolor, static_cast<TColor>(ParseInt(v.bgcolor, 0)), true);
+  if (v.bgcolor.empty())
+    ClearColorEdit(ed_flashbgcolor);
+  else
+    SetColorEdit(ed_flashbgcolor, static_cast<TColor>(ParseInt(v.bgcolor, 0)), true);
   ShowBackgroundRow(v.wmode);
   chb_flash_loop->setChecked(v.loop);
   chb_allowfullscreen->setChecked(v.allowFullScreen);
@@ -179,7 +180,7 @@ void TFlashMovieDialog::ShowPlayer(const std::string& skin) {
   chb_player_autoplay->setChecked(PlayerAutoplays(params));
   // The choice stays where the skin has it, else the list sits on the right.
   const QString chosen = ed_Flash_jw_listPosition->count() > 0 ? ed_Flash_jw_listPosition->currentText()
-                                                              : QString::fromStdString(listPosition_);
+                                                               : QString::fromStdString(listPosition_);
   ed_Flash_jw_listPosition->clear();
   for (const std::string& position : PlaylistPositions(skin))
     ed_Flash_jw_listPosition->addItem(QString::fromStdString(position));

@@ -121,8 +121,7 @@ void Tfrm_addhtml5media::LoadParameters(const std::string& params) {
   const Html5MediaSettings s = ReadHtml5MediaSettings(params);
   ed_height->setText(QString::fromStdString(s.height));
   ed_width->setText(QString::fromStdString(s.width));
-  group_tags->SetParams("id=" + s.id + "&tabletag=" + s.tag + "&title=" + s.title + "&class=" + UrlDecode(s.cls) +
-                        "&");
+  group_tags->SetParams("id=" + s.id + "&tabletag=" + s.tag + "&title=" + s.title + "&class=" + UrlDecode(s.cls) + "&");
   chb_autoplay->setChecked(s.autostart);
   chb_controls->setChecked(s.controls);
   chb_hidden->setChecked(s.hidden);
@@ -181,8 +180,7 @@ void Tfrm_addhtml5media::RefreshPreview() {
   const std::string source = ToSlashPath(Source());
   Html5MediaFields fields = Fields();
   if (chb_hidden->isChecked()) fields.css = "display:none";
-  const std::string element =
-      ExpandHtml5Media("<a href=\"" + InsertHtml5Media(source, MediaKind, fields) + "\"></a>");
+  const std::string element = ExpandHtml5Media("<a href=\"" + InsertHtml5Media(source, MediaKind, fields) + "\"></a>");
   page = ReplaceAll(ReplaceAll(page, "%HTML2%", source), "%HTML%", element);
   try {
     EnsureFolder(FileFolderOf(previewFile_.path()));

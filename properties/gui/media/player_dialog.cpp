@@ -137,7 +137,8 @@ Tfrm_advancedplayer::Tfrm_advancedplayer(QWidget* parent, std::string projectFol
   connect(lb_entries, &QListWidget::currentRowChanged, this, [this] { ShowCurrent(); });
   connect(lb_entries, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
     QApplication::clipboard()->setText(item->text());
-    if (item->text().startsWith("http:") || item->text().startsWith("https:")) QDesktopServices::openUrl(QUrl(item->text()));
+    if (item->text().startsWith("http:") || item->text().startsWith("https:"))
+      QDesktopServices::openUrl(QUrl(item->text()));
   });
   const auto edited = [this](std::string PlayerTrack::*field, QLineEdit* edit) {
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
@@ -308,9 +309,7 @@ void Tfrm_advancedplayer::ApplyUrl() {
   panel_url->hide();
 }
 
-void Tfrm_advancedplayer::MoveSelected(int step) {
-  MoveCurrentRow(*lb_entries, step);
-}
+void Tfrm_advancedplayer::MoveSelected(int step) { MoveCurrentRow(*lb_entries, step); }
 
 void Tfrm_advancedplayer::DeleteTracks(bool all) {
   if (all) {
@@ -421,13 +420,16 @@ void Tfrm_advancedplayer::RefreshPreview() {
   if (build.html5) {
     std::string head = "<link type=\"text/css\" href=\"../web/extdocs/" + HtmlEncode(build.skinCss) +
                        "\" rel=\"stylesheet\">\n<script src=\"../web/extdocs/soundmanager2.js\"></script>\n";
-    if (!build.skinScript.empty()) head += "<script src=\"../web/extdocs/" + HtmlEncode(build.skinScript) + "\"></script>\n";
+    if (!build.skinScript.empty())
+      head += "<script src=\"../web/extdocs/" + HtmlEncode(build.skinScript) + "\"></script>\n";
     page = ReplaceFirst(page, "</head>", head + "</head>");
   }
   page = ReplaceAll(page, "%HEIGHT%", std::to_string(size.height));
   page = ReplaceAll(page, "%WIDTH%", std::to_string(width));
   page = ReplaceAll(page, "%HTML%", "");
-  const auto sized = [](bool on, int w, int h) { return on ? "size: " + std::to_string(w) + "x" + std::to_string(h) : std::string("no"); };
+  const auto sized = [](bool on, int w, int h) {
+    return on ? "size: " + std::to_string(w) + "x" + std::to_string(h) : std::string("no");
+  };
   page = ReplaceAll(page, "%FLVSUPPORT%", sized(size.video, width, size.height));
   page = ReplaceAll(page, "%COVERSUPPORT%", sized(size.cover, size.coverWidth, size.coverHeight));
   try {

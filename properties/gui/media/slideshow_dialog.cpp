@@ -65,8 +65,10 @@ void ShowSlideshowBackground(QLineEdit* box, const std::string& css, int* alpha)
   TCssBgStyle bg;
   ParseCssBackground(css, bg, true);
   const std::string colour = ReplaceAll(bg.Color, "#", "");
-  if (colour.empty() || colour == "none") ClearColorEdit(box);
-  else SetColorEdit(box, HtmlToColor(colour), true);
+  if (colour.empty() || colour == "none")
+    ClearColorEdit(box);
+  else
+    SetColorEdit(box, HtmlToColor(colour), true);
   if (alpha) *alpha = bg.Alpha;
 }
 
@@ -83,7 +85,6 @@ void AppendSlide(QListWidget* list, const std::string& entry) {
   item->setCheckState(Qt::Unchecked);
   item->setData(kSlideEntryRole, SlideQ(entry));
 }
-
 
 }  // namespace
 
@@ -165,8 +166,8 @@ void Tweb_multislide_frm::RefreshPreview() {
     request.sliceboxScript = GetSiteIniSection(TemplateFolder, request.programFolder, "SLICEBOX_JS", projectFolder_);
   // The page's charset names the captions' code page.
   const int charset = charset_ == -1 && dm().tabWeb.Active() ? GetPageCharset(dm().tabWeb) : charset_;
-  const std::string page = BuildSlideshowPreviewPage(
-      BuildDialogPage(charset, "nivo.ini", "Slideshow Preview", "", "", "", "", ""), request);
+  const std::string page =
+      BuildSlideshowPreviewPage(BuildDialogPage(charset, "nivo.ini", "Slideshow Preview", "", "", "", "", ""), request);
   const std::string file = SlideshowPreviewFile(projectFolder_, PageFolder);
   if (!previewFile_ || previewFile_->path() != file) previewFile_.emplace(file);
   try {
@@ -229,8 +230,7 @@ void Tweb_multislide_frm::BuildSlidesPage() {
   // textEdited comes only from typing, so showing a slide changes nothing.
   connect(ed_caption, &QLineEdit::textEdited, this, &Tweb_multislide_frm::StoreSlideTexts);
   connect(ed_description, &QLineEdit::textEdited, this, &Tweb_multislide_frm::StoreSlideTexts);
-  connect(ed_slideurl, &QLineEdit::textEdited, this,
-          [this](const QString& url) { StoreSlideUrl(url.toStdString()); });
+  connect(ed_slideurl, &QLineEdit::textEdited, this, [this](const QString& url) { StoreSlideUrl(url.toStdString()); });
   connect(btn_internallink, &QPushButton::clicked, this, [this] {
     std::string url = ed_slideurl->text().toStdString();
     if (!pickInternalLink || !pickInternalLink(btn_internallink, url)) return;
@@ -244,7 +244,9 @@ void Tweb_multislide_frm::BuildViewportPage() {
   pages->addTab(page, "VIEWPORT");
   auto* columns = new QHBoxLayout(page);
   auto* form = new QFormLayout;
-  const auto check = [page](const char* name, const char* caption) { return Named(new QCheckBox(caption, page), name); };
+  const auto check = [page](const char* name, const char* caption) {
+    return Named(new QCheckBox(caption, page), name);
+  };
   chb_controller = check("chb_controller", "Slideshow Controls");
   chb_3d = check("chb_3d", "3D Effect");
   chb_pauseonhover = check("chb_pauseonhover", "Pause On Hover");
@@ -359,7 +361,7 @@ void Tweb_multislide_frm::FormShow() {
   TfrmDefaultDialog::FormShow();
   const bool gallery = SlideshowKind == kGallerySlideshow;
   for (QWidget* w : std::initializer_list<QWidget*>{group_descfont, chb_capanimation, cmb_cappos, ed_capheight,
-                                                     cmb_thumbspos, ed_tleft, ed_tbottom, ed_tsize, cmb_tpos})
+                                                    cmb_thumbspos, ed_tleft, ed_tbottom, ed_tsize, cmb_tpos})
     w->setVisible(!gallery);
   chb_fullscreen->setVisible(gallery);
   chb_autoplay->setVisible(gallery);
@@ -396,9 +398,12 @@ void Tweb_multislide_frm::ShowSettings(const SlideshowSettings& s, bool withSize
   chb_autoplay->setChecked(s.autoplay);
   ChooseSlideshowItem(cmb_thumbspos, s.thumbspos);
   chb_usethumbs->setChecked(s.controlNavThumbs);
-  if (s.target == "_top") cmb_target->setCurrentIndex(0);
-  else if (s.target == "_blank") cmb_target->setCurrentIndex(1);
-  else cmb_target->setEditText(SlideQ(s.target));
+  if (s.target == "_top")
+    cmb_target->setCurrentIndex(0);
+  else if (s.target == "_blank")
+    cmb_target->setCurrentIndex(1);
+  else
+    cmb_target->setEditText(SlideQ(s.target));
   ChooseSlideshowItem(cmb_effect, s.effect);
   cmb_cappos->setCurrentIndex(s.cappos >= 0 && s.cappos <= 2 ? s.cappos : 0);
   ed_capheight->setText(SlideQ(s.capheight));
@@ -536,8 +541,8 @@ void Tweb_multislide_frm::ViewportSizeFromPictures() {
 
 void Tweb_multislide_frm::ApplyThreeDRule() {
   const bool flat = !chb_3d->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{chb_pauseonhover, chb_randomstart, chb_scale, cmb_effect,
-                                                     chb_capanimation})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{chb_pauseonhover, chb_randomstart, chb_scale, cmb_effect, chb_capanimation})
     w->setEnabled(flat);
 }
 

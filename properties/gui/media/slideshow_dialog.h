@@ -61,11 +61,11 @@ class Tweb_multislide_frm : public TfrmDefaultDialog {
   // The internal-link picker below the button; false when nothing was picked.
   std::function<bool(QWidget* anchor, std::string& url)> pickInternalLink;
 
-  std::string GivenParams;  // the parameters the caller handed in
-  std::string PageFolder;   // the page's folder under web/, ending "/"; "" for the root
+  std::string GivenParams;     // the parameters the caller handed in
+  std::string PageFolder;      // the page's folder under web/, ending "/"; "" for the root
   std::string TemplateFolder;  // the project's template, for the 3D slider's script
   bool MiniEditor = false;
-  int SlideshowKind = 0;    // "&SLID=": 12 is a gallery without captions panel
+  int SlideshowKind = 0;  // "&SLID=": 12 is a gallery without captions panel
 
   QTabWidget* pages;
   QListWidget* list_slides;
@@ -76,8 +76,8 @@ class Tweb_multislide_frm : public TfrmDefaultDialog {
   QCheckBox* chb_usecaption;
   QComboBox* cmb_float;
 
-  QCheckBox *chb_controller, *chb_3d, *chb_pauseonhover, *chb_randomstart, *chb_scale, *chb_fullscreen,
-      *chb_autoplay, *chb_usethumbs, *chb_capanimation, *chb_autosize;
+  QCheckBox *chb_controller, *chb_3d, *chb_pauseonhover, *chb_randomstart, *chb_scale, *chb_fullscreen, *chb_autoplay,
+      *chb_usethumbs, *chb_capanimation, *chb_autosize;
   QComboBox *cmb_navbullets, *cmb_thumbspos, *cmb_target, *cmb_effect, *cmb_cappos, *cmb_tpos;
   QLineEdit *ed_capheight, *ed_vwidth, *ed_vheight, *ed_tleft, *ed_tbottom, *ed_tsize, *ed_slbg, *ed_cabg;
   QPushButton *btn_slbgcolor, *btn_cabgcolor;

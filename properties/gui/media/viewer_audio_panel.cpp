@@ -56,5 +56,4 @@ void ViewerAudioPanel::DeleteSelected() {
   delete lb_zivuziriv2_audio->takeItem(row);
 }
 
-
 }  // namespace vlm::props

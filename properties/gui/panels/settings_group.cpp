@@ -163,14 +163,9 @@ void TSettingsGroup::CheckCssChanged() {
 
 void TSettingsGroup::ApplyLoadFold(bool found) {
   switch (FoldAfterLoading(found, minimized_, autoHeight_)) {
-    case FoldAfterLoad::kExpand:
-      Maximize();
-      break;
-    case FoldAfterLoad::kCollapse:
-      Minimize();
-      break;
-    case FoldAfterLoad::kKeep:
-      break;
+    case FoldAfterLoad::kExpand: Maximize(); break;
+    case FoldAfterLoad::kCollapse: Minimize(); break;
+    case FoldAfterLoad::kKeep: break;
   }
 }
 
@@ -250,8 +245,7 @@ bool TSettingsGroup::eventFilter(QObject* watched, QEvent* event) {
       if ((watches & kLengthKeys) && !text.isEmpty() && !IsLengthKey(text.toUcs4().value(0))) return true;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return QGroupBox::eventFilter(watched, event);
 }

@@ -78,20 +78,15 @@ void TTransitionsGroup::LoadFromCss(const std::string& css) {
   TransitionDelay->setText(QString::number(transition.Delay) + "s");
   if (!transition.Target.empty()) {
     switch (TransitionTargetOf(transition.Property)) {
-      case TransitionTarget::kOpacity:
-        TargetOpacity->setValue(ParseInt(transition.Target, 0));
-        break;
+      case TransitionTarget::kOpacity: TargetOpacity->setValue(ParseInt(transition.Target, 0)); break;
       case TransitionTarget::kColour: {
         std::string colour;
         ParseCssColor(transition.Target, TargetAlpha, colour);
         ShowColour(TargetColor, colour);
         break;
       }
-      case TransitionTarget::kValue:
-        TargetValue->setText(Q(transition.Target));
-        break;
-      case TransitionTarget::kNone:
-        break;
+      case TransitionTarget::kValue: TargetValue->setText(Q(transition.Target)); break;
+      case TransitionTarget::kNone: break;
     }
   }
   LastCss = GetCss();

@@ -46,8 +46,10 @@ void PresetBar::Choose(int index) {
   if (index <= 0) return;  // item 0 is no preset
   chosen_ = cmb_presets->itemText(index).toStdString();
   const std::string text = LoadPreset(presetFile_, chosen_, MediaFolder());
-  if (text == kManageReset) Reload();
-  else if (!text.starts_with("MANAGE:")) load_(text);
+  if (text == kManageReset)
+    Reload();
+  else if (!text.starts_with("MANAGE:"))
+    load_(text);
 }
 
 void PresetBar::SaveAs() {

@@ -19,8 +19,8 @@ class PresetBar : public QWidget {
   // PresetFile: the file name in the program's presets folder ("iframe.ini").
   // Pictures a preset names travel through mediaFolder, by default the open
   // project's web/extimages/.
-  PresetBar(std::string presetFile, std::function<std::string()> current,
-            std::function<void(const std::string&)> load, QWidget* parent, std::string mediaFolder = "");
+  PresetBar(std::string presetFile, std::function<std::string()> current, std::function<void(const std::string&)> load,
+            QWidget* parent, std::string mediaFolder = "");
 
   void Reload();
   // Another preset file for a dialog that edits more than one kind.

@@ -98,8 +98,9 @@ bool GenerateBackground(BackgroundGeneratorRequest& request) {
 bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,
                                  bool nameOnly, const std::string& defaultFile,
                                  const std::function<std::string(const std::string&)>& fieldAfterwards) {
-  BackgroundGeneratorRequest request{panel.BgColor->text().toStdString(), panel.BgImage->text().toStdString(), kind,
-                                     nameOnly, defaultFile, projectFolder + "web/extimages/"};
+  BackgroundGeneratorRequest request{
+      panel.BgColor->text().toStdString(), panel.BgImage->text().toStdString(), kind, nameOnly, defaultFile,
+      projectFolder + "web/extimages/"};
   if (!GenerateBackground(request)) return false;
   panel.BgImage->setText(QString::fromStdString(fieldAfterwards(request.image)));
   return true;

@@ -17,15 +17,15 @@ class PanelStack;
 class TBackgroundGroup;
 
 struct BackgroundGeneratorRequest {
-  std::string colour;        // the panel's colour text
-  std::string image;         // in: the panel's image field; out: the picture made
-  std::string kind;          // "patterns", "quotes"
-  bool nameOnly = false;     // answer only the file name, else "extimages/" + name
-  std::string defaultFile;   // "div.png" ...
+  std::string colour;       // the panel's colour text
+  std::string image;        // in: the panel's image field; out: the picture made
+  std::string kind;         // "patterns", "quotes"
+  bool nameOnly = false;    // answer only the file name, else "extimages/" + name
+  std::string defaultFile;  // "div.png" ...
   // The project's web/extimages/; empty: the picture is not copied, the
   // caller takes generatedFile itself.
   std::string targetFolder;
-  std::string generatedFile;        // out: the picture in the program's temp/
+  std::string generatedFile;         // out: the picture in the program's temp/
   BackgroundLayout generatedLayout;  // out: what the user chose
 };
 using BackgroundGenerator = std::function<bool(BackgroundGeneratorRequest& request)>;

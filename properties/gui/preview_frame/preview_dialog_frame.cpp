@@ -82,8 +82,10 @@ void PreviewDialogFrame::RunStyleListCommand(const PreviewCommand& command) {
       ShowItem();
       break;
     case PreviewVerb::kEditItem:
-      if (editing_) StoreItem();
-      else ShowSettingsSide(true);
+      if (editing_)
+        StoreItem();
+      else
+        ShowSettingsSide(true);
       editing_ = true;
       currentItem_ = ItemOfNumber(ParseInt(command.value, 0));
       ShowItem();

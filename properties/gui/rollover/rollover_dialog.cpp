@@ -225,7 +225,8 @@ void Tweb_rolloverimage_frm::MakeGreyCopy() {
     ApplyImageEffect(picture, 1000, 1000);
     const std::string grey = state_.GreyPicture();
     const int kind = FactoryKindForFile(grey);
-    SaveFactoryImage(picture, kind, true, FileFolderOf(grey), RemoveFileExt(FileNameOf(grey)), RolloverGreyQuality(kind));
+    SaveFactoryImage(picture, kind, true, FileFolderOf(grey), RemoveFileExt(FileNameOf(grey)),
+                     RolloverGreyQuality(kind));
   } catch (const std::exception&) {
     // Without a grey copy the grey kind shows no picture; the others work.
   }
@@ -262,7 +263,8 @@ void Tweb_rolloverimage_frm::EditHtml() {
   request.html = EncodePageText(memo_html->toPlainText().toStdString(), -1);
   request.width = 200;
   request.height = 200;
-  if (!state_.mainPicture.empty()) imageFactoryServices().PictureSize(state_.mainPicture, request.width, request.height);
+  if (!state_.mainPicture.empty())
+    imageFactoryServices().PictureSize(state_.mainPicture, request.width, request.height);
   request.charset = charset_;
   if (state_.kind <= kRolloverGrey && !state_.rollPicture.empty()) {
     request.background = state_.rollPicture;

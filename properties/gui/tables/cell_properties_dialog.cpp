@@ -25,7 +25,8 @@ W* CellDialogNamed(W* widget, const char* name) {
   return widget;
 }
 
-QHBoxLayout* CellSizeRow(QWidget* owner, QSpinBox*& edit, QComboBox*& unit, const char* editName, const char* unitName) {
+QHBoxLayout* CellSizeRow(QWidget* owner, QSpinBox*& edit, QComboBox*& unit, const char* editName,
+                         const char* unitName) {
   auto* row = new QHBoxLayout;
   edit = CellDialogNamed(new QSpinBox(owner), editName);
   edit->setRange(0, 99999);
@@ -98,7 +99,8 @@ void Tweb_cellProperties_frm::LoadCell(const richdoc::CellProperties& cell, bool
   if (!cell.cellCss.empty()) {
     panels->LoadCss(cell.cellCss);
   } else {
-    if (cell.color != richdoc::kNoColour) backgroundGroup->BgColor->setText(QString::fromStdString(ColorToHtml(cell.color)));
+    if (cell.color != richdoc::kNoColour)
+      backgroundGroup->BgColor->setText(QString::fromStdString(ColorToHtml(cell.color)));
     backgroundGroup->BgImage->setText(QString::fromStdString(cell.backgroundImageFileName));
     backgroundGroup->SetRepeatText(cell.backgroundRepeat);
     backgroundGroup->SetPositionText(cell.backgroundPosition);
@@ -113,7 +115,9 @@ std::string Tweb_cellProperties_frm::CellCss() const {
   return backgroundGroup->GetCss() + borderGroup->GetCss() + radiusGroup->GetCss() + paddingGroup->GetCss();
 }
 
-std::optional<int> Tweb_cellProperties_frm::BestWidth() const { return ReadCellSize(chb_width, ed_width, cb_widthunit); }
+std::optional<int> Tweb_cellProperties_frm::BestWidth() const {
+  return ReadCellSize(chb_width, ed_width, cb_widthunit);
+}
 
 std::optional<int> Tweb_cellProperties_frm::BestHeight() const {
   return ReadCellSize(chb_height, ed_height, cb_heightunit);

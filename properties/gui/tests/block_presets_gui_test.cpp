@@ -35,9 +35,8 @@ class BlockPresetsGui : public ::testing::Test {
   void SetUp() override {
     testing::GuiApplication();
     std::filesystem::create_directories(home.path() + "presets");
-    SetPresetDialogs({.managePresets = {}, .askPresetName = [](const std::string&, const std::string&) {
-                        return std::string("Mine");
-                      }});
+    SetPresetDialogs({.managePresets = {},
+                      .askPresetName = [](const std::string&, const std::string&) { return std::string("Mine"); }});
   }
   void TearDown() override { SetPresetDialogs({}); }
 

@@ -130,14 +130,20 @@ TEST(ShadowGroups, WriteWhatTheEditsHold) {
   TBoxShadowGroup box;
   EXPECT_EQ(box.title(), "BOX SHADOW");
   EXPECT_EQ(box.height(), box.RestoreHeight());
-  struct Case { const char* hor; const char* blur; const char* spread; const char* colour; int alpha; bool inset;
-                const char* css; };
-  for (const Case& c :
-       {Case{"2", "5", "", "000000", 100, false, "box-shadow: 2px 2px 5px #000000;"},
-        Case{"2", "5", "", "000000", 50, true, "box-shadow: 2px 2px 5px rgba(0,0,0,0.50) inset;"},
-        Case{"2", "", "4", "000000", 100, false, "box-shadow: 2px 2px 0px 4px #000000;"},
-        Case{"2", "", "", "none", 100, true, "box-shadow: 2px 2px inset;"},
-        Case{"", "5", "", "000000", 100, false, ""}}) {
+  struct Case {
+    const char* hor;
+    const char* blur;
+    const char* spread;
+    const char* colour;
+    int alpha;
+    bool inset;
+    const char* css;
+  };
+  for (const Case& c : {Case{"2", "5", "", "000000", 100, false, "box-shadow: 2px 2px 5px #000000;"},
+                        Case{"2", "5", "", "000000", 50, true, "box-shadow: 2px 2px 5px rgba(0,0,0,0.50) inset;"},
+                        Case{"2", "", "4", "000000", 100, false, "box-shadow: 2px 2px 0px 4px #000000;"},
+                        Case{"2", "", "", "none", 100, true, "box-shadow: 2px 2px inset;"},
+                        Case{"", "5", "", "000000", 100, false, ""}}) {
     box.LoadFromCss("");
     box.BoxShadowHor()->setText(c.hor);
     box.BoxShadowVer()->setText("2");

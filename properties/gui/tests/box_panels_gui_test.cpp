@@ -55,7 +55,12 @@ TEST(BoxSidesGroup, ReadsAndWritesSides) {
   EXPECT_EQ(margin.GetCss(), "margin: 5px 10px;");
   EXPECT_EQ(margin.LastCss, "margin: 5px 10px;");
 
-  struct Row { const char* all; const char* top; const char* right; std::string css; };
+  struct Row {
+    const char* all;
+    const char* top;
+    const char* right;
+    std::string css;
+  };
   for (const Row& r : {Row{"10", "", "", "margin:10px;"}, Row{"", "5", "", "margin: 5px 0px 0px 0px;"},
                        Row{"10", "5", "", "margin: 5px 10px 10px 10px;"}, Row{"", "", "", ""}}) {
     margin.LoadFromCss("");

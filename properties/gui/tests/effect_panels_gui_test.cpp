@@ -24,11 +24,12 @@ TEST(DisplayPanel, LoadsAndWritesItsDeclarations) {
   testing::GuiApplication();
   TAdditionalGroup panel;
   EXPECT_EQ(panel.title(), "DISPLAY");
-  for (const PanelCssRow& r : {PanelCssRow{"overflow:hidden;display:flex;opacity:0.5",
-                                 "overflow:hidden;opacity:0.50;display: "
-                                 "-webkit-box;display:flex;"},
-                          PanelCssRow{"opacity:1;direction:rtl", "direction:rtl;"}, PanelCssRow{"overflow-x:hidden", ""},
-                          PanelCssRow{"display:inline-block", "display:inline-block;"}, PanelCssRow{"", ""}}) {
+  for (const PanelCssRow& r :
+       {PanelCssRow{"overflow:hidden;display:flex;opacity:0.5",
+                    "overflow:hidden;opacity:0.50;display: "
+                    "-webkit-box;display:flex;"},
+        PanelCssRow{"opacity:1;direction:rtl", "direction:rtl;"}, PanelCssRow{"overflow-x:hidden", ""},
+        PanelCssRow{"display:inline-block", "display:inline-block;"}, PanelCssRow{"", ""}}) {
     panel.LoadFromCss(r.in);
     EXPECT_EQ(panel.GetCss(), r.out) << r.in;
     EXPECT_EQ(panel.LastCss, r.out);
@@ -49,9 +50,10 @@ TEST(TransformPanel, LoadsEitherCopyAndWritesBoth) {
   TTransformGroup panel;
   for (const PanelCssRow& r :
        {PanelCssRow{"transform: rotate(45deg) scale(1.5);",
-               "transform: rotate(45deg) scale(1.5);-webkit-transform: "
-               "rotate(45deg) scale(1.5);"},
-        PanelCssRow{"-webkit-transform: rotate(-30deg);", "transform: rotate(-30deg);-webkit-transform: rotate(-30deg);"},
+                    "transform: rotate(45deg) scale(1.5);-webkit-transform: "
+                    "rotate(45deg) scale(1.5);"},
+        PanelCssRow{"-webkit-transform: rotate(-30deg);",
+                    "transform: rotate(-30deg);-webkit-transform: rotate(-30deg);"},
         PanelCssRow{"transform: scale(0.5)", "transform: scale(0.5);-webkit-transform: scale(0.5);"},
         PanelCssRow{"transform: rotate(0deg);", ""}, PanelCssRow{"transform: scale(x)", ""}, PanelCssRow{"", ""}}) {
     panel.LoadFromCss(r.in);
@@ -96,9 +98,10 @@ TEST(TransitionsPanel, WritesTheHoverValueOfItsProperty) {
   panel.SetPropertyEditor(true);
   for (const PanelCssRow& r :
        {PanelCssRow{"transition: opacity 2s ease 0s 50;", "transition: opacity 2s ease 0s 50;"},
-        PanelCssRow{"transition: background-color 2s ease 0s #ff0000;", "transition: background-color 2s ease 0s #ff0000;"},
+        PanelCssRow{"transition: background-color 2s ease 0s #ff0000;",
+                    "transition: background-color 2s ease 0s #ff0000;"},
         PanelCssRow{"transition: border-color 1s linear 0s rgba(0,0,255,0.5);",
-               "transition: border-color 1s linear 0s rgba(0,0,255,0.50);"},
+                    "transition: border-color 1s linear 0s rgba(0,0,255,0.50);"},
         PanelCssRow{"transition: width 3s ease-in 1s 300px;", "transition: width 3s ease-in 1s 300px;"},
         PanelCssRow{"transition: height 0.5s;", ""}, PanelCssRow{"color:red", ""}}) {
     panel.LoadFromCss(r.in);

@@ -21,8 +21,9 @@ TEST(FontGroup, ReadsAndWritesTheFont) {
   EXPECT_EQ(panel.title(), "FONT");
   EXPECT_EQ(panel.FontSize->count(), 17);
 
-  panel.LoadFromCss("font-family:Arial; font-size:14px; font-weight:600; color:#333333; letter-spacing:2px;"
-                    " line-height:1.5; text-align:center;");
+  panel.LoadFromCss(
+      "font-family:Arial; font-size:14px; font-weight:600; color:#333333; letter-spacing:2px;"
+      " line-height:1.5; text-align:center;");
   EXPECT_EQ(panel.FontFamily->currentIndex(), 0) << "the owner's item, in any case";
   EXPECT_EQ(panel.FontWeight->text(), "600");
   EXPECT_TRUE(panel.FontBold->isChecked());

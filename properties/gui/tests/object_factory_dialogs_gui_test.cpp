@@ -61,7 +61,8 @@ TEST_F(ObjectFactoryDialogsGui, PreviewChoicesGoToTheShownPage) {
 }
 
 TEST_F(ObjectFactoryDialogsGui, AppliedWithoutTheDialogAsOkMakesIt) {
-  const std::string record = "xfi_temp.gif|Hi/nthere|dejavu sans|B|24|255|16777215|TRUE|FALSE|0|FALSE|FALSE|40|0|60|6|6|0|0|0| ";
+  const std::string record =
+      "xfi_temp.gif|Hi/nthere|dejavu sans|B|24|255|16777215|TRUE|FALSE|0|FALSE|FALSE|40|0|60|6|6|0|0|0| ";
   FontImageEdit applied{.autoApply = true, .record = record, .projectFolder = Project()};
   EditFontImage(applied);
   ASSERT_FALSE(applied.result.empty());

@@ -29,8 +29,9 @@ TEST(PlayerDialog, KeepsOrderAndNumbersRefusesBadImportsAndCleansItsWorkFolder) 
              "<html5_light.css>400|300|true|60|60|false|||page-player.js|</html5_light.css>\r\n");
   root.Write("program/plugins/advplayer/skins/html5_light.css", "ul{}");
   root.Write("program/plugins/advplayer/skins/stray.css", "ul{}");
-  SavePlayerSettingsFile(project, 4,
-                         {{{0, "One", "Ann", "", "a.mp3", "", ""}, {1, "Two's", "", "", "b.mp3", "", ""}}, "html5_light.css", ""});
+  SavePlayerSettingsFile(
+      project, 4,
+      {{{0, "One", "Ann", "", "a.mp3", "", ""}, {1, "Two's", "", "", "b.mp3", "", ""}}, "html5_light.css", ""});
   const std::string garbled = root.Write("garbled.xml", "<track><path>x.mp3</path><title>broken");
 
   Tfrm_advancedplayer dialog(nullptr, project, program);

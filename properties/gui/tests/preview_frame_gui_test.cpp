@@ -49,8 +49,9 @@ class SwatchDialog : public PreviewDialogFrame {
     }
   }
   PresetBar* Presets(const std::string& mediaFolder) {
-    return AddPresetBar(panelMain, "swatch.ini", mediaFolder, [this] { return field->text().toStdString(); },
-                        [this](const std::string& text) { loaded.push_back(text); });
+    return AddPresetBar(
+        panelMain, "swatch.ini", mediaFolder, [this] { return field->text().toStdString(); },
+        [this](const std::string& text) { loaded.push_back(text); });
   }
 
   QLineEdit* field;
@@ -160,9 +161,8 @@ TEST_F(PreviewFrameGui, StyleListLinksRunTheDialogsCommands) {
 }
 
 TEST_F(PreviewFrameGui, PresetsSavedAndChosenRefillTheList) {
-  SetPresetDialogs({.managePresets = {}, .askPresetName = [](const std::string&, const std::string&) {
-                      return std::string("Warm");
-                    }});
+  SetPresetDialogs({.managePresets = {},
+                    .askPresetName = [](const std::string&, const std::string&) { return std::string("Warm"); }});
   SwatchDialog dialog(Project());
   PresetBar* bar = dialog.Presets(Project() + "web/extimages/");
   dialog.field->setText("ff8800");

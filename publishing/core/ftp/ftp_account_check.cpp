@@ -50,7 +50,7 @@ FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
   const net::FtpReply connected = client.Connect();
   if (!connected.ok()) {
     result.error = connected.failure == net::FtpFailure::kUnreachable ? "Server offline or server name wrong!"
-                                                                       : "Connection failed";
+                                                                      : "Connection failed";
     return result;
   }
   log("Connected");
@@ -66,8 +66,10 @@ FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
     net::FtpPut put;
     put.folder = TestFileFolder(check);
     put.name = TestFileName(check);
-    put.localFile = !check.localFile.empty() ? check.localFile
-                    : ProgramFolder() + (check.databaseTest ? "temp/mysql.php" : "webtemplates/___shared/images/i.html");
+    put.localFile =
+        !check.localFile.empty()
+            ? check.localFile
+            : ProgramFolder() + (check.databaseTest ? "temp/mysql.php" : "webtemplates/___shared/images/i.html");
     put.ascii = true;
     if (IsFile(put.localFile) && result.error.empty()) {
       const net::FtpReply stored = client.Put(put);

@@ -10,7 +10,7 @@ struct FtpAccountCheck {
   bool databaseTest = false;  // stores "mysql.php" in "vlm_data/" instead of "i.html"
   std::string firstFolder;    // a first folder the test may create
   std::string host, remoteFolder, user, password, caFile;
-  std::string localFile;      // the page or script to store; "" for the shipped test page
+  std::string localFile;  // the page or script to store; "" for the shipped test page
   bool passive = true, pbsz = false;
   int sslType = 0;
 };

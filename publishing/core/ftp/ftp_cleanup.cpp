@@ -42,8 +42,7 @@ bool UploadSession::CleanUpOrphans(const std::string& mirrorName) {
       currentFolder = folder;
     }
     view_.ShowStatus(kPanelStep, "Deleting from ftp...");
-    const net::FtpReply reply =
-        ftp_.Commands(target_.remoteFolder + FileFolderOf(path), {"DELE " + FileNameOf(path)});
+    const net::FtpReply reply = ftp_.Commands(target_.remoteFolder + FileFolderOf(path), {"DELE " + FileNameOf(path)});
     // 550: the file (or its folder) is gone already.
     if (reply.ok() || reply.code == 550) {
       ++deleted;

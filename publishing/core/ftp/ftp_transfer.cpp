@@ -27,9 +27,11 @@ bool IsServerReply(const std::string& text) {
 }  // namespace
 
 // Some servers refuse to rename over an existing file.
-net::FtpReply UploadSession::PutInPlace(const std::string& folder, const std::string& partial, const std::string& name) {
+net::FtpReply UploadSession::PutInPlace(const std::string& folder, const std::string& partial,
+                                        const std::string& name) {
   net::FtpReply reply = ftp_.Commands(folder, {"RNFR " + partial, "RNTO " + name});
-  if (!reply.ok() && ftp_.Connected()) reply = ftp_.Commands(folder, {"DELE " + name, "RNFR " + partial, "RNTO " + name});
+  if (!reply.ok() && ftp_.Connected())
+    reply = ftp_.Commands(folder, {"DELE " + name, "RNFR " + partial, "RNTO " + name});
   return reply;
 }
 
@@ -203,8 +205,7 @@ void UploadSession::StopForUnstoredFile(const std::string& folder, const std::st
                                         const std::string& said, std::int64_t held) {
   if (held < 0 && ftp_.Connected()) ftp_.Size(folder, partial, held);
   if (held < 0) held = fileBytesSent_;  // the server removed its copy: what went out before it stopped
-  const std::string words =
-      IsServerReply(said) ? said : "nothing, it closed the data connection without a reply";
+  const std::string words = IsServerReply(said) ? said : "nothing, it closed the data connection without a reply";
   Log("The server stopped taking data at " + std::to_string(held) + " bytes of " + path);
   if (ftp_.Connected()) ftp_.Commands(folder, {"DELE " + partial});
   serverStop_ = "the server stopped taking data at " + std::to_string(held) + " bytes of " + path +

@@ -179,9 +179,10 @@ bool UploadSession::SendWithRetries(size_t row) {
     if (cancelled_) return false;
     int answer = mrRetry;
     if (!settings().FTP_AUTORESUME)
-      answer = Ask("Upload stopped. To upload same file again, press Retry. To continue with next file, press "
-                   "Cancel. To Stop upload press Close!",
-                   kButtonCancel | kButtonRetry | kButtonClose, 99);
+      answer =
+          Ask("Upload stopped. To upload same file again, press Retry. To continue with next file, press "
+              "Cancel. To Stop upload press Close!",
+              kButtonCancel | kButtonRetry | kButtonClose, 99);
     if (answer == mrClose) cancelled_ = true;
     if (answer != mrRetry) return false;
     if (RetryTransfer(row, resumeNow())) return true;

@@ -43,7 +43,8 @@ void UploadSession::UploadToMirrors() {
     localCopies_.clear();
     if (!mirrorUrl.empty() && !siteUrl.empty()) {
       try {
-        const std::string sitemap = IsFile(webFolder_ + "sitemap.xml") ? LoadBinaryFile(webFolder_ + "sitemap.xml") : "";
+        const std::string sitemap =
+            IsFile(webFolder_ + "sitemap.xml") ? LoadBinaryFile(webFolder_ + "sitemap.xml") : "";
         if (!sitemap.empty()) {
           WriteFileAtomic(copy, ReplaceAll(sitemap, siteUrl, mirrorUrl));
           localCopies_["sitemap.xml"] = copy;

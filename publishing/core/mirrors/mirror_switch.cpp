@@ -31,8 +31,8 @@ void SwapFiles(const std::string& folder, const std::string& mainName, const std
 std::string MainAccountBlock(const FtpAccountFields& main, const std::string& companyUrl) {
   return "\r\nFTPHOST=" + main.host + "\r\nFTPHOSTSUBDIR=" + main.remoteFolder +
          "\r\nFTPPASSIVE=" + BoolToText(main.passive) + "\r\nFTPUSERID=" + Trim(main.userId) +
-         "\r\nFTPUSERPWD=" + ProtectedPassword(Trim(main.password)) +
-         "\r\nSITEURL=" + companyUrl + "\r\nFTPSSL=" + std::to_string(main.sslType) + "\r\n";
+         "\r\nFTPUSERPWD=" + ProtectedPassword(Trim(main.password)) + "\r\nSITEURL=" + companyUrl +
+         "\r\nFTPSSL=" + std::to_string(main.sslType) + "\r\n";
 }
 
 }  // namespace

@@ -52,14 +52,13 @@ std::string ProtectedPassword(const std::string& password) {
   return stored.starts_with("ENC1:") || password.empty() ? stored : ScrambleText(password);
 }
 
-std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key,
-                           std::string_view value) {
+std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key, std::string_view value) {
   const std::string start = std::string(key) + "=";
   const std::string line = start + std::string(value);
   std::vector<std::string> lines = SplitTextLines(MirrorBlock(text, name));
   std::erase_if(lines, [](const std::string& l) { return TrimView(l).empty(); });
-  auto found = std::find_if(lines.begin(), lines.end(),
-                            [&start](const std::string& l) { return StartsTextAscii(l, start); });
+  auto found =
+      std::find_if(lines.begin(), lines.end(), [&start](const std::string& l) { return StartsTextAscii(l, start); });
   if (found != lines.end())
     *found = line;
   else

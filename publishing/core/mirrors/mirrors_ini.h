@@ -39,8 +39,7 @@ std::string ProtectedPassword(const std::string& password);
 // The text with the line KEY=value of the mirror's own block set (the key
 // matched without regard to case), added as the block's last line when the
 // block has none: every edit of a mirror field.
-std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key,
-                           std::string_view value);
+std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key, std::string_view value);
 
 // The text with the mirror's FTPINCLUDE line set ("TRUE"/"FALSE"): the mirror
 // check list's edit.

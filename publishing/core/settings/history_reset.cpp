@@ -15,8 +15,8 @@ namespace vlm {
 void DeleteUploadHistory(const std::string& projectFolder, HistoryKind kind, const std::string& mirror) {
   const bool local = kind == HistoryKind::kLocalFolder;
   const std::string prefix = projectFolder + (kind == HistoryKind::kMirror ? mirror : "");
-  for (const char* name : {local ? kLocalOnServerFile : kOnServerFile,
-                           local ? kLocalUploadHistoryFile : kUploadHistoryFile})
+  for (const char* name :
+       {local ? kLocalOnServerFile : kOnServerFile, local ? kLocalUploadHistoryFile : kUploadHistoryFile})
     std::remove((prefix + name).c_str());
 }
 

@@ -7,9 +7,9 @@
 namespace vlm {
 
 enum class HistoryKind {
-  kMainAccount,   // "onserver.txt", "webupload.txt"
-  kMirror,        // the same with the mirror's name in front
-  kLocalFolder,   // "onserver_dir.txt", "webupload_dir.txt"
+  kMainAccount,  // "onserver.txt", "webupload.txt"
+  kMirror,       // the same with the mirror's name in front
+  kLocalFolder,  // "onserver_dir.txt", "webupload_dir.txt"
 };
 
 // Deletes the server list and the upload history of that kind from the

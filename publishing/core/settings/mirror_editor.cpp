@@ -44,8 +44,7 @@ std::string AddMirror(std::string& mirrorsText, std::string_view answer) {
   std::vector<std::string> lines = ListLines(mirrorsText);
   // "mirrors" and "end" would read as the list's own header or its end marker.
   const bool reserved = name == "mirrors" || name == "end";
-  if (reserved ||
-      std::any_of(lines.begin(), lines.end(), [&name](const std::string& l) { return Trim(l) == name; })) {
+  if (reserved || std::any_of(lines.begin(), lines.end(), [&name](const std::string& l) { return Trim(l) == name; })) {
     ShowMessage("mirror name already used!");
     return "";
   }

@@ -52,18 +52,12 @@ std::string LoadedText(const SettingsControl& control, const std::string& stored
   switch (control.rule) {
     case FieldRule::kTrimmed:
     case FieldRule::kUrl:
-    case FieldRule::kSessionPath:
-      return Trim(stored);
-    case FieldRule::kPassword:
-      return RevealPassword(stored, PasswordLegacy::kShifted);
-    case FieldRule::kEscaped:
-      return JsUnescapeQuotes(UrlDecode(stored));
-    case FieldRule::kFirstItem:
-      return ParseBoolExpr(stored) ? "0" : "1";
-    case FieldRule::kBackupFolder:
-      return stored.empty() ? ProgramBackupFolder() : stored;
-    default:
-      return stored;
+    case FieldRule::kSessionPath: return Trim(stored);
+    case FieldRule::kPassword: return RevealPassword(stored, PasswordLegacy::kShifted);
+    case FieldRule::kEscaped: return JsUnescapeQuotes(UrlDecode(stored));
+    case FieldRule::kFirstItem: return ParseBoolExpr(stored) ? "0" : "1";
+    case FieldRule::kBackupFolder: return stored.empty() ? ProgramBackupFolder() : stored;
+    default: return stored;
   }
 }
 
@@ -78,27 +72,20 @@ std::string SavedText(const SettingsControl& control, const std::string& field, 
   switch (control.rule) {
     case FieldRule::kTrimmed:
     case FieldRule::kSaveTrimmed:
-    case FieldRule::kSessionPath:
-      return trimmed;
+    case FieldRule::kSessionPath: return trimmed;
     case FieldRule::kPassword:
       // An unchanged password keeps its stored form, so saves are stable.
       return trimmed == RevealPassword(old, PasswordLegacy::kShifted) ? old : ProtectedPassword(trimmed);
-    case FieldRule::kEscaped:
-      return EscapeNonWordChars(JsEscapeQuotes(field, false), "%");
-    case FieldRule::kUrl:
-      return trimmed.empty() ? "" : NormalizeFolderUrl(trimmed, true);
-    case FieldRule::kLocalFolder:
-      return trimmed.empty() ? old : IncludeTrailingSlash(ToSlashPath(trimmed));
-    case FieldRule::kChmod:
-      return IsChmod(trimmed) ? trimmed : old;
-    case FieldRule::kFirstItem:
-      return field == "0" ? "TRUE" : "FALSE";
+    case FieldRule::kEscaped: return EscapeNonWordChars(JsEscapeQuotes(field, false), "%");
+    case FieldRule::kUrl: return trimmed.empty() ? "" : NormalizeFolderUrl(trimmed, true);
+    case FieldRule::kLocalFolder: return trimmed.empty() ? old : IncludeTrailingSlash(ToSlashPath(trimmed));
+    case FieldRule::kChmod: return IsChmod(trimmed) ? trimmed : old;
+    case FieldRule::kFirstItem: return field == "0" ? "TRUE" : "FALSE";
     case FieldRule::kBackupFolder:
       return trimmed.empty() || IncludeTrailingSlash(ToSlashPath(trimmed)) == ProgramBackupFolder()
                  ? ""
                  : IncludeTrailingSlash(ToSlashPath(trimmed));
-    default:
-      return field;
+    default: return field;
   }
 }
 

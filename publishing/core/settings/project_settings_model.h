@@ -13,10 +13,10 @@ class TWebIni;
 
 // What OK set off beyond web.ini, for the caller to run.
 struct SettingsSaveEffects {
-  bool saved = false;             // web.ini written; false keeps the dialog open
-  bool prepareProject = false;    // settings that pages are built from changed
-  bool buildSite = false;         // REFRESHALL on and no preparation: a plain build
-  bool renderMobilePages = false; // a mobile script block was saved
+  bool saved = false;              // web.ini written; false keeps the dialog open
+  bool prepareProject = false;     // settings that pages are built from changed
+  bool buildSite = false;          // REFRESHALL on and no preparation: a plain build
+  bool renderMobilePages = false;  // a mobile script block was saved
   bool mainHistoryDeleted = false;
   bool localHistoryDeleted = false;
 };

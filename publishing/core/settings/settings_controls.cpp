@@ -102,10 +102,9 @@ constexpr std::array<SettingsPanel, 12> kPanels{{
     {"SCRIPTS AND HEADERS", "SCRIPTS AND HEADERS", "Apply to all pages in project.", 1362141622},
     {"PROJECT OPTIMIZATION", "PROJECT OPTIMIZATION",
      "Project optimization is process of cleaning unused files and folder in project before upload.", 1362141622},
-    {"ONLINE EDITOR", "ONLINE HTML EDITOR", "Online HTML Editor is used to input data in online pages",
+    {"ONLINE EDITOR", "ONLINE HTML EDITOR", "Online HTML Editor is used to input data in online pages", 1362141622},
+    {"E-MAIL SETTINGS", "E-Mail Settings", "Php Email settings. These settings are only required on some servers.",
      1362141622},
-    {"E-MAIL SETTINGS", "E-Mail Settings",
-     "Php Email settings. These settings are only required on some servers.", 1362141622},
     {"SCRIPTS AND HEADERS (mobile)", "SCRIPTS AND HEADERS", "Apply to all mobile pages in project.", 1362141622},
 }};
 

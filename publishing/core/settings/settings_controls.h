@@ -9,18 +9,18 @@
 namespace vlm {
 
 enum class FieldRule {
-  kAsStored,    // loaded as stored, saved as entered (also checks and numbers)
-  kTrimmed,     // loaded and saved trimmed
-  kSaveTrimmed, // loaded as stored, saved trimmed
-  kPassword,    // shown revealed, kept protected
-  kEscaped,     // "%"-escaped 8-bit text with escaped quotes, edited plain
-  kUrl,         // saved trimmed as an address ending with "/"
-  kLocalFolder, // saved trimmed with a final "/", an empty field leaves it
-  kChmod,       // saved only when it reads as a number above 599
-  kIndex,       // a choice's item index
-  kFirstItem,   // a two-item choice: the first item means on
-  kSessionPath, // trimmed; a change asks for a full rebuild
-  kBackupFolder,// the program's backup folder when empty, and back
+  kAsStored,      // loaded as stored, saved as entered (also checks and numbers)
+  kTrimmed,       // loaded and saved trimmed
+  kSaveTrimmed,   // loaded as stored, saved trimmed
+  kPassword,      // shown revealed, kept protected
+  kEscaped,       // "%"-escaped 8-bit text with escaped quotes, edited plain
+  kUrl,           // saved trimmed as an address ending with "/"
+  kLocalFolder,   // saved trimmed with a final "/", an empty field leaves it
+  kChmod,         // saved only when it reads as a number above 599
+  kIndex,         // a choice's item index
+  kFirstItem,     // a two-item choice: the first item means on
+  kSessionPath,   // trimmed; a change asks for a full rebuild
+  kBackupFolder,  // the program's backup folder when empty, and back
 };
 
 struct SettingsControl {

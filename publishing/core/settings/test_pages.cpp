@@ -17,8 +17,7 @@ std::string ExpectedFirstFolder(std::string_view projectUrl) {
 }
 
 std::string StampTestPage(std::string_view page, std::string_view stamp, std::string_view remote) {
-  return ReplaceBetween(ReplaceBetween(page, "<title>", "</title>", stamp), "<!--remote-->", "<!--/remote-->",
-                        remote);
+  return ReplaceBetween(ReplaceBetween(page, "<title>", "</title>", stamp), "<!--remote-->", "<!--/remote-->", remote);
 }
 
 std::string SuggestedFolderRemark(std::string_view folder, std::string_view remoteFolderField) {

@@ -43,7 +43,8 @@ void FileInProgressRecord::Mark(const FileInProgressMark& mark) {
   Clear();
   if (fd_ < 0) return;
   const std::string text = mark.line + "\r\n" + mark.serverTime;
-  if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) size_ = static_cast<long>(text.size());
+  if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+    size_ = static_cast<long>(text.size());
 }
 
 void FileInProgressRecord::AddStoredCopy(const std::string& storedCopy) {

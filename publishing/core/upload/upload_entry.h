@@ -6,10 +6,10 @@
 namespace vlm {
 
 struct FUploadEntry {
-  std::string path;     // relative to the web folder, "/" separators
-  std::string state;    // "" when listed, then "uploaded" or "failed"
+  std::string path;       // relative to the web folder, "/" separators
+  std::string state;      // "" when listed, then "uploaded" or "failed"
   std::int64_t size = 0;  // bytes when the list was filled; 0 when unreadable
-  bool checked = true;  // the user may clear it
+  bool checked = true;    // the user may clear it
   bool uploaded = false;  // sent in this run
 };
 

@@ -34,7 +34,8 @@ BannedLists ReadBannedLists(const std::string& projectFolder, std::string_view e
   BannedLists banned;
   banned.files = JoinedLines(projectFolder + "banned_files.txt") + kProgramPages + kProgramFiles;
   banned.folders = JoinedLines(projectFolder + "banned_directories.txt") + "sp|";
-  if (SameTextAscii(editorType, "TINY") || SameTextAscii(editorType, "TINY4")) banned.folders += "innovaeditor/scripts|";
+  if (SameTextAscii(editorType, "TINY") || SameTextAscii(editorType, "TINY4"))
+    banned.folders += "innovaeditor/scripts|";
   return banned;
 }
 

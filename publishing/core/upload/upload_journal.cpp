@@ -48,7 +48,8 @@ bool UploadJournal::Append(const std::string& line) {
   const std::string text = line + "\r\n";
   if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return false;
   ++unsynced_;
-  if (unsynced_ >= kJournalBatchLines || std::chrono::steady_clock::now() - lastSync_ >= kJournalBatchTime) return Sync();
+  if (unsynced_ >= kJournalBatchLines || std::chrono::steady_clock::now() - lastSync_ >= kJournalBatchTime)
+    return Sync();
   return true;
 }
 

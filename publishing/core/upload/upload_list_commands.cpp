@@ -25,7 +25,8 @@ void UploadSession::CheckAll(bool checked) {
 void UploadSession::Apply() {
   const ScanZone zone = ScanZoneAt(appClock().Now());
   for (const FUploadEntry& entry : entries_)
-    if (!entry.checked) UpdateHistoryLine(UploadHistoryLine(entry.path, PackedUploadTime(webFolder_ + entry.path, zone)));
+    if (!entry.checked)
+      UpdateHistoryLine(UploadHistoryLine(entry.path, PackedUploadTime(webFolder_ + entry.path, zone)));
   SaveHistory();
   PrepareTarget("", "", true);
   SetApplyVisible(false);

@@ -61,7 +61,9 @@ bool UploadSession::Upload(bool local) {
   Log(FailedText());
   view_.ShowInfo(UploadedText() + "   " + FailedText());
   // The step panel and the bar tell how the run ended, not the last step it took.
-  view_.ShowStatus(kPanelStep, cancelled_ ? "Upload cancelled" : allSent ? "Upload finished" : "Upload finished with errors");
+  view_.ShowStatus(kPanelStep, cancelled_ ? "Upload cancelled"
+                               : allSent  ? "Upload finished"
+                                          : "Upload finished with errors");
   view_.ShowProgress(counters_.filesSent, counters_.filesToUpload);
   return allSent;
 }

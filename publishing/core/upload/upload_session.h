@@ -100,8 +100,15 @@ class UploadSession {
   bool UploadToFtp();
 
   // FTP steps (publishing/core/ftp/).
-  enum FtpStatus { kFtpNone = 0, kFtpSent = 1, kFtpFailed = 3, kFtpResumeFailed = 4, kFtpFolderFailed = 5,
-                   kFtpLocalFailed = 6, kFtpSkipped = 7 };
+  enum FtpStatus {
+    kFtpNone = 0,
+    kFtpSent = 1,
+    kFtpFailed = 3,
+    kFtpResumeFailed = 4,
+    kFtpFolderFailed = 5,
+    kFtpLocalFailed = 6,
+    kFtpSkipped = 7
+  };
   bool ConnectFtp();
   void DisconnectFtp();
   FtpStatus TransferFile(size_t row, bool resume);
@@ -123,22 +130,22 @@ class UploadSession {
 
   net::FtpClient ftp_;
   FtpTarget target_;
-  std::ofstream protocolLog_;            // "full_upload_log.txt" while UPLOADLOGGING is on
-  std::set<std::string> readyFolders_;   // remote folders entered on this connection
+  std::ofstream protocolLog_;                       // "full_upload_log.txt" while UPLOADLOGGING is on
+  std::set<std::string> readyFolders_;              // remote folders entered on this connection
   std::map<std::string, std::string> localCopies_;  // path -> file sent in its place
   std::vector<std::string> sentLines_;
   std::optional<UploadJournal> journal_;  // while a run sends to one target
-  std::string refused553_ = "|";         // "|" + each refused path + "|"
+  std::string refused553_ = "|";          // "|" + each refused path + "|"
   std::string chmodErrors_;
   int chmodErrorCount_ = 0;
   bool resumeAllowed_ = true;
-  std::string serverStop_;               // why the server ended this account's upload early
-  bool lastTransferRefused_ = false;      // the server answered the last transfer with a refusal
-  FileInProgressMark inProgress_;        // the file a crashed run was sending
+  std::string serverStop_;                     // why the server ended this account's upload early
+  bool lastTransferRefused_ = false;           // the server answered the last transfer with a refusal
+  FileInProgressMark inProgress_;              // the file a crashed run was sending
   std::optional<FileInProgressRecord> marks_;  // while an FTP run sends to one target
-  std::string markedLine_;               // the file this run marked as being sent
+  std::string markedLine_;                     // the file this run marked as being sent
   std::int64_t earlierBytes_ = 0;
-  std::int64_t fileBytesSent_ = 0;       // how far the current file's transfer got
+  std::int64_t fileBytesSent_ = 0;  // how far the current file's transfer got
 
   UploadView& view_;
   std::string projectFolder_, webFolder_;

@@ -23,14 +23,10 @@ std::string IndexerAddress(std::string address) {
 
 const UploadWindowParts& PartsOf(UploadWindowStage stage) {
   switch (stage) {
-    case UploadWindowStage::kListEdited:
-      return kEdited;
-    case UploadWindowStage::kUploading:
-      return kUploading;
-    case UploadWindowStage::kFinished:
-      return kFinished;
-    default:
-      return kIdle;
+    case UploadWindowStage::kListEdited: return kEdited;
+    case UploadWindowStage::kUploading: return kUploading;
+    case UploadWindowStage::kFinished: return kFinished;
+    default: return kIdle;
   }
 }
 

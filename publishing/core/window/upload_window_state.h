@@ -11,8 +11,8 @@ class TWebIni;
 enum class UploadWindowStage { kIdle, kListEdited, kUploading, kFinished };
 
 struct UploadWindowParts {
-  bool targetArea;     // target, mirrors and options
-  bool applyButton;    // rows checked or unchecked without "Apply"
+  bool targetArea;   // target, mirrors and options
+  bool applyButton;  // rows checked or unchecked without "Apply"
   bool uploadButton;
   bool closeEnabled;
   bool cancelButton;

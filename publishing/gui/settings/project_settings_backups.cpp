@@ -56,7 +56,8 @@ void ProjectSettingsDialog::BuildBackupPanel(QWidget* panel) {
   form->addRow(backupList_);
   auto* buttons = new QHBoxLayout;
   for (auto [name, caption] : {std::pair{"btnDeleteBackups", "Delete Checked Backups"},
-                               {"btnRecoverBackup", "Recover From Backup"}, {"btnOpenBackups", "Open Backup folder"}}) {
+                               {"btnRecoverBackup", "Recover From Backup"},
+                               {"btnOpenBackups", "Open Backup folder"}}) {
     auto* button = new QPushButton(caption, panel);
     button->setObjectName(name);
     buttons->addWidget(button);
@@ -130,8 +131,8 @@ void ProjectSettingsDialog::RecoverFromBackup() {
     return;
   }
   const std::string name = item->data(Qt::UserRole).toString().toStdString();
-  const bool full = name.find("_fullbackup") != std::string::npos ||
-                    Field<QComboBox>("backupType")->currentIndex() == 1;
+  const bool full =
+      name.find("_fullbackup") != std::string::npos || Field<QComboBox>("backupType")->currentIndex() == 1;
   if (!AskYesNo(full ? "Recover from backup?"
                      : "You are going to restore from partial backup. Site images are not saved inside partial "
                        "backup! Restoring from partial backup to the point before these images were added and then "

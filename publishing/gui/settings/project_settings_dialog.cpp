@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kPanelCount = 11;
 
-
 // Keeps a line edit's text to what a key filter of the model lets through.
 void FilterKeys(QLineEdit* edit, char (*filter)(char)) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, filter](const QString& typed) {
@@ -180,8 +179,7 @@ void ProjectSettingsDialog::ConnectFieldRules() {
                       kIconWarning))
           Field<QCheckBox>("mysqlEnabled")->setChecked(false);
         break;
-      case MySqlEnableCheck::kAllowed:
-        break;
+      case MySqlEnableCheck::kAllowed: break;
     }
   });
   connect(Field<QPushButton>("btnBrowseFolder"), &QPushButton::clicked, this, [this] {

@@ -92,7 +92,9 @@ class ProjectSettingsDialog : public TfrmDefaultDialog {
   void ForgetMySqlScript();
 
   template <class W>
-  W* Field(const char* name) const { return findChild<W*>(name); }
+  W* Field(const char* name) const {
+    return findChild<W*>(name);
+  }
 
   ProjectSettingsModel model_;
   int panel_ = 0;

@@ -107,7 +107,8 @@ void ProjectSettingsDialog::PlaceTestPage(const std::string& folder, const std::
   testStamp_ = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
   FtpAccountCheck check = AccountCheck();
   try {
-    check.localFile = WriteTempFile("i.html", StampTestPage(LoadTextFile(SharedFile("images/i.html")), testStamp_, remote));
+    check.localFile =
+        WriteTempFile("i.html", StampTestPage(LoadTextFile(SharedFile("images/i.html")), testStamp_, remote));
   } catch (const FileError& e) {
     ShowMessage(e.what(), kIconError);
     return;
@@ -197,8 +198,7 @@ void ProjectSettingsDialog::RunMySqlTest() {
   }
   if (script.empty()) return;
   if (local) {
-    const std::string placed =
-        IncludeTrailingSlash(ToSlashPath(field("uploadFolder"))) + "vlm_data/mysql.php";
+    const std::string placed = IncludeTrailingSlash(ToSlashPath(field("uploadFolder"))) + "vlm_data/mysql.php";
     EnsureFileFolder(placed);
     if (CopyFileOver(script, placed)) mySqlOnServer_ = placed;
     mySqlOverFtp_ = false;

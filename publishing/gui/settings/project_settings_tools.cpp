@@ -32,9 +32,8 @@
 namespace vlm {
 namespace {
 
-
-constexpr const char* kScriptTabs[] = {"META", "DOC_TOP", "<HEAD>...", "</HEAD>", "...</BODY>", "<BODY>...",
-                                       "GLOBAL SCRIPTS"};
+constexpr const char* kScriptTabs[] = {"META",       "DOC_TOP",   "<HEAD>...",     "</HEAD>",
+                                       "...</BODY>", "<BODY>...", "GLOBAL SCRIPTS"};
 
 struct MirrorField {
   const char* objectName;
@@ -61,8 +60,10 @@ void ProjectSettingsDialog::BuildMirrorPanel(QWidget* panel) {
   mirrorChoice_->setObjectName("mirrorChoice");
   form->addRow("Mirror Name", mirrorChoice_);
   auto* buttons = new QHBoxLayout;
-  for (auto [name, caption] : {std::pair{"btnAddMirror", "Add Mirror"}, {"btnRemoveMirror", "Remove selected mirror"},
-                               {"btnResetMirror", "Reset History"}, {"btnSwitchMirror", "Switch Mirror"}}) {
+  for (auto [name, caption] : {std::pair{"btnAddMirror", "Add Mirror"},
+                               {"btnRemoveMirror", "Remove selected mirror"},
+                               {"btnResetMirror", "Reset History"},
+                               {"btnSwitchMirror", "Switch Mirror"}}) {
     auto* button = new QPushButton(caption, mirrorFold_->Client());
     button->setObjectName(name);
     buttons->addWidget(button);
@@ -101,9 +102,8 @@ void ProjectSettingsDialog::BuildMirrorPanel(QWidget* panel) {
   static_cast<QFormLayout*>(panel->layout())->addRow(mirrorFold_);
 
   connect(mirrorChoice_, &QComboBox::activated, this, [this] { ShowMirror(S(mirrorChoice_->currentText())); });
-  connect(Field<QPushButton>("btnAddMirror"), &QPushButton::clicked, this, [this] {
-    AddMirror(namePrompter().AskName("mirror name?", "", ""));
-  });
+  connect(Field<QPushButton>("btnAddMirror"), &QPushButton::clicked, this,
+          [this] { AddMirror(namePrompter().AskName("mirror name?", "", "")); });
   connect(Field<QPushButton>("btnRemoveMirror"), &QPushButton::clicked, this, [this] { RemoveSelectedMirror(); });
   connect(Field<QPushButton>("btnResetMirror"), &QPushButton::clicked, this, [this] {
     const std::string name = S(mirrorChoice_->currentText());
@@ -115,10 +115,10 @@ void ProjectSettingsDialog::BuildMirrorPanel(QWidget* panel) {
   connect(Field<QPushButton>("btnSwitchMirror"), &QPushButton::clicked, this, [this] {
     const std::string name = S(mirrorChoice_->currentText());
     if (name.empty()) return;
-    FtpAccountFields main{S(Field<QLineEdit>("ftpHost")->text()), S(Field<QLineEdit>("ftpRemoteFolder")->text()),
-                          S(Field<QLineEdit>("ftpUser")->text()), S(Field<QLineEdit>("ftpPassword")->text()),
-                          Field<QCheckBox>("ftpPassive")->isChecked(),
-                          Field<QComboBox>("ftpServerType")->currentIndex()};
+    FtpAccountFields main{
+        S(Field<QLineEdit>("ftpHost")->text()),      S(Field<QLineEdit>("ftpRemoteFolder")->text()),
+        S(Field<QLineEdit>("ftpUser")->text()),      S(Field<QLineEdit>("ftpPassword")->text()),
+        Field<QCheckBox>("ftpPassive")->isChecked(), Field<QComboBox>("ftpServerType")->currentIndex()};
     std::string companyUrl = WebIni()->COMPANYURL;
     if (!SwitchMirror(WebIni()->ProjectFolder(), model_.mirrorsText, name, main, companyUrl)) return;
     WebIni()->COMPANYURL = companyUrl;
@@ -215,8 +215,8 @@ void ProjectSettingsDialog::BuildScriptsPanel(QWidget* panel, bool mobile) {
   connect(defaults, &QPushButton::clicked, this, [this, mobile, tabs, editor] {
     const std::string block = ScriptBlockName(S(tabs->tabText(tabs->currentIndex())), mobile);
     const TWebIni& settings = *WebIni();
-    editor->setPlainText(QString::fromStdU16String(
-        CharsetToWide(ReadScriptBlock(settings, block, false), 0, settings.UNICODE2)));
+    editor->setPlainText(
+        QString::fromStdU16String(CharsetToWide(ReadScriptBlock(settings, block, false), 0, settings.UNICODE2)));
   });
 }
 
@@ -244,8 +244,8 @@ void ProjectSettingsDialog::SaveScriptTab(bool mobile) {
 
 void ProjectSettingsDialog::ConnectTools() {
   const auto reupload = [this](bool local) {
-    const std::string target = local ? "directory: " + S(Field<QLineEdit>("uploadFolder")->text())
-                                     : S(Field<QLineEdit>("ftpHost")->text());
+    const std::string target =
+        local ? "directory: " + S(Field<QLineEdit>("uploadFolder")->text()) : S(Field<QLineEdit>("ftpHost")->text());
     if (AskYesNo("This will reset data upload history for " + target +
                  ". All data files will be uploaded again, including  empty data files for special pages! "
                  "Continue? "))

@@ -20,7 +20,6 @@
 namespace vlm {
 namespace {
 
-
 QWidget* MakeWidget(const SettingsRow& row, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (row.kind) {
@@ -31,9 +30,7 @@ QWidget* MakeWidget(const SettingsRow& row, QWidget* parent) {
       widget = edit;
       break;
     }
-    case RowKind::kCheck:
-      widget = new QCheckBox(Q(row.caption), parent);
-      break;
+    case RowKind::kCheck: widget = new QCheckBox(Q(row.caption), parent); break;
     case RowKind::kCombo:
     case RowKind::kBoolChoice:
     case RowKind::kEditCombo: {
@@ -58,9 +55,7 @@ QWidget* MakeWidget(const SettingsRow& row, QWidget* parent) {
       widget = label;
       break;
     }
-    case RowKind::kButton:
-      widget = new QPushButton(Q(row.caption), parent);
-      break;
+    case RowKind::kButton: widget = new QPushButton(Q(row.caption), parent); break;
     case RowKind::kFolderList:
       widget = new QListWidget(parent);
       widget->setMinimumHeight(160);

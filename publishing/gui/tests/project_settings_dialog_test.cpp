@@ -194,7 +194,8 @@ TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogA
     for (const char* name : names) states.push_back(dialog.findChild<QWidget*>(name)->isEnabled());
     return states;
   };
-  const std::initializer_list<const char*> account{"ftpHost", "ftpUser", "ftpPassword", "ftpServerType", "btnTestUpload"};
+  const std::initializer_list<const char*> account{"ftpHost", "ftpUser", "ftpPassword", "ftpServerType",
+                                                   "btnTestUpload"};
   dialog.findChild<QComboBox*>("uploadToFolder")->setCurrentIndex(0);
   EXPECT_EQ(enabled(account), std::vector<bool>(5, true));
   dialog.findChild<QComboBox*>("uploadToFolder")->setCurrentIndex(1);
@@ -214,10 +215,9 @@ TEST(ProjectSettingsDialog, RecoveringFromABackupRestoresTheProjectAndReopensIts
   ASSERT_EQ(site.opened, kOpenOk);
   const std::string folder = ProjectBackupFolder(ProgramBackupFolder(), "Site", ParentFolderOf(site.Folder()));
   fs::create_directories(folder);
-  ASSERT_TRUE(testing::BuildArchive(folder + "_20240301-0915_fullbackup.zip",
-                                    {{"Web.xml", site.Read("Web.xml")},
-                                     {"web.ini", site.Read("web.ini")},
-                                     {"template/styles.css", "restored css"}}));
+  ASSERT_TRUE(testing::BuildArchive(
+      folder + "_20240301-0915_fullbackup.zip",
+      {{"Web.xml", site.Read("Web.xml")}, {"web.ini", site.Read("web.ini")}, {"template/styles.css", "restored css"}}));
   testing::ScriptedPrompter prompter({mrYes});
   testing::RecordingSink messages;
   ProjectSettingsDialog dialog;
@@ -351,7 +351,8 @@ TEST(ProjectSettingsDialog, ChoosingTinyMceInstallsTheShippedEditorAndItsLanguag
   EXPECT_EQ(site.Read("web/tiny_mce/tinymce.min.js"), "tiny");
   EXPECT_EQ(site.Read("web/tiny_mce/langs/de.js"), "de");
   ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_EQ(prompter.asked[0].text, "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!");
+  EXPECT_EQ(prompter.asked[0].text,
+            "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!");
   EXPECT_FALSE(dialog.findChild<QPushButton*>("btnEditorLanguages")->isHidden());
 }
 

@@ -44,16 +44,11 @@ QVariant UploadListModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
-    case kNumber:
-      return QString::number(index.row() + 1) + ".";
-    case kPath:
-      return QString::fromStdString(entry.path);
-    case kSize:
-      return QString::number(static_cast<double>(entry.size) / 1024, 'f', 2) + "kb";
-    case kState:
-      return QString::fromStdString(entry.state);
-    default:
-      return {};
+    case kNumber: return QString::number(index.row() + 1) + ".";
+    case kPath: return QString::fromStdString(entry.path);
+    case kSize: return QString::number(static_cast<double>(entry.size) / 1024, 'f', 2) + "kb";
+    case kState: return QString::fromStdString(entry.state);
+    default: return {};
   }
 }
 

@@ -39,7 +39,6 @@ namespace {
 constexpr const char* kCaption = "Vellomar Upload";
 constexpr const char* kNotConnected = " .... Not able to connect to server!";
 
-
 // The window the user asked from: the active one, else the main window.
 const QWidget* OpenedFrom(const QWidget& self) {
   if (const QWidget* active = QApplication::activeWindow(); active && active != &self) return active;

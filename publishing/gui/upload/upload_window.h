@@ -73,8 +73,8 @@ class UploadWindow : public QWidget, public UploadView {
 
   UploadSession session_{*this};
   UploadWindowStage stage_ = UploadWindowStage::kIdle;
-  bool placed_ = false;       // opened once: later openings keep the user's place
-  bool busy_ = false;         // the list is being rebuilt: Upload is ignored
+  bool placed_ = false;  // opened once: later openings keep the user's place
+  bool busy_ = false;    // the list is being rebuilt: Upload is ignored
   bool closeAfterRun_ = false;
   bool fillingMirrors_ = false;
   int currentRow_ = -1;

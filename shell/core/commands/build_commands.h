@@ -16,9 +16,9 @@ struct BuildCommandInfo {
   BuildCommand command;
   const char* objectName;  // the action's object name
   const char* caption;
-  const char* shortcut;    // Qt key sequence text, "" for none
+  const char* shortcut;  // Qt key sequence text, "" for none
   BuildSiteFlags flags;
-  bool closesEditors;      // the template editors close first
+  bool closesEditors;  // the template editors close first
 };
 
 // One row per command; the window builds its actions from it.

@@ -10,8 +10,8 @@ struct RibbonEntry {
   long long entry;
 };
 constexpr RibbonEntry kRibbonEntries[] = {
-    {"Editing Tools", 1362138701},     {"Page Settings", 1362138733},    {"Language Settings", 1362138766},
-    {"Project Template", 1362138800},  {"Project Settings", 1362493980},
+    {"Editing Tools", 1362138701},    {"Page Settings", 1362138733},    {"Language Settings", 1362138766},
+    {"Project Template", 1362138800}, {"Project Settings", 1362493980},
 };
 
 struct TypeRange {

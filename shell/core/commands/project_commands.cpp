@@ -39,7 +39,8 @@ std::string SaveAsRefusal(const std::string& openProjectFolder, const std::strin
   const std::filesystem::path source = Normal(openProjectFolder);
   const std::filesystem::path copy = Normal(target);
   if (copy.filename().empty()) return "Choose a folder name for the copy of the project.";
-  if (std::mismatch(source.begin(), source.end(), copy.begin(), copy.end()).first == source.end()) return "The copy cannot be placed inside the project itself.";
+  if (std::mismatch(source.begin(), source.end(), copy.begin(), copy.end()).first == source.end())
+    return "The copy cannot be placed inside the project itself.";
   // An empty folder is the one the folder dialog made for the copy.
   if (std::filesystem::exists(copy, error) && !std::filesystem::is_empty(copy, error))
     return "The folder " + copy.string() + " exists already.";

@@ -7,7 +7,8 @@
 namespace vlm {
 
 std::string SiteAddress(const TWebIni& settings) {
-  std::string address = settings.UPLOADTODIR && !settings.ALTSITEURL.empty() ? settings.ALTSITEURL : settings.COMPANYURL;
+  std::string address =
+      settings.UPLOADTODIR && !settings.ALTSITEURL.empty() ? settings.ALTSITEURL : settings.COMPANYURL;
   if (!address.empty() && address.find(':') == std::string::npos) address = "http://" + address;
   return address;
 }

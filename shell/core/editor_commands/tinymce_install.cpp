@@ -9,7 +9,8 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kInstalled = "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!";
+constexpr const char* kInstalled =
+    "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!";
 constexpr const char* kNotInstalled = "TinyMce is not installed. Try Again!";
 
 struct Layout {

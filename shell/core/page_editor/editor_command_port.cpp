@@ -56,7 +56,9 @@ void EditorCommandPort::InsertRolloverImage(editor::IEditor&) { SayNotInThisVers
 void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Button To Text"); }
 void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
 void EditorCommandPort::InsertFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
-void EditorCommandPort::EditCssButton(editor::IEditor&, const std::string&) { SayNotInThisVersion("The Button Factory"); }
+void EditorCommandPort::EditCssButton(editor::IEditor&, const std::string&) {
+  SayNotInThisVersion("The Button Factory");
+}
 void EditorCommandPort::SavePageAsPreset(editor::IEditor&) { SayNotInThisVersion("Save Page Layout Preset"); }
 void EditorCommandPort::ApplyPageLayout(editor::IEditor&, const std::string&, int) {
   SayNotInThisVersion("Page layout presets");

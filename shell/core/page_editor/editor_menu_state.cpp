@@ -10,7 +10,6 @@
 namespace vlm {
 namespace {
 
-
 std::string KindOf(const std::string& tag) { return UpperAscii(ExtractBetween(tag, "&type=", "&")); }
 
 bool IsFlash(const std::string& tag) { return Contains(LowerAscii(tag), ".swf"); }
@@ -73,7 +72,8 @@ void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
 std::string PicturePropertiesCaption(const std::string& tag) {
   const std::string kind = KindOf(tag);
   if (kind == "PLUGIN") return "Widget Properties";
-  if (kind == "IMAGE" || kind.empty()) return Contains(tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : "Image Properties";
+  if (kind == "IMAGE" || kind.empty())
+    return Contains(tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : "Image Properties";
   if (kind == "BOOKMARK") return "Bookmark Properties";
   if (kind == "FLASH") {
     if (IsBanner(tag)) return "Edit Banner";
@@ -100,8 +100,10 @@ EditorMenuState ComputeEditorMenuState(const EditorMenuSubject& subject) {
       state.properties = !state.propertiesCaption.empty();
     }
   }
-  if (picture) SetPictureItems(subject, state);
-  else state.buttonFactory = true;
+  if (picture)
+    SetPictureItems(subject, state);
+  else
+    state.buttonFactory = true;
   if (subject.object != CaretObject::kNone) {
     state.clearBothChecked = subject.clearLeft && subject.clearRight;
     state.clearLeftChecked = subject.clearLeft && !subject.clearRight;
@@ -114,10 +116,10 @@ EditorMenuState ComputeEditorMenuState(const EditorMenuSubject& subject) {
   state.pasteAsText = subject.clipboardHasText;
   SetTableItems(subject, state);
   state.zeroMode = subject.templateZero;
-  state.level2Menu = subject.templateZero && subject.templateType != 2 && subject.templateType != 3 &&
-                     subject.templateType != 4;
-  state.level3Menu = state.level2Menu &&
-                     (subject.menuLevel == 1 || (subject.menuLevel == 0 && subject.selectedHasSubPages));
+  state.level2Menu =
+      subject.templateZero && subject.templateType != 2 && subject.templateType != 3 && subject.templateType != 4;
+  state.level3Menu =
+      state.level2Menu && (subject.menuLevel == 1 || (subject.menuLevel == 0 && subject.selectedHasSubPages));
   state.savePagePreset = subject.projectBound && subject.pageType != page_type::kSubmitDetail &&
                          subject.pageType != page_type::kNewsletterSubmit &&
                          subject.pageType != page_type::kPhotoblogGallery;

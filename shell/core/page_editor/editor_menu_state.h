@@ -20,9 +20,9 @@ struct EditorMenuSubject {
   // The table at the caret (its tag), when there is one.
   std::optional<std::string> tableTag;
   bool currentItemIsTable = false;
-  int blockWidth = 0;  // a div block's set width
-  bool cellsSpanLines = false;      // the selected cells span more than one row or column
-  bool firstColumnCellOnly = false; // vertical tabs: exactly one cell of the first column
+  int blockWidth = 0;                // a div block's set width
+  bool cellsSpanLines = false;       // the selected cells span more than one row or column
+  bool firstColumnCellOnly = false;  // vertical tabs: exactly one cell of the first column
   bool canPaste = false, clipboardHasUnicode = false, clipboardHasText = false;
   // The project.
   bool projectBound = false;

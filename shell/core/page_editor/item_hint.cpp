@@ -13,24 +13,29 @@
 namespace vlm {
 namespace {
 
-
 std::string Line(const std::string& text) { return "\n" + text; }
 
 std::string PluginHint(const std::string& tag) {
   const std::string plugin = ExtractBetween(tag, "%", "&");
   std::string hint = "[WIDGET] " + plugin;
   const std::string upper = UpperAscii(plugin);
-  if (upper == "GOOGLEMAPS") hint += Line(UrlDecode(ExtractBetween(tag, "&address=", "&")));
-  else if (upper == "RSS") hint += Line(UrlDecode(ExtractBetween(tag, "<feedurl>", "</feedurl>")));
-  else if (upper == "HIDDENDIV") hint += Line("id: " + ExtractBetween(tag, "&userid=", "&"));
+  if (upper == "GOOGLEMAPS")
+    hint += Line(UrlDecode(ExtractBetween(tag, "&address=", "&")));
+  else if (upper == "RSS")
+    hint += Line(UrlDecode(ExtractBetween(tag, "<feedurl>", "</feedurl>")));
+  else if (upper == "HIDDENDIV")
+    hint += Line("id: " + ExtractBetween(tag, "&userid=", "&"));
   return hint;
 }
 
 std::string FlashHint(const std::string& tag) {
   std::string hint;
-  if (Contains(tag, "youtube=true")) hint = "[WIDGET] YouTube" + Line("src: " + ExtractBetween(tag, "src=", "&"));
-  else if (Contains(tag, "bmloader.swf")) hint = "[WIDGET] ZidiveZivuz";
-  else hint = "[FLASH] ";
+  if (Contains(tag, "youtube=true"))
+    hint = "[WIDGET] YouTube" + Line("src: " + ExtractBetween(tag, "src=", "&"));
+  else if (Contains(tag, "bmloader.swf"))
+    hint = "[WIDGET] ZidiveZivuz";
+  else
+    hint = "[FLASH] ";
   const std::string source = ExtractBetween(tag, "&src=", "&");
   if (source == "player.swf")
     hint = "[WIDGET] Audio/Video Player" + Line("db: " + UrlDecode(ExtractBetween(tag, "&list=", "&")));

@@ -19,9 +19,9 @@ struct HintItem {
 };
 
 struct HintOptions {
-  bool hintsOn = true;      // ENABLE_OBJECT_HINTS
-  bool utf8 = true;         // the project writes UTF-8
-  bool htmlButtons = false; // BTN_HTML set
+  bool hintsOn = true;       // ENABLE_OBJECT_HINTS
+  bool utf8 = true;          // the project writes UTF-8
+  bool htmlButtons = false;  // BTN_HTML set
   // A page's tree path joined with "/"; empty without a project.
   std::function<std::string(int pageId)> pagePath;
 };

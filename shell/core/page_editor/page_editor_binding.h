@@ -18,8 +18,8 @@ class PagePictureLoader;
 struct PageEditorProject {
   std::string projectFolder;  // ends with "/"
   bool utf8 = true;
-  PagePictureLoader* pictures = nullptr;     // null: only embedded pictures load
-  const ExportContext* styleCss = nullptr;   // how page styles become CSS; null: stored without CSS
+  PagePictureLoader* pictures = nullptr;    // null: only embedded pictures load
+  const ExportContext* styleCss = nullptr;  // how page styles become CSS; null: stored without CSS
 };
 
 class PageEditorBinding : public DataLink {

@@ -45,7 +45,8 @@ bool Exists(const std::string& path) {
 std::string CleanBase(const std::string& file) {
   std::string base = RemoveFileExt(file);
   for (char& c : base) {
-    const bool kept = c == ' ' || c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool kept =
+        c == ' ' || c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!kept) c = '_';
   }
   return Trim(base);
@@ -126,9 +127,12 @@ Graphic PagePictureLoader::Placeholder(const std::string& name, const std::strin
   std::string path;
   // Widgets and form fields show the program's picture of their kind.
   const std::string widget = WidgetPictureFile(context_.programFolder, GetField(name, 1));
-  if (!widget.empty()) path = widget;
-  else if (LowerAscii(name).find(".jpeg") != std::string::npos) path = shared + "missing.jpg";
-  else path = shared + "missing" + extension;
+  if (!widget.empty())
+    path = widget;
+  else if (LowerAscii(name).find(".jpeg") != std::string::npos)
+    path = shared + "missing.jpg";
+  else
+    path = shared + "missing" + extension;
   if (auto graphic = Load(FindPathNoCase(path))) return *graphic;
   // Kinds without a picture of their own show the PNG one.
   if (auto graphic = Load(FindPathNoCase(shared + "missing.png"))) return *graphic;
@@ -171,8 +175,8 @@ std::string PagePictureLoader::Rebuild(Request& request, PictureAnswer& answer) 
   const std::string base = RemoveFileExt(request.file);
   if (HasDrawableCaption(request.caption) && context_.htmlButtons && request.textKind == "BUTTONIMAGE") {
     // An HTML button is drawn by the page's CSS; the editor needs its size only.
-    const int textWidth = hooks_.captionWidth ? hooks_.captionWidth(request.caption)
-                                              : static_cast<int>(request.caption.size()) * 7;
+    const int textWidth =
+        hooks_.captionWidth ? hooks_.captionWidth(request.caption) : static_cast<int>(request.caption.size()) * 7;
     answer.newSize = std::make_pair(textWidth + 26, ButtonOfTemplate().height);
     return "btn_00.png";
   }
@@ -209,7 +213,8 @@ PictureAnswer PagePictureLoader::Resolve(const std::string& storedName, const st
   Request request;
   request.nameList = storedName;
   if (storedName.find('|') == std::string::npos) {
-    if (storedName.find('.') != std::string::npos) request.nameList += "|";
+    if (storedName.find('.') != std::string::npos)
+      request.nameList += "|";
     else if (kind == "TOPICITEM" || kind == "NEWSITEMS")
       request.nameList = "FTO_" + storedName + ".gif|" + storedName + "|FIELDBUTTON#TOPICITEM";
   }

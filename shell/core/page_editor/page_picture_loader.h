@@ -21,8 +21,8 @@ struct PagePictureContext {
   int charset = 1;
   std::string templateFolder, userTemplateFolder;  // the project's template copies
   bool artTemplate = false;
-  bool htmlButtons = false;   // buttons are HTML, only their size is worked out
-  int htmlButtonHeight = 0;   // BTN_NOBGIMAGE_H: an HTML button's height when the template has no button picture
+  bool htmlButtons = false;  // buttons are HTML, only their size is worked out
+  int htmlButtonHeight = 0;  // BTN_NOBGIMAGE_H: an HTML button's height when the template has no button picture
 };
 
 struct PagePictureHooks {

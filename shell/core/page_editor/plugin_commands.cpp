@@ -63,7 +63,8 @@ std::string WidgetPictureFile(const std::string& programFolder, const std::strin
   if (file.empty()) return "";
   const std::string folder = programFolder + "plugins/";
   const std::string extension = ExtractFileExt(file);
-  for (const std::string& candidate : {folder + file, folder + file.substr(0, file.size() - extension.size()) + ".png"}) {
+  for (const std::string& candidate :
+       {folder + file, folder + file.substr(0, file.size() - extension.size()) + ".png"}) {
     const std::string found = FindPathNoCase(candidate);
     if (!found.empty() && FileSizeOf(found) > 0) return found;
   }
@@ -98,7 +99,8 @@ bool CaretHoldsPlugin(const editor::IEditor& editor) {
 bool EditPluginAtCaret(editor::IEditor& editor, bool flag) {
   if (!CaretHoldsPlugin(editor) || editor.readOnly()) return false;
   const std::string tag = *editor.CurrentItemTag();
-  const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(KindOfTag(tag), tag, flag)));
+  const std::string changed =
+      Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(KindOfTag(tag), tag, flag)));
   if (changed.empty() || changed == tag) return false;
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
   if (!info) return editor.SetCurrentItemTag(changed);

@@ -10,9 +10,9 @@ namespace vlm {
 class Dataset;
 
 struct PluginEditRequest {
-  std::string kind{};    // any case ("sitemap", "MARQUEE")
-  std::string params{};  // the widget's current tag; "" for a new widget
-  bool flag = false;   // a caller's flag for the form editors
+  std::string kind{};            // any case ("sitemap", "MARQUEE")
+  std::string params{};          // the widget's current tag; "" for a new widget
+  bool flag = false;             // a caller's flag for the form editors
   Dataset* pageTable = nullptr;  // on the edited page's record
   int pageType = 0;
   int charset = 0;

@@ -45,7 +45,7 @@ std::optional<EditorMargins> TemplateEditorMargins(const std::string& templateFo
   TCssMarginStyle margin;
   if (rule.empty() || !ParseCssMargin(rule, margin, true)) return std::nullopt;
   return EditorMargins{MarginPixels(margin.Left, margin.All), MarginPixels(margin.Top, margin.All),
-          MarginPixels(margin.Right, margin.All), MarginPixels(margin.Bottom, margin.All)};
+                       MarginPixels(margin.Right, margin.All), MarginPixels(margin.Bottom, margin.All)};
 }
 
 TemplateButtonLook TemplateButtonLookOf(const TWebIni& settings) {
@@ -54,9 +54,9 @@ TemplateButtonLook TemplateButtonLookOf(const TWebIni& settings) {
   look.html = values.buttonHtml;
   if (look.html.empty()) return look;
   bool failed = false;
-  const ButtonCss css = ReadButtonCss(TryLoadTextFile(settings.ProjectFolder() + "template/styles.css", failed),
-                                      settings.WEBTEMPLATE_ART, settings.WEBTEMPLATE_ART_V4,
-                                      projectOutputValues().templateClassPrefix, settings.BTN_HTML);
+  const ButtonCss css =
+      ReadButtonCss(TryLoadTextFile(settings.ProjectFolder() + "template/styles.css", failed), settings.WEBTEMPLATE_ART,
+                    settings.WEBTEMPLATE_ART_V4, projectOutputValues().templateClassPrefix, settings.BTN_HTML);
   look.css = css.rule;
   look.height = css.setsTextHeight ? css.textHeight : 0;
   look.padding = values.button.sideMargin;

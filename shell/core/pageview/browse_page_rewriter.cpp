@@ -18,7 +18,6 @@ namespace vlm {
 
 namespace {
 
-
 // The text between the markers (both kept) emptied, every occurrence.
 std::string EmptyBetween(const std::string& text, std::string_view start, std::string_view end) {
   return ReplaceMarkedBlocks(text, start, end, std::string(start) + std::string(end));
@@ -99,10 +98,11 @@ std::string ContentBox(std::string text, const BrowsePageValues& page, const Bro
       text = ReplaceFirst(text, "</head>", options.artJqueryTags + "</head>");
     }
     // Plain script: the page's own jQuery loads deferred, or not at all.
-    const char* ready = options.artVersion == 4
-                            ? "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();"
-                              "window.addEventListener(\"scroll\",showpos);});</script>"
-                            : "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();});</script>";
+    const char* ready =
+        options.artVersion == 4
+            ? "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();"
+              "window.addEventListener(\"scroll\",showpos);});</script>"
+            : "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();});</script>";
     text = ReplaceFirst(text, "</head>", std::string(ready) + "</head>");
     text = ReplaceFirst(text, "<body", "<body onresize=\"showpos();\" ");
   } else {
@@ -201,9 +201,10 @@ std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, co
   text = WithoutFirstPhpBlock(std::move(text));
   if (editing) {
     text = page.pageType == page_type::kHtmlEditor ? ContentBuilderBox(std::move(text), page, options)
-                                          : ContentBox(std::move(text), page, options);
+                                                   : ContentBox(std::move(text), page, options);
   }
-  if (page.pageType == page_type::kHtmlEditor) text = ReplaceFirst(text, "default/content.css\"", "default/contentInt.css\"");
+  if (page.pageType == page_type::kHtmlEditor)
+    text = ReplaceFirst(text, "default/content.css\"", "default/contentInt.css\"");
   if (page.pageType == page_type::kFooter) text = WrapFooter(text, options);
   if (editing || options.editingMode == kModeBrowse) text = PlaceholdersForWidgets(std::move(text), options);
   const size_t doctype = FindAsciiNoCase(text, "<!DOCTYPE");

@@ -22,7 +22,7 @@ struct BrowsePageValues {
   std::string language;
   std::string folder;  // the page's folder in the generated site, absolute, ends with "/"
   std::string fileName;
-  bool root = true;    // the page lies in the web folder itself
+  bool root = true;  // the page lies in the web folder itself
   std::string externalLink;
 };
 
@@ -34,7 +34,7 @@ struct BrowseRewriteOptions {
   std::string jqueryCdnUrl;   // the https address published pages load jQuery from
   std::string bmodeEdits;     // the template's BMODE_EDITS block
   bool artTemplate = false;
-  int artVersion = 0;               // 3, 4 or another version of an ART template
+  int artVersion = 0;  // 3, 4 or another version of an ART template
   std::string artClassPrefix = "art-";
   std::string artJqueryTags;  // the project's jQuery script tags for ART pages
   bool ukCookie = false;

@@ -41,9 +41,7 @@ std::string FormField(std::string_view form, std::string_view name) {
 }
 
 // The integer value after Key up to the next "&"; 0 when absent.
-int ReportedNumber(std::string_view url, std::string_view key) {
-  return ParseInt(ExtractBetween(url, key, "&"), 0);
-}
+int ReportedNumber(std::string_view url, std::string_view key) { return ParseInt(ExtractBetween(url, key, "&"), 0); }
 
 // A whole number and nothing else; 0 otherwise.
 int WholeNumber(std::string_view text) {
@@ -54,9 +52,7 @@ int WholeNumber(std::string_view text) {
   return ParseInt(text, 0);
 }
 
-std::string Lexical(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().generic_string();
-}
+std::string Lexical(const std::string& path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
 
 struct Address {
   std::string url;    // before the query

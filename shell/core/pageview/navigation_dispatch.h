@@ -41,16 +41,16 @@ class NavigationSite {
 
 enum class NavigationAction {
   kNone,
-  kSavePureHtml,      // pageId, path, html
-  kPlaceEditor,       // box
+  kSavePureHtml,  // pageId, path, html
+  kPlaceEditor,   // box
   kOpenAdvancedSettings,
-  kAreaRequest,       // text: the pending area request (opened 200 ms later)
-  kEditImages,        // text: the image map's name
-  kEditSiteName,      // slogan: which line
+  kAreaRequest,   // text: the pending area request (opened 200 ms later)
+  kEditImages,    // text: the image map's name
+  kEditSiteName,  // slogan: which line
   kEditPageHeader,
-  kLoadPage,          // pageId, folder, fileName; the tree selects pageId
-  kNavigateTo,        // path: a file the browser is sent to
-  kShowMessage,       // text: an information message
+  kLoadPage,     // pageId, folder, fileName; the tree selects pageId
+  kNavigateTo,   // path: a file the browser is sent to
+  kShowMessage,  // text: an information message
 };
 
 struct NavigationDecision {

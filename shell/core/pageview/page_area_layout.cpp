@@ -7,10 +7,7 @@
 
 namespace vlm {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 EditingModeSwitch PlanEditingModeSwitch(int currentMode, int requestedMode, int storedEditorScroll) {
   EditingModeSwitch plan;
@@ -65,10 +62,10 @@ EditorPlacement PlaceEditorFromReport(const ReportedContentBox& box, const Edito
   // The editor ends 2 pixels before the browser's right edge.
   if (placement.left + width > geometry.browserWidth) width = geometry.browserWidth - placement.left - 2;
   placement.width = std::max(width, 1);
-  placement.height = geometry.scrollBarVisible
-                         ? EditorHeight(geometry.scrollBarHeight, geometry.browserTop, placement.top,
-                                        geometry.browserPanelTop)
-                         : geometry.browserHeight + geometry.browserTop - placement.top - geometry.browserPanelTop - 2;
+  placement.height =
+      geometry.scrollBarVisible
+          ? EditorHeight(geometry.scrollBarHeight, geometry.browserTop, placement.top, geometry.browserPanelTop)
+          : geometry.browserHeight + geometry.browserTop - placement.top - geometry.browserPanelTop - 2;
   return placement;
 }
 

@@ -25,9 +25,9 @@ namespace {
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
 // The page texts that are kept in the page's charset.
-constexpr const char* kTextColumns[] = {"W_MENUTITLE", "W_METAKEYWORDS", "W_METADESCRIPTION", "W_MOBILETITLE",
-                                        "W_MENUNAME",  "W_CATEGORY",     "W_WAPPAGE",         "W_NAME",
-                                        "W_LANGUAGE"};
+constexpr const char* kTextColumns[] = {"W_MENUTITLE",   "W_METAKEYWORDS", "W_METADESCRIPTION",
+                                        "W_MOBILETITLE", "W_MENUNAME",     "W_CATEGORY",
+                                        "W_WAPPAGE",     "W_NAME",         "W_LANGUAGE"};
 
 // 8-bit text as UTF-8; text that is UTF-8 already stays. Nothing when a
 // byte has no character in the code page.
@@ -119,16 +119,20 @@ EncodingConversionResult ConvertProjectToUnicode(Dataset& pages, TWebIni& settin
   const Bookmark start = pages.GetBookmark();
   for (pages.First(); !pages.Eof(); pages.Next()) {
     std::optional<PlannedRecord> plan = PlanRecord(pages, settings);
-    if (!plan) result.failedPages.push_back(PageLabel(pages, settings));
-    else if (!plan->columns.empty()) plans.push_back(std::move(*plan));
+    if (!plan)
+      result.failedPages.push_back(PageLabel(pages, settings));
+    else if (!plan->columns.empty())
+      plans.push_back(std::move(*plan));
   }
   std::map<std::string*, std::string> lists;
-  for (auto [key, member] : {std::pair{"SITELANGUAGES", &settings.SITELANGUAGES},
-                             std::pair{"LANG_SITENAMES", &settings.LANG_SITENAMES},
-                             std::pair{"LANG_SITENAMES2", &settings.LANG_SITENAMES2}}) {
+  for (auto [key, member] :
+       {std::pair{"SITELANGUAGES", &settings.SITELANGUAGES}, std::pair{"LANG_SITENAMES", &settings.LANG_SITENAMES},
+        std::pair{"LANG_SITENAMES2", &settings.LANG_SITENAMES2}}) {
     const std::optional<std::string> converted = ConvertLanguageList(*member, settings);
-    if (!converted) result.failedSettings = key;
-    else lists[member] = *converted;
+    if (!converted)
+      result.failedSettings = key;
+    else
+      lists[member] = *converted;
   }
   if (!result.failedPages.empty() || !result.failedSettings.empty()) {
     pages.GotoBookmark(start);
@@ -157,7 +161,8 @@ bool ApplyEncoding(TWebIni& settings, Dataset& pages, int languageIndex, int cha
     const EncodingConversionResult result = ConvertProjectToUnicode(pages, settings);
     if (!result.converted) {
       std::string text = "The project was not converted to Unicode; nothing was changed.";
-      for (const std::string& page : result.failedPages) text += "\nPage " + page + " holds text its character set cannot read.";
+      for (const std::string& page : result.failedPages)
+        text += "\nPage " + page + " holds text its character set cannot read.";
       if (!result.failedSettings.empty()) text += "\nThe setting " + result.failedSettings + " cannot be read.";
       ShowMessage(text, kIconError);
       return false;
@@ -165,7 +170,8 @@ bool ApplyEncoding(TWebIni& settings, Dataset& pages, int languageIndex, int cha
   }
   const bool switched = unicodeDown && !settings.UNICODE2;
   if (languageIndex >= 1 && languageIndex <= settings.GetLanguageCount())
-    settings.LANG_CHARSETS = SetField(settings.LANG_CHARSETS, languageIndex, std::to_string(CharsetIndexToCharset(charsetIndex)));
+    settings.LANG_CHARSETS =
+        SetField(settings.LANG_CHARSETS, languageIndex, std::to_string(CharsetIndexToCharset(charsetIndex)));
   settings.UNICODE2 = unicodeDown;
   if (switched) {
     // Table and settings go to disk together, so neither is read with the other's encoding.

@@ -22,8 +22,10 @@ bool SelectionMatches(const PageSearchTarget& editor, const std::string& text, u
 
 bool FindInPage(PageSearchTarget& editor, const std::string& text, unsigned findOptions, bool plainDialog) {
   if (editor.SearchText(text, FindOptionsToSearchOptions(findOptions))) return true;
-  if (plainDialog) ShowMessage("String not found", kIconInformation);
-  else TellNotFound("Search string not found");
+  if (plainDialog)
+    ShowMessage("String not found", kIconInformation);
+  else
+    TellNotFound("Search string not found");
   return false;
 }
 
@@ -40,8 +42,8 @@ int ReplaceAllInPage(PageSearchTarget& editor, const std::string& text, const st
   const unsigned options = FindOptionsToSearchOptions(findOptions);
   // A replacement that holds the text is not searched again: the search goes on after it.
   while (!text.empty() && editor.SearchText(text, options) && editor.ReplaceSelection(replacement)) ++count;
-  prompter().Ask(PromptRequest{"There were " + std::to_string(count) + " replacements", kButtonOk, kIconInformation,
-                               "Replace"});
+  prompter().Ask(
+      PromptRequest{"There were " + std::to_string(count) + " replacements", kButtonOk, kIconInformation, "Replace"});
   return count;
 }
 

@@ -20,9 +20,9 @@ namespace {
 std::string TextHeadlineCss(const FloatingSiteNameEdit& edit) {
   TCssFontStyle current;
   ParseCssFont(edit.elementCss, current, false);
-  const std::string font = BuildFontCss(edit.italic ? "italic" : "", current.Variant, edit.bold ? "bold" : "",
-                                        std::to_string(edit.fontSize), "", edit.fontFamily, "", 100, false, false,
-                                        13, 0);
+  const std::string font =
+      BuildFontCss(edit.italic ? "italic" : "", current.Variant, edit.bold ? "bold" : "", std::to_string(edit.fontSize),
+                   "", edit.fontFamily, "", 100, false, false, 13, 0);
   return ApplyFontDeclarations(font, edit.elementCss, ColorToHtml(edit.colour));
 }
 

@@ -39,26 +39,16 @@ bool WriteLanguageSetting(TWebIni& settings, LanguageControl control, int langua
   if (!Shown(settings, languageIndex)) return false;
   const std::string index = std::to_string(itemIndex);
   switch (control) {
-    case LanguageControl::kTinyLanguage:
-      WriteField(settings.LANG_TINY, languageIndex, text);
-      return true;
-    case LanguageControl::kInnovaLanguage:
-      WriteField(settings.LANG_INNOVA, languageIndex, index);
-      return true;
-    case LanguageControl::kInterfaceLanguage:
-      WriteField(settings.LANG_INTERFACE, languageIndex, index);
-      return true;
-    case LanguageControl::kTimeFormat:
-      WriteField(settings.LANG_TIMEFORMAT, languageIndex, index);
-      return true;
+    case LanguageControl::kTinyLanguage: WriteField(settings.LANG_TINY, languageIndex, text); return true;
+    case LanguageControl::kInnovaLanguage: WriteField(settings.LANG_INNOVA, languageIndex, index); return true;
+    case LanguageControl::kInterfaceLanguage: WriteField(settings.LANG_INTERFACE, languageIndex, index); return true;
+    case LanguageControl::kTimeFormat: WriteField(settings.LANG_TIMEFORMAT, languageIndex, index); return true;
     case LanguageControl::kDateFormat:
       // The separator would split the list.
       if (text.find(FieldSeparator()) != std::string_view::npos) return false;
       WriteField(settings.LANG_DATEFORMAT, languageIndex, text);
       return true;
-    case LanguageControl::kBidiMode:
-      WriteField(settings.LANG_BIDIMODE, languageIndex, index);
-      return true;
+    case LanguageControl::kBidiMode: WriteField(settings.LANG_BIDIMODE, languageIndex, index); return true;
     case LanguageControl::kHtmlLanguage: {
       const std::string code = HtmlLanguageCode(text);
       if (code.empty()) return false;

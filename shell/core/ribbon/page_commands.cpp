@@ -94,15 +94,9 @@ void ToggleLanguagePageUse(LanguagePageUse use, int languageIndex, bool checked)
   const TWeb_Module* module = CurrentWebModule();
   const int pageId = checked || !module ? 0 : module->currentPageId;
   switch (use) {
-    case LanguagePageUse::kSearch:
-      settings.SetLanguageSearchId(languageIndex, pageId);
-      break;
-    case LanguagePageUse::kError:
-      settings.SetLanguageErrorId(languageIndex, pageId);
-      break;
-    case LanguagePageUse::kProfile:
-      settings.SetLanguageProfileId(languageIndex, pageId);
-      break;
+    case LanguagePageUse::kSearch: settings.SetLanguageSearchId(languageIndex, pageId); break;
+    case LanguagePageUse::kError: settings.SetLanguageErrorId(languageIndex, pageId); break;
+    case LanguagePageUse::kProfile: settings.SetLanguageProfileId(languageIndex, pageId); break;
   }
 }
 

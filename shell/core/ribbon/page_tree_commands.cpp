@@ -188,7 +188,8 @@ bool PrepareTreePopup(int absoluteIndex) {
   Dataset& pages = CurrentPageTable();
   int introId = 0;
   Dataset& lookup = dm().tabWeb_clone;
-  if (lookup.Active() && lookup.Locate("W_PAGETYPE", Value(std::int64_t{page_type::kIntro}))) introId = PageIdOf(lookup);
+  if (lookup.Active() && lookup.Locate("W_PAGETYPE", Value(std::int64_t{page_type::kIntro})))
+    introId = PageIdOf(lookup);
   const std::optional<int> pageId = TreePopupPageId(*node, introId);
   if (!pageId) return false;
   PostIfEditing(pages);

@@ -17,8 +17,8 @@ SitemapControls UpdateSitemapControls(bool urlShownRed, bool buttonDown) {
   controls.warningVisible = urlShownRed;
   controls.buttonEnabled = !urlShownRed;
   controls.buttonDown = urlShownRed ? false : buttonDown;
-  controls.caption = urlShownRed ? "Generate Google XML Sitemap (PROJECT URL MUST BE DEFINED!)"
-                                 : "Generate Google XML Sitemap";
+  controls.caption =
+      urlShownRed ? "Generate Google XML Sitemap (PROJECT URL MUST BE DEFINED!)" : "Generate Google XML Sitemap";
   if (urlShownRed)
     if (const TWebIni* settings = WebIni()) DeleteFiles(settings->ProjectFolder() + "web/sitemap.xml");
   return controls;

@@ -62,8 +62,8 @@ class RibbonServices {
 
   // --- The special-page settings panel of the current page; the language
   // index is the page language's 1-based position (0: not found).
-  virtual void LoadSpecialPageSettings(int pageType, int pageId, const std::string& fileName,
-                                       const std::string& folder, int languageIndex, int charset);
+  virtual void LoadSpecialPageSettings(int pageType, int pageId, const std::string& fileName, const std::string& folder,
+                                       int languageIndex, int charset);
   // True when changed settings were written.
   virtual bool SaveSpecialPageSettings();
   virtual void CloseSpecialPageSettings();

@@ -11,8 +11,7 @@ namespace vlm {
 StartupVerdict DecideStartup(bool unpackerRunning, bool lockHeld) {
   if (unpackerRunning) return StartupVerdict::kUnpackerAtWork;
   if (lockHeld) return StartupVerdict::kRun;
-  return AskYesNo(kAlreadyRunningQuestion, kIconQuestion) ? StartupVerdict::kRun
-                                                          : StartupVerdict::kSecondCopyDeclined;
+  return AskYesNo(kAlreadyRunningQuestion, kIconQuestion) ? StartupVerdict::kRun : StartupVerdict::kSecondCopyDeclined;
 }
 
 bool ShowUpdateResultOnce(const std::string& programFolder) {

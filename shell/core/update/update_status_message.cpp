@@ -21,8 +21,10 @@ int HandleUpdateStatusMessage(const std::string& text, UpdateStatusTarget& targe
     target.ShowUpdateAlert(text);
   } else if (const std::size_t captionAt = text.find(kCaption); captionAt != std::string::npos) {
     const std::string caption = After(text, captionAt, kCaption);
-    if (caption.empty()) target.RestoreRibbonCaption();
-    else target.SetRibbonCaption(caption);
+    if (caption.empty())
+      target.RestoreRibbonCaption();
+    else
+      target.SetRibbonCaption(caption);
     if (const std::size_t next = text.find(kNextVersion); next != std::string::npos && VlmIni())
       VlmIni()->UPDATE_VERSIONNR = Trim(After(text, next, kNextVersion));
   } else if (const std::size_t alertAt = text.find(kCaptionAlert); alertAt != std::string::npos) {

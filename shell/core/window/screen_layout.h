@@ -4,7 +4,7 @@
 
 namespace vlm {
 
-inline constexpr int kRibbonPagesHeight = 92;   // at 96 pixels per inch
+inline constexpr int kRibbonPagesHeight = 92;  // at 96 pixels per inch
 inline constexpr int kCompactBelowWidth = 1200;
 
 // The height of the ribbon's pages for the screen's pixels per inch.

@@ -16,7 +16,9 @@ void ShellBuildServices::StepMainProgress(int step) { window_.Status().SetProgre
 
 void ShellBuildServices::SetMainProgressMax(int maximum) { window_.Status().SetProgressMax(maximum); }
 
-void ShellBuildServices::AttachProgressPanel(BuildProgress& progress) { window_.PageArea().Progress().Attach(progress); }
+void ShellBuildServices::AttachProgressPanel(BuildProgress& progress) {
+  window_.PageArea().Progress().Attach(progress);
+}
 
 void ShellBuildServices::DetachProgressPanel(BuildProgress&) { window_.PageArea().Progress().Detach(); }
 

@@ -31,7 +31,7 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   alignLeft = alignment->addAction("Left");
   alignRight = alignment->addAction("Right");
   // The float and clear codes are the items' data.
-  for (int code = 0; QAction* a : {alignNone, alignLeft, alignRight}) {
+  for (int code = 0; QAction * a : {alignNone, alignLeft, alignRight}) {
     a->setCheckable(true);
     a->setData(code++);
   }
@@ -40,7 +40,7 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   clearRight = clear->addAction("Right");
   clearBoth = clear->addAction("Both");
   unclear = clear->addAction("Unclear");
-  for (int code = 0; QAction* a : {clearLeft, clearRight, clearBoth, unclear}) {
+  for (int code = 0; QAction * a : {clearLeft, clearRight, clearBoth, unclear}) {
     a->setCheckable(a != unclear);
     a->setData(code++);
   }
@@ -112,23 +112,33 @@ QAction* EditorPopupMenu::BlockCommand(const char* caption, int code, bool keepB
 }
 
 QList<QAction*> EditorPopupMenu::BlockCommands() const {
-  return {listInsertRow, listInsertRows, listDeleteRows, listMergeRows, divInsertColumn, divDeleteColumns,
-          tabInsert,     tabDelete,      slideInsert,    slideDelete};
+  return {listInsertRow,    listInsertRows, listDeleteRows, listMergeRows, divInsertColumn,
+          divDeleteColumns, tabInsert,      tabDelete,      slideInsert,   slideDelete};
 }
 
 void EditorPopupMenu::NameItems() {
   // The names users and tests know the entries by.
-  const std::pair<QObject*, const char*> names[] = {
-      {pasteUnicode, "action_edit_pasteunicode"}, {properties, "mi_webpop_properties"},
-      {flashProperties, "mi_webPop_objecteditDirect"}, {alignment, "mi_float"},
-      {lists, "mi_ListsRight"}, {tableProperties, "miTableProperties"},
-      {search, "mi_popRVE_search"}, {spelling, "Spelling1"},
-      {restoreBackup, "mirRestore"}, {systemCharacters, "ShowSpecialCharacters1"},
-      {layoutPresets, "mi_pagelayouts"}, {htmlScripts, "mi_htmlscripts"},
-      {tabInsert, "mi_tabinsert"}, {tabDelete, "mi_tabdelete"}, {slideInsert, "mi_slideinsert"},
-      {slideDelete, "mi_slidedelete"}, {divDeleteColumns, "mi_divdeletecolumns"},
-      {listInsertRow, "mi_ulinsertrow"}, {listInsertRows, "mi_ulinsertrows"}, {listDeleteRows, "mi_uldeleterows"},
-      {listMergeRows, "mi_ulmergerows"}};
+  const std::pair<QObject*, const char*> names[] = {{pasteUnicode, "action_edit_pasteunicode"},
+                                                    {properties, "mi_webpop_properties"},
+                                                    {flashProperties, "mi_webPop_objecteditDirect"},
+                                                    {alignment, "mi_float"},
+                                                    {lists, "mi_ListsRight"},
+                                                    {tableProperties, "miTableProperties"},
+                                                    {search, "mi_popRVE_search"},
+                                                    {spelling, "Spelling1"},
+                                                    {restoreBackup, "mirRestore"},
+                                                    {systemCharacters, "ShowSpecialCharacters1"},
+                                                    {layoutPresets, "mi_pagelayouts"},
+                                                    {htmlScripts, "mi_htmlscripts"},
+                                                    {tabInsert, "mi_tabinsert"},
+                                                    {tabDelete, "mi_tabdelete"},
+                                                    {slideInsert, "mi_slideinsert"},
+                                                    {slideDelete, "mi_slidedelete"},
+                                                    {divDeleteColumns, "mi_divdeletecolumns"},
+                                                    {listInsertRow, "mi_ulinsertrow"},
+                                                    {listInsertRows, "mi_ulinsertrows"},
+                                                    {listDeleteRows, "mi_uldeleterows"},
+                                                    {listMergeRows, "mi_ulmergerows"}};
   for (const auto& [item, name] : names) item->setObjectName(name);
 }
 

@@ -12,9 +12,9 @@ class EditorPopupMenu : public QMenu {
   Q_OBJECT
  public:
   // The clipboard and undo items are the view's own actions.
-  EditorPopupMenu(editor::EditorActions& actions, QWidget* parent);
+  EditorPopupMenu(editor::EditorActions &actions, QWidget *parent);
 
-  void Apply(const EditorMenuState& state);
+  void Apply(const EditorMenuState &state);
   // The layout presets offered for a page of the kind (none without a
   // project: pass -1); the submenu shows only with entries.
   void FillLayoutPresets(int pageType);
@@ -33,17 +33,17 @@ class EditorPopupMenu : public QMenu {
   QAction *listInsertRow, *listInsertRows, *listDeleteRows, *listMergeRows;
   QAction *tabInsert, *tabDelete, *slideInsert, *slideDelete;
   // The block commands above, for wiring.
-  QList<QAction*> BlockCommands() const;
+  QList<QAction *> BlockCommands() const;
   QAction *search, *spelling, *restoreBackup, *systemCharacters, *savePreset;
   QMenu *lists, *alignment, *clear, *table, *zeroMode, *layoutPresets;
 
  signals:
-  void layoutPresetChosen(const QString& baseName, int pageType);
+  void layoutPresetChosen(const QString &baseName, int pageType);
 
  private:
   void NameItems();
-  QAction* BlockCommand(const char* caption, int code, bool keepBlockParams = false);
-  QAction* divSeparator_;
+  QAction *BlockCommand(const char *caption, int code, bool keepBlockParams = false);
+  QAction *divSeparator_;
 };
 
 }  // namespace vlm

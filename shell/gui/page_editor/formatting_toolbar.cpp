@@ -29,7 +29,6 @@ namespace {
 
 using editor::ToolbarKey;
 
-
 QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& tip, bool checkable) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
@@ -108,7 +107,8 @@ void FormattingToolbar::Build() {
   if (mini) {
     for (int size = 8; size <= 42; size += size < 12 ? 1 : 2) sizeCombo_->addItem(QString::number(size));
     sizeCombo_->setCurrentText("10");
-    for (int px : {10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72}) lineHeightCombo_->addItem(QString("%1px").arg(px));
+    for (int px : {10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72})
+      lineHeightCombo_->addItem(QString("%1px").arg(px));
     for (int percent : {80, 90, 100, 110, 120, 130, 140, 150, 175, 200, 250, 300})
       lineHeightCombo_->addItem(QString("%1%").arg(percent));
     lineHeightCombo_->setCurrentText("10px");
@@ -118,7 +118,8 @@ void FormattingToolbar::Build() {
     styleCombo_->setToolTip("Font style");
     paragraphCombo_->setToolTip("Headings And Paragraphs");
   } else {
-    for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72}) sizeCombo_->addItem(QString::number(size));
+    for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72})
+      sizeCombo_->addItem(QString::number(size));
     lineHeightCombo_->addItems({"", "100%", "120%", "150%", "200%", "16px", "20px", "24px"});
     lineHeightCombo_->setToolTip("Line height");
   }
@@ -302,7 +303,8 @@ void FormattingToolbar::ShowListState() {
 void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures) {
   bulletsMenu_->clear();
   std::map<std::string, QMenu*> submenus;
-  const auto entries = editor::BulletMenuEntries(templatePictures, static_cast<int>(pictures.size()) - templatePictures);
+  const auto entries =
+      editor::BulletMenuEntries(templatePictures, static_cast<int>(pictures.size()) - templatePictures);
   for (const editor::BulletMenuEntry& entry : entries) {
     QMenu* menu = bulletsMenu_;
     if (!entry.submenu.empty()) {
@@ -310,7 +312,8 @@ void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, i
       if (!sub) sub = bulletsMenu_->addMenu(Q(entry.submenu));
       menu = sub;
     }
-    QAction* action = menu->addAction(QPixmap::fromImage(pictures[static_cast<size_t>(entry.picture)]), Q(entry.caption));
+    QAction* action =
+        menu->addAction(QPixmap::fromImage(pictures[static_cast<size_t>(entry.picture)]), Q(entry.caption));
     connect(action, &QAction::triggered, this, [this, index = entry.picture] {
       if (Editing()) editor::InsertBulletFromMenu(editor_, index);
     });
@@ -410,24 +413,22 @@ void FormattingToolbar::TextToQr() {
   const editor::QrPicturePlace place{.imagesFolder = host_.imagesFolder(), .pageWebFolder = host_.pageWebFolder()};
   if (place.imagesFolder.empty() || place.pageWebFolder.empty()) return;  // no page open
   std::string text = editor_.SelectedText();
-  if (text.empty())
-    text = QInputDialog::getText(this, "Text To QR", "Button caption").toStdString();
+  if (text.empty()) text = QInputDialog::getText(this, "Text To QR", "Button caption").toStdString();
   if (text.empty()) return;
   editor::NewQrCode(editor_, text, place);
 }
 
 void FormattingToolbar::TextToButton(bool asFormButton) {
   if (!Editing() || !host_.buttonPlace) return;
-  editor::NewButton(editor_, host_.buttonPlace(), asFormButton, [this] {
-    return QInputDialog::getText(this, "Text To Button", "Button caption").toStdString();
-  });
+  editor::NewButton(editor_, host_.buttonPlace(), asFormButton,
+                    [this] { return QInputDialog::getText(this, "Text To Button", "Button caption").toStdString(); });
 }
 
 bool FormattingToolbar::KeyDown(QKeyEvent& event) {
   if (!Editing()) return false;
   ReadControls();
-  const bool taken = binding_->KeyDown(KeyOf(event), event.modifiers() & Qt::ControlModifier,
-                                       event.modifiers() & Qt::ShiftModifier);
+  const bool taken =
+      binding_->KeyDown(KeyOf(event), event.modifiers() & Qt::ControlModifier, event.modifiers() & Qt::ShiftModifier);
   if (taken) ShowCaretStyle();
   return taken;
 }

@@ -31,9 +31,9 @@ class FormattingToolbar : public QWidget {
  public:
   // What the tool bar asks of the page editor's host.
   struct Host {
-    std::function<bool()> editing;                 // a page is being edited
-    std::function<std::string()> pageWebFolder;    // web/ + the page's folder
-    std::function<std::string()> imagesFolder;     // the project's images/
+    std::function<bool()> editing;                     // a page is being edited
+    std::function<std::string()> pageWebFolder;        // web/ + the page's folder
+    std::function<std::string()> imagesFolder;         // the project's images/
     std::function<editor::ButtonPlace()> buttonPlace;  // where text buttons are drawn
   };
   enum class Flavour { kPageEditor, kMiniEditor };

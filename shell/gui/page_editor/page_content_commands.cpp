@@ -40,18 +40,26 @@ QAction* PageContentAction(MainWindow& window, const char* caption, const char* 
 
 void AddSpecialCharacters(MainWindow& window, QMenu& menu) {
   static constexpr std::pair<int, const char*> kCharacters[] = {
-      {11, "Line Break"}, {9, "Non-Breaking Space"}, {10, "Page Break (Printing)"}, {13, "Non-Breaking dash"},
-      {1, "Copyright"},   {2, "Registered"},         {3, "Trademark"},             {4, "Pound"},
-      {5, "Yen"},         {6, "Euro"},               {7, "Plus/Minus"},            {8, "Cents"},
+      {11, "Line Break"},
+      {9, "Non-Breaking Space"},
+      {10, "Page Break (Printing)"},
+      {13, "Non-Breaking dash"},
+      {1, "Copyright"},
+      {2, "Registered"},
+      {3, "Trademark"},
+      {4, "Pound"},
+      {5, "Yen"},
+      {6, "Euro"},
+      {7, "Plus/Minus"},
+      {8, "Cents"},
       {12, "Ampersand"},
   };
   for (const auto& [code, caption] : kCharacters) {
     QAction* entry = menu.addAction(caption);
     entry->setData(code);
     QObject::connect(entry, &QAction::triggered, &window, [code] {
-      RunPageContentInsert(false, [code](editor::IEditor& editor) {
-        editorCommandPort().InsertSpecialCharacter(editor, code);
-      });
+      RunPageContentInsert(
+          false, [code](editor::IEditor& editor) { editorCommandPort().InsertSpecialCharacter(editor, code); });
     });
   }
 }

@@ -69,8 +69,10 @@ void PageEditorHost::OnMouseOverItem(const editor::Position& at, int zone) {
   }
   const std::string hint = ItemHintText(item, options);
   const HintTracker::Step step = hints_.Next(hint);
-  if (step.action == HintTracker::Action::kShow) window_.Status().SetPanelText(3, QString::fromStdString(step.text));
-  else if (step.action == HintTracker::Action::kRestoreCaption) mainWindowPort().SetPageEditedCaption("x");
+  if (step.action == HintTracker::Action::kShow)
+    window_.Status().SetPanelText(3, QString::fromStdString(step.text));
+  else if (step.action == HintTracker::Action::kRestoreCaption)
+    mainWindowPort().SetPageEditedCaption("x");
   if (!hint.empty() || !options.hintsOn) return;
 
   // Over a table cell: its set and actual size.
@@ -89,8 +91,8 @@ void PageEditorHost::OnMouseOverItem(const editor::Position& at, int zone) {
     layout = box->doc.get();
   }
   if (cell && box) {
-    window_.Status().SetPanelText(3, QString::fromStdString(CellSizeText(cell->bestWidth, box->rect.w,
-                                                                         cell->bestHeight, box->rect.h)));
+    window_.Status().SetPanelText(
+        3, QString::fromStdString(CellSizeText(cell->bestWidth, box->rect.w, cell->bestHeight, box->rect.h)));
     cellSizeShown_ = true;
   } else if (cellSizeShown_) {
     mainWindowPort().SetPageEditedCaption("x");
@@ -116,10 +118,12 @@ void PageEditorHost::OnDoubleClick(int itemCode) {
   DoubleClickSubject subject;
   subject.shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
   subject.tableProperties = AppSetting(&TVLMIni::TPROPERTIES, true);
-  if (itemCode >= 0) subject.clicked = IsLinkStyle(itemCode) ? ClickedObject::kLinkText : ClickedObject::kOther;
+  if (itemCode >= 0)
+    subject.clicked = IsLinkStyle(itemCode) ? ClickedObject::kLinkText : ClickedObject::kOther;
   else if (itemCode == editor::kCodePicture || itemCode == editor::kCodeBullet || itemCode == editor::kCodeBreak)
     subject.clicked = ClickedObject::kObject;
-  else subject.clicked = ClickedObject::kNoItem;
+  else
+    subject.clicked = ClickedObject::kNoItem;
   if (subject.clicked == ClickedObject::kOther && editor_->currentDocument().count() == 0)
     subject.clicked = ClickedObject::kNoItem;
   if (auto table = editor_->CommandTable()) subject.tableTag = editor_->ItemTag(*table);
@@ -173,8 +177,8 @@ void PageEditorHost::SearchInPage() {
   std::string first = editor_->SelectedText();
   first = first.substr(0, first.find('\r'));
   bool ok = false;
-  const QString text = QInputDialog::getText(view_, "Find", "Find what:", QLineEdit::Normal,
-                                             QString::fromStdString(first), &ok);
+  const QString text =
+      QInputDialog::getText(view_, "Find", "Find what:", QLineEdit::Normal, QString::fromStdString(first), &ok);
   if (!ok || text.isEmpty()) return;
   // The one find of the page editor: the ribbon's find and replace use it too.
   EditorPageSearch target(*editor_);
@@ -211,7 +215,8 @@ void PageEditorHost::WirePopupMenu() {
     run(item, [this, code = item->data().toInt()] { editorCommandPort().SetClearSides(*editor_, code); });
   for (QAction* item : m.table->actions())
     if (item->data().isValid())
-      run(item, [this, code = item->data().toInt()] { editorCommandPort().ExecuteTableCommand(*editor_, code, false); });
+      run(item,
+          [this, code = item->data().toInt()] { editorCommandPort().ExecuteTableCommand(*editor_, code, false); });
   run(m.replaceImage, [this] { editorCommandPort().ReplaceCurrentImage(*editor_); });
   run(m.editRollOver, [this] { editorCommandPort().EditRolloverHtml(*editor_); });
   run(m.buttonToText, [this] { editorCommandPort().ButtonToText(*editor_); });
@@ -222,7 +227,8 @@ void PageEditorHost::WirePopupMenu() {
     editorCommandPort().SavePageAsPreset(*editor_);
   });
   for (QAction* field : m.zeroMode->actions())
-    run(field, [this, field] { editorCommandPort().InsertTemplateField(*editor_, field->text().remove('&').toStdString()); });
+    run(field,
+        [this, field] { editorCommandPort().InsertTemplateField(*editor_, field->text().remove('&').toStdString()); });
   // A div box's columns take their settings along.
   for (QAction* item : m.BlockCommands())
     run(item, [this, code = item->data().toInt(), keep = item->property("keepBlockParams").toBool()] {

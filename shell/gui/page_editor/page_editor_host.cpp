@@ -79,7 +79,8 @@ PageEditorHost::PageEditorHost(MainWindow& window)
   };
   editor_->events().onLocalPicture = [this](const std::string& path) { return TakePicture(path); };
   editor_->events().onReadHyperlink = [this](editor::LinkReading& link) {
-    ReadArrivingLink(link, [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
+    ReadArrivingLink(link,
+                     [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
   };
   WirePopupMenu();
   AddRibbonCommands();
@@ -208,12 +209,11 @@ void PageEditorHost::LoadTemplateStyles() {
 void PageEditorHost::AddRibbonCommands() {
   QWidget* page = window_.Ribbon().Page("Editing Tools");
   if (auto* format = page ? page->findChild<RibbonGroup*>("group_Text Format") : nullptr) {
-    FormattingToolbar::Host host{.editing = [this] { return binding_->Bound(); },
-                                 .pageWebFolder = [this] { return PageWebFolder(); },
-                                 .imagesFolder = [this] {
-                                   return project_ ? project_->settings->ProjectFolder() + "images/" : std::string();
-                                 },
-                                 .buttonPlace = [this] { return ButtonPlace(); }};
+    FormattingToolbar::Host host{
+        .editing = [this] { return binding_->Bound(); },
+        .pageWebFolder = [this] { return PageWebFolder(); },
+        .imagesFolder = [this] { return project_ ? project_->settings->ProjectFolder() + "images/" : std::string(); },
+        .buttonPlace = [this] { return ButtonPlace(); }};
     toolbar_ = new FormattingToolbar(*editor_, std::move(host), format);
     format->AddWidget(toolbar_);
     const auto manager = [this](const char* name, const QString& caption, bool (*manage)(TWebIni&)) {
@@ -275,9 +275,7 @@ void PageEditorHost::ShowPageBackground(const std::string& bodyTag, const std::s
   view_->SetBackground(background);
 }
 
-int PageEditorHost::PasteCharset() const {
-  return project_ && project_->settings->UNICODE2 ? -1 : charset_;
-}
+int PageEditorHost::PasteCharset() const { return project_ && project_->settings->UNICODE2 ? -1 : charset_; }
 
 void PageEditorHost::ApplyRemappedPageStyles() { binding_->ApplyRemappedPageStyles(); }
 

@@ -96,7 +96,7 @@ class PageEditorHost : public QObject {
   MainWindow& window_;
   std::unique_ptr<editor::EditorCore> editor_;
   editor::ActiveEditorRegistration active_;  // link pickers list this editor's hidden layers
-  QPointer<editor::PageEditorView> view_;  // the window's child; deleted first when the host goes
+  QPointer<editor::PageEditorView> view_;    // the window's child; deleted first when the host goes
   std::unique_ptr<PageEditorBinding> binding_;
   std::unique_ptr<PagePictureLoader> pictures_;
   std::unique_ptr<ExportContext> styleCss_;

@@ -61,8 +61,10 @@ std::vector<QAction*> MakeWidgetActions(QObject& owner, std::function<editor::IE
   // Shift with Forms opens the form widget's own dialog, else the form builder.
   QAction* formWidget = WidgetAction(owner, "forms", "Form Widget", target, Plugin("forms"));
   QAction* forms = WidgetAction(owner, "visualforms", "Forms", target, [formWidget](editor::IEditor& editor) {
-    if (IsKeyDown(VK_SHIFT)) formWidget->trigger();
-    else InsertPlugin(editor, "visualforms");
+    if (IsKeyDown(VK_SHIFT))
+      formWidget->trigger();
+    else
+      InsertPlugin(editor, "visualforms");
   });
   auto* banner = new QAction("ZidiveZivuz", &owner);
   banner->setObjectName("actWidget_zidivezivuz");
@@ -139,8 +141,10 @@ Tweb_moreplugins_frm::Tweb_moreplugins_frm(QWidget* parent, const std::vector<QA
 void Tweb_moreplugins_frm::showEvent(QShowEvent* event) {
   for (const auto& [button, action] : buttons_) {
     const QString name = action->objectName();
-    if (name == "actWidget_visualforms") action->setEnabled(!OnWholeFormPage());
-    else if (name == "actWidget_randomizer" || name == "actWidget_hiddendiv") action->setEnabled(!EditableArea);
+    if (name == "actWidget_visualforms")
+      action->setEnabled(!OnWholeFormPage());
+    else if (name == "actWidget_randomizer" || name == "actWidget_hiddendiv")
+      action->setEnabled(!EditableArea);
     button->setEnabled(action->isEnabled());
   }
   QFrame::showEvent(event);

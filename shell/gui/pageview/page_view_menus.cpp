@@ -123,16 +123,15 @@ void ShellPageView::ShowBrowserPopup(const QPoint& position) {
     QMenu* headline = popup_->addMenu("Edit Headline (Site Name)");
     headline->menuAction()->setObjectName("popHeadline");
     headline->addAction("Headline Font and Position", [] { OpenHeadlineEditor(0); });
-    headline->addAction("Headline Text",
-                        [this] { EditSiteName(false, QCursor::pos() + QPoint(2, 0)); });
+    headline->addAction("Headline Text", [this] { EditSiteName(false, QCursor::pos() + QPoint(2, 0)); });
     QMenu* elements = popup_->addMenu("Edit template elements");
     elements->menuAction()->setObjectName("popTemplateElements");
     // The ribbon's Edit Template entries of the same names.
     using Entry = std::pair<const char*, const char*>;
-    for (auto [caption, action] : {Entry{"Menu Font", "action_template_editfont"},
-                                   Entry{"Page Menu Font", "action_template_pagemenufont"},
-                                   Entry{"Page Headers", "action_template_pageheaders"},
-                                   Entry{"Default template button", "action_template_button"}})
+    for (auto [caption, action] :
+         {Entry{"Menu Font", "action_template_editfont"}, Entry{"Page Menu Font", "action_template_pagemenufont"},
+          Entry{"Page Headers", "action_template_pageheaders"},
+          Entry{"Default template button", "action_template_button"}})
       elements->addAction(caption, [action] { RunTemplateEditorAction(action); });
     popup_->addSeparator();
     popup_

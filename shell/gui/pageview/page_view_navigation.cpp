@@ -127,7 +127,8 @@ bool ShellPageView::OnNavigation(const std::string& url, bool mainFrame) {
     decision.action = NavigationAction::kNone;
   if (!decision.statusText.empty()) window_.ShowStatus(3, decision.statusText);
   if (decision.action != NavigationAction::kNone) {
-    QMetaObject::invokeMethod(this, [this, decision] { CarryOut(decision); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, decision] { CarryOut(decision); }, Qt::QueuedConnection);
   }
   if (!decision.allow && mainFrame) KeepAskedPage(url);
   return decision.allow;
@@ -187,7 +188,8 @@ void ShellPageView::OnConsoleMessage(const std::string& message) {
       [this] {
         const bool atRoot = browseView_ && browseView_->root;
         const std::string script = pageViewServices().InsertPictureIntoPureHtmlPage(atRoot);
-        if (!script.empty() && View().HasBrowser()) View().Browser().page()->runJavaScript(QString::fromStdString(script));
+        if (!script.empty() && View().HasBrowser())
+          View().Browser().page()->runJavaScript(QString::fromStdString(script));
       },
       Qt::QueuedConnection);
 }
@@ -195,14 +197,11 @@ void ShellPageView::OnConsoleMessage(const std::string& message) {
 void ShellPageView::CarryOut(const NavigationDecision& decision) {
   const QPoint cursor = QCursor::pos();
   switch (decision.action) {
-    case NavigationAction::kNone:
-      break;
+    case NavigationAction::kNone: break;
     case NavigationAction::kSavePureHtml:
       pageViewServices().SavePureHtmlFromBrowser(decision.pageId, decision.path, decision.html);
       break;
-    case NavigationAction::kPlaceEditor:
-      PlaceEditorFromPage(decision.box);
-      break;
+    case NavigationAction::kPlaceEditor: PlaceEditorFromPage(decision.box); break;
     case NavigationAction::kOpenAdvancedSettings:
       mainWindowPort().ShowRibbonPage("Page Settings");
       pageViewServices().OpenAdvancedPageSettings();
@@ -211,24 +210,12 @@ void ShellPageView::CarryOut(const NavigationDecision& decision) {
       pendingArea_ = decision.text;
       areaTimer_.start();
       break;
-    case NavigationAction::kEditImages:
-      OpenEditableImagesAtCursor(decision.text);
-      break;
-    case NavigationAction::kEditSiteName:
-      EditSiteName(decision.slogan, QPoint(cursor.x() + 2, cursor.y()));
-      break;
-    case NavigationAction::kEditPageHeader:
-      RunTemplateEditorAction("action_template_pageheaders");
-      break;
-    case NavigationAction::kLoadPage:
-      LoadLinkedPage(decision);
-      break;
-    case NavigationAction::kNavigateTo:
-      Navigate(decision.path, false);
-      break;
-    case NavigationAction::kShowMessage:
-      ShowMessage(decision.text, kIconInformation);
-      break;
+    case NavigationAction::kEditImages: OpenEditableImagesAtCursor(decision.text); break;
+    case NavigationAction::kEditSiteName: EditSiteName(decision.slogan, QPoint(cursor.x() + 2, cursor.y())); break;
+    case NavigationAction::kEditPageHeader: RunTemplateEditorAction("action_template_pageheaders"); break;
+    case NavigationAction::kLoadPage: LoadLinkedPage(decision); break;
+    case NavigationAction::kNavigateTo: Navigate(decision.path, false); break;
+    case NavigationAction::kShowMessage: ShowMessage(decision.text, kIconInformation); break;
   }
 }
 

@@ -43,7 +43,6 @@
 namespace vlm {
 namespace {
 
-
 // A column of its own in a group, for small controls stacked in rows.
 QVBoxLayout* Column(RibbonGroup* group) {
   auto* holder = new QWidget(group);
@@ -176,8 +175,8 @@ void PageSettingsRibbon::BuildKeywordsGroup(QWidget* page) {
   auto* fromPage = new QPushButton("Get keywords from page.", group);
   fromPage->setObjectName("btn_getkeywords");
   connect(fromPage, &QPushButton::clicked, this, [] { ribbonServices().ShowKeywordsDialog(); });
-  for (QWidget* box : {static_cast<QWidget*>(description), static_cast<QWidget*>(keywords),
-                       static_cast<QWidget*>(fromPage)}) {
+  for (QWidget* box :
+       {static_cast<QWidget*>(description), static_cast<QWidget*>(keywords), static_cast<QWidget*>(fromPage)}) {
     column->addWidget(box);
     metaBoxes_.push_back(box);
   }
@@ -196,8 +195,8 @@ void PageSettingsRibbon::BuildMoreGroup(QWidget* page) {
     column->addWidget(b);
     return b;
   };
-  metaBoxes_.push_back(button("btn_advancedsettings", "Advanced Settings",
-                              [] { ribbonServices().ShowAdvancedPageSettings(); }));
+  metaBoxes_.push_back(
+      button("btn_advancedsettings", "Advanced Settings", [] { ribbonServices().ShowAdvancedPageSettings(); }));
   metaBoxes_.push_back(button("btn_pagebackground", "Page Background", [] {
     if (!RibbonProjectBound()) return;
     Dataset& pages = CurrentPageTable();
@@ -220,8 +219,8 @@ void PageSettingsRibbon::BuildMoreGroup(QWidget* page) {
         ribbonServices().EditPageProtection({type, PageIdOf(pages), IsSettingsProtectedType(type)});
     if (answer && IsSettingsProtectedType(type)) ShowPageProtection(*answer);
   });
-  QComboBox* robots = PickList(group, "cmb_robots", {"", "index,follow", "noindex,follow", "index,nofollow",
-                                                      "noindex,nofollow"});
+  QComboBox* robots =
+      PickList(group, "cmb_robots", {"", "index,follow", "noindex,follow", "index,nofollow", "noindex,nofollow"});
   connect(robots, &QComboBox::activated, this, [this, robots] { StoreText("W_ROBOTSMETA", robots->currentText()); });
   column->addWidget(robots);
   metaBoxes_.push_back(robots);
@@ -272,8 +271,8 @@ void PageSettingsRibbon::BuildVisibilityGroup(QWidget* page) {
   templateHidden_->setCheckable(true);
   connect(templateHidden_, &QToolButton::clicked, this, [](bool down) { SetTemplateHidden(down); });
   more->addWidget(templateHidden_);
-  frequency_ = PickList(group, "cmb_xmlfrequency",
-                        {"always", "hourly", "daily", "weekly", "monthly", "yearly", "never"});
+  frequency_ =
+      PickList(group, "cmb_xmlfrequency", {"always", "hourly", "daily", "weekly", "monthly", "yearly", "never"});
   QStringList priorities;
   for (int p = 1; p <= kPriorityChoices; ++p) priorities << QString::number(p);
   priority_ = PickList(group, "cmb_xmlpriority", priorities);
@@ -368,8 +367,8 @@ void PageSettingsRibbon::ApplyFileName() {
 void PageSettingsRibbon::ProjectUrlEdited() {
   StoreProjectUrl(siteUrl_->text().toStdString());
   MarkEditByPrefix(*siteUrl_, "http://", "https://");
-  const SitemapControls controls = UpdateSitemapControls(!HasWebPrefix(siteUrl_->text().toStdString()),
-                                                         sitemapButton_->isChecked());
+  const SitemapControls controls =
+      UpdateSitemapControls(!HasWebPrefix(siteUrl_->text().toStdString()), sitemapButton_->isChecked());
   urlWarning_->setVisible(controls.warningVisible);
   sitemapButton_->setEnabled(controls.buttonEnabled);
   sitemapButton_->setChecked(controls.buttonDown);

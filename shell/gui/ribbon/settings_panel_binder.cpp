@@ -269,9 +269,9 @@ void SettingsPanelBinder::BindProjectControls() {
       if (const TWebIni* settings = WebIni()) RemoveFavicon(*settings);
       mainWindowPort().ShowFavicon("");  // no preview
     });
-  for (const auto& [name, member] : {std::pair{"cmb_project_formthemes", &WebIniValues::WEBTEMPLATE_FORMTHEME},
-                                     std::pair{"cmb_project_formthemes_labelspos",
-                                               &WebIniValues::WEBTEMPLATE_FORMLABELPOS}})
+  for (const auto& [name, member] :
+       {std::pair{"cmb_project_formthemes", &WebIniValues::WEBTEMPLATE_FORMTHEME},
+        std::pair{"cmb_project_formthemes_labelspos", &WebIniValues::WEBTEMPLATE_FORMLABELPOS}})
     if (auto* box = Control<QComboBox>(name); FirstBinding(box))
       connect(box, &QComboBox::activated, this, [box, member = member] {
         if (TWebIni* settings = WebIni()) settings->*member = box->currentText().toStdString();

@@ -19,8 +19,8 @@ struct TemplatePageKind {
 };
 
 constexpr TemplatePageKind kTemplatePageKinds[] = {
-    {"Links", 200},     {"About", 201},       {"Quotes", 202}, {"Faq", 207},     {"Biography", 203},
-    {"Images", 204},    {"Discography", 205}, {"News", 206},   {"Privacy", 208},
+    {"Links", 200},  {"About", 201},       {"Quotes", 202}, {"Faq", 207},     {"Biography", 203},
+    {"Images", 204}, {"Discography", 205}, {"News", 206},   {"Privacy", 208},
 };
 
 }  // namespace
@@ -66,8 +66,10 @@ void Tweb_morepages2_frm::closeEvent(QCloseEvent* event) {
 Tweb_morepages2_frm* ShowTemplatePagesBar(QWidget& owner, const QWidget* anchor) {
   auto* bar = new Tweb_morepages2_frm(&owner);
   bar->adjustSize();
-  if (anchor) PositionDropDownForm(*anchor, *bar);
-  else bar->move(owner.mapToGlobal(QPoint(40, 80)));
+  if (anchor)
+    PositionDropDownForm(*anchor, *bar);
+  else
+    bar->move(owner.mapToGlobal(QPoint(40, 80)));
   bar->show();
   WatchPopupForm(bar);
   return bar;

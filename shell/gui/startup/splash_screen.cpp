@@ -67,13 +67,12 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, Qt::FramelessWindo
   layout->addWidget(version_);
   layout->addWidget(progress_);
   SetProgressText(4);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void SplashScreen::SetProgressText(int kind) {
-  progress_->setText(QString::fromStdString(SplashProgressText(kind, QApplication::applicationName().toStdString(),
-                                                               progress_->text().toStdString())));
+  progress_->setText(QString::fromStdString(
+      SplashProgressText(kind, QApplication::applicationName().toStdString(), progress_->text().toStdString())));
   progress_->repaint();
 }
 

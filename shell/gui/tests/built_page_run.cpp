@@ -15,10 +15,13 @@
 namespace vlm::testing {
 
 std::string WriteMissingFileRouter(const TempFolder& folder, const std::string& missingLog) {
-  return folder.Write("router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
-                                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
-                                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
-                                    "http_response_code(404);\n");
+  return folder.Write("router.php",
+                      "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
+                      "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
+                      "file_put_contents('" +
+                          missingLog +
+                          "', $path . \"\\n\", FILE_APPEND);\n"
+                          "http_response_code(404);\n");
 }
 
 QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps, const std::string& path) {

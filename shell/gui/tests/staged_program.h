@@ -90,8 +90,8 @@ class BuiltSample {
     namespace fs = std::filesystem;
     fs::copy(VLM_SAMPLE_PROJECT, Project(), fs::copy_options::recursive);
     SaveTextFile(home.path() + "data/vlm.ini", SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
-    const std::string build = std::string("VELLOMAR_HOME='") + home.path() + "' " + VLM_BUILD_TOOL + " '" +
-                              Project() + "' >/dev/null 2>&1";
+    const std::string build =
+        std::string("VELLOMAR_HOME='") + home.path() + "' " + VLM_BUILD_TOOL + " '" + Project() + "' >/dev/null 2>&1";
     built = std::system(build.c_str()) == 0;
     fs::create_directories(runtime.path() + "run");
     fs::permissions(runtime.path() + "run", fs::perms::owner_all);

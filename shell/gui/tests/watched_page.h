@@ -33,8 +33,6 @@ class WatchedPage : public QWebEnginePage {
 };
 
 // Waits up to 30 seconds for `done`.
-inline bool WaitForLoad(const std::function<bool()>& done) {
-  return WaitUntil(done);
-}
+inline bool WaitForLoad(const std::function<bool()>& done) { return WaitUntil(done); }
 
 }  // namespace vlm::testing

@@ -19,7 +19,8 @@ constexpr double kOpacityStep = 2.0 / 255.0;
 
 }  // namespace
 
-UpdateAlert::UpdateAlert(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+UpdateAlert::UpdateAlert(QWidget* parent)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("UpdateAlert");
   setFrameShape(QFrame::Box);
   setStyleSheet("#UpdateAlert { background: #FFF8E1; border: 1px solid #C9A227; }");

@@ -35,9 +35,8 @@ namespace {
 // settings, projects, the ribbon's size and the end of the program.
 bool MainWindowCommandWorksWithoutProject(const QString& objectName) {
   static const std::set<QString> kWithoutProject = {
-      "actHelp",          "actAbout",       "actOnlineUpdate",   "actVersionInfo",
-      "actSupportForum",  "actWebsite",     "actExit",           "actNewProject",
-      "actManageProjects", "actOptions",    "actMinimizeRibbon"};
+      "actHelp", "actAbout",      "actOnlineUpdate",   "actVersionInfo", "actSupportForum",  "actWebsite",
+      "actExit", "actNewProject", "actManageProjects", "actOptions",     "actMinimizeRibbon"};
   return kWithoutProject.count(objectName) > 0;
 }
 

@@ -84,9 +84,8 @@ void MainWindow::CreateCommands() {
   connect(MakeAction("actHelp", "Help", "F1"), &QAction::triggered, this, &MainWindow::ShowContextHelp);
   connect(MakeAction("actAbout", "About Vellomar", "Shift+F12"), &QAction::triggered, this, &MainWindow::ShowAbout);
   connect(MakeAction("actOnlineUpdate", "On-line Update"), &QAction::triggered, this, &MainWindow::RunOnlineUpdate);
-  const std::pair<const char*, const char*> links[] = {{"actVersionInfo", kVersionInfoLink},
-                                                       {"actSupportForum", kSupportForumLink},
-                                                       {"actWebsite", kMainSiteLink}};
+  const std::pair<const char*, const char*> links[] = {
+      {"actVersionInfo", kVersionInfoLink}, {"actSupportForum", kSupportForumLink}, {"actWebsite", kMainSiteLink}};
   const char* linkCaptions[] = {"Version Info", "Support Forum", "Vellomar Website"};
   for (int i = 0; i < 3; ++i) {
     const std::string key = links[i].second;
@@ -112,10 +111,12 @@ void MainWindow::CreateCommands() {
     buildServices().UpdateEditorLayout();
   });
   // Commands whose dialogs other parts own: disabled until they set a handler.
-  const std::pair<const char*, const char*> owned[] = {
-      {"actOptions", "Options"},           {"actManageProjects", "Manage projects"},
-      {"actMobilePages", "Mobile Pages"},  {"actBrokenLinks", "Broken Links"},
-      {"actProjectNotes", "Project Notes"}, {"actBatchTemplates", "Batch Templates"}};
+  const std::pair<const char*, const char*> owned[] = {{"actOptions", "Options"},
+                                                       {"actManageProjects", "Manage projects"},
+                                                       {"actMobilePages", "Mobile Pages"},
+                                                       {"actBrokenLinks", "Broken Links"},
+                                                       {"actProjectNotes", "Project Notes"},
+                                                       {"actBatchTemplates", "Batch Templates"}};
   for (const auto& [name, caption] : owned) MakeAction(name, caption)->setEnabled(false);
   Action("actOptions")->setShortcut(QKeySequence("Alt+S"));
   Action("actBatchTemplates")->setShortcut(QKeySequence("Ctrl+Shift+F10"));
@@ -249,9 +250,7 @@ void MainWindow::ShowContextHelp() {
   OpenHelpEntry(0, HelpEntryFor(ribbon_->CurrentPage().toStdString(), CurrentPageType()));
 }
 
-void MainWindow::RunBuild(BuildCommand command) {
-  RunBuildCommand(command, *this);
-}
+void MainWindow::RunBuild(BuildCommand command) { RunBuildCommand(command, *this); }
 
 void MainWindow::ShowAbout() {
   auto* splash = new SplashScreen(this);

@@ -361,7 +361,9 @@ bool RibbonBar::ShowPage(const QString& caption) {
 
 void RibbonBar::ShowFirstPage() { tabs_->setCurrentIndex(0); }
 
-QString RibbonBar::CurrentPage() const { return tabs_->currentIndex() < 0 ? QString() : tabs_->tabText(tabs_->currentIndex()); }
+QString RibbonBar::CurrentPage() const {
+  return tabs_->currentIndex() < 0 ? QString() : tabs_->tabText(tabs_->currentIndex());
+}
 
 void RibbonBar::SetMinimised(bool minimised) { pages_->setVisible(!minimised); }
 

@@ -52,10 +52,10 @@ class RibbonGroup : public QWidget {
   void DropDown();
   void ShowFirstIconOnFold();
 
-  QWidget* body_;           // the controls, in the group or in the drop-down
+  QWidget* body_;  // the controls, in the group or in the drop-down
   QHBoxLayout* content_;
   QLabel* caption_;
-  QToolButton* unfold_;     // stands for the controls while folded
+  QToolButton* unfold_;  // stands for the controls while folded
   QFrame* dropDown_;
   QScrollArea* scroll_;
   bool folded_ = false;

@@ -65,7 +65,8 @@ void ShellStatusBar::ShowProgress() {
   // The timing text of the last full build, else nothing: the bar itself shows the progress.
   bar_->setFormat(barText_.isEmpty() ? QString() : barText_);
   // The box grows to show the whole timing text.
-  bar_->setFixedWidth(std::max(kProgressWidth, fontMetrics().horizontalAdvance(barText_) + 4 * fontMetrics().averageCharWidth()));
+  bar_->setFixedWidth(
+      std::max(kProgressWidth, fontMetrics().horizontalAdvance(barText_) + 4 * fontMetrics().averageCharWidth()));
   bar_->setToolTip(barText_);
 }
 

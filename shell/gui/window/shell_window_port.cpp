@@ -92,8 +92,9 @@ void ShellWindowPort::ShowTemplatePicture(const std::string& pictureFile) {
   auto* picture = window_.findChild<QToolButton*>("ima_TemplateImage");
   if (!picture) return;
   const QPixmap shown(QString::fromStdString(pictureFile));
-  picture->setIcon(shown.isNull() ? QIcon() : QIcon(shown.scaled(picture->iconSize(), Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation)));
+  picture->setIcon(shown.isNull()
+                       ? QIcon()
+                       : QIcon(shown.scaled(picture->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 int ShellWindowPort::FaviconSize() const {
@@ -128,13 +129,13 @@ void ShellWindowPort::ShowPageProtection(bool isProtected) {
 void ShellWindowPort::ShowSpecialPageSettings(int pageType) {
   if (pageSettings_) pageSettings_->ShowSpecialPageSettings(pageType);
   Dataset& page = dm().tabWeb;
-  if (IsDataSetIdle(page) && page.Active() && !page.IsEmpty() && page.FieldByName("W_ID").AsInteger() != specialPageId_) {
+  if (IsDataSetIdle(page) && page.Active() && !page.IsEmpty() &&
+      page.FieldByName("W_ID").AsInteger() != specialPageId_) {
     specialPageId_ = page.FieldByName("W_ID").AsInteger();
     const TWebIni* settings = WebIni();
-    const int languageIndex =
-        settings ? settings->GetLanguageIndex(
-                       codepage::Utf8ToUtf16(DecodePageText(page.FieldByName("W_LANGUAGE").AsString(), -1)))
-                 : 0;
+    const int languageIndex = settings ? settings->GetLanguageIndex(codepage::Utf8ToUtf16(
+                                             DecodePageText(page.FieldByName("W_LANGUAGE").AsString(), -1)))
+                                       : 0;
     ribbonServices().LoadSpecialPageSettings(pageType, specialPageId_, GetPageFileName(page, &dm().tabWeb_clone, false),
                                              GetPageFolder(page, false), languageIndex, GetPageCharset(page));
   }
@@ -163,16 +164,14 @@ void ShellWindowPort::ShowProjectUrl(const std::string& url) {
   if (pageSettings_) pageSettings_->ShowProjectUrl(url);
 }
 
-void ShellWindowPort::SetLanguagePageTag(int tag) {
-  SetShownLanguage(window_, tag);
-}
+void ShellWindowPort::SetLanguagePageTag(int tag) { SetShownLanguage(window_, tag); }
 
 void ShellWindowPort::ApplyPendingSiteName() {
   if (auto* binder = window_.findChild<SettingsPanelBinder*>("SettingsPanelBinder")) binder->ApplyPendingSiteName();
 }
 
-void ShellWindowPort::ShowPageUseMenus(bool searchEnabled, bool searchChecked, bool profileChecked,
-                                       bool errorEnabled, bool errorChecked) {
+void ShellWindowPort::ShowPageUseMenus(bool searchEnabled, bool searchChecked, bool profileChecked, bool errorEnabled,
+                                       bool errorChecked) {
   const std::tuple<const char*, bool, bool> states[] = {{"actUseAsSearch", searchEnabled, searchChecked},
                                                         {"actUseAsProfile", searchEnabled, profileChecked},
                                                         {"actUseAsError", errorEnabled, errorChecked}};

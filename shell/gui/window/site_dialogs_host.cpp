@@ -32,8 +32,7 @@ RibbonGroup* Group(MainWindow& window, const char* page, const char* caption) {
   return ribbonPage ? ribbonPage->findChild<RibbonGroup*>(QString("group_") + caption) : nullptr;
 }
 
-QAction* BoundCommand(MainWindow& window, const char* objectName, const char* caption,
-                      std::function<void()> run) {
+QAction* BoundCommand(MainWindow& window, const char* objectName, const char* caption, std::function<void()> run) {
   auto* action = new QAction(caption, &window);
   action->setObjectName(objectName);
   QObject::connect(action, &QAction::triggered, &window, [run = std::move(run)] {

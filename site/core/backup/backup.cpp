@@ -39,7 +39,8 @@ std::string TBackup::GetBackupFolderName(const std::string& entry) {
   std::string parent = GetField(entry, 2);
   if (parent.empty() || IncludeTrailingSlash(ToSlashPath(parent)) == ProjectsFolder()) return name;
   std::string qualified = parent + name;
-  std::replace_if(qualified.begin(), qualified.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+  std::replace_if(
+      qualified.begin(), qualified.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
   return qualified;
 }
 

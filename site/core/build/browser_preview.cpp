@@ -70,8 +70,8 @@ bool OpenInBrowser(const std::string& browserPath, const std::string& address) {
 }
 
 PreviewTarget PreviewTargetFor(const std::string& projectFolder, int pageType, const std::string& pageFolder,
-                               const std::string& pageFileName, bool indexDisabled,
-                               const std::string& defaultIndexName, const std::string& localhostUrl) {
+                               const std::string& pageFileName, bool indexDisabled, const std::string& defaultIndexName,
+                               const std::string& localhostUrl) {
   PreviewTarget target;
   if (pageType == page_type::kIntro)
     target.relativePath = indexDisabled ? defaultIndexName : "i.html";

@@ -36,8 +36,8 @@ struct PreviewTarget {
   std::string address;
 };
 PreviewTarget PreviewTargetFor(const std::string& projectFolder, int pageType, const std::string& pageFolder,
-                               const std::string& pageFileName, bool indexDisabled,
-                               const std::string& defaultIndexName, const std::string& localhostUrl);
+                               const std::string& pageFileName, bool indexDisabled, const std::string& defaultIndexName,
+                               const std::string& localhostUrl);
 
 }  // namespace vlm
 

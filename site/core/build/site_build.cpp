@@ -120,7 +120,7 @@ bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool
   // Nothing edits the template folders or moves pages while the site is
   // built, so their look-ups are made once per build instead of per page.
   const ReadOnlyFoldersScope templateFolders({settings->projectTemplateFolder, settings->userTemplateFolder,
-                                               ProgramFolder() + "webtemplates/", project->folder + "site.ini"});
+                                              ProgramFolder() + "webtemplates/", project->folder + "site.ini"});
   const LanguageStartPagesScope startPages;
 
   // Pages are exported from their stored documents, so stage one needs no

@@ -71,8 +71,10 @@ std::string ProposedPageName(const std::string& caption, int code, bool savedLay
   if (code == page_type::kMenuSplitter) return "menu splitter";
   if (savedLayoutsItem) return {};
   std::string name = WithoutBracketPart(WithoutBracketPart(caption));
-  if (FindAsciiNoCase(name, "home ") != std::string::npos) name = "Home";
-  else if (name.find("Biography ") != std::string::npos) name = "Biography";
+  if (FindAsciiNoCase(name, "home ") != std::string::npos)
+    name = "Home";
+  else if (name.find("Biography ") != std::string::npos)
+    name = "Biography";
   return Trim(name);
 }
 

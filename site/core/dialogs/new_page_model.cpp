@@ -96,8 +96,8 @@ void NewPageModel::Show(int presetKind, const std::string& presetLayout) {
   SelectFolder("--root--");
   SelectKind(0);
   if (presetKind > 0) {
-    const auto found = std::find_if(kinds_.begin(), kinds_.end(),
-                                    [&](const PageKindItem& kind) { return kind.code == presetKind; });
+    const auto found =
+        std::find_if(kinds_.begin(), kinds_.end(), [&](const PageKindItem& kind) { return kind.code == presetKind; });
     SelectKind(found == kinds_.end() ? -1 : static_cast<int>(found - kinds_.begin()));
   }
   bool failed = false;
@@ -122,8 +122,10 @@ void NewPageModel::SelectKind(int item) {
   const std::string proposal = ProposedPageName(kinds_[item].caption, code, SavedLayoutsItem());
   if (!pageNameEdited_) pageName = proposal;
   if (Trim(pageName).empty()) pageName = "newpage";
-  if (!fileNameEnabled) fileName.clear();
-  else if (!fileNameEdited_) fileName = MakePageFileName(dm().tabWeb_clone, folder, pageNameEdited_ ? pageName : proposal);
+  if (!fileNameEnabled)
+    fileName.clear();
+  else if (!fileNameEdited_)
+    fileName = MakePageFileName(dm().tabWeb_clone, folder, pageNameEdited_ ? pageName : proposal);
 
   layouts_ = LayoutsForKind(SavedLayoutsItem() ? 1 : code, SavedLayoutsItem());
   const auto preset = std::find(layouts_.begin(), layouts_.end(), presetLayout_);
@@ -175,8 +177,8 @@ std::string NewPageModel::PreviewPicture() const {
   const std::string icons = WizardIconFolder();
   std::string found;
   if (!base.empty())
-    found = FirstExisting({PageLayoutFolder() + base + ".gif", PageLayoutFolder() + base + ".jpg",
-                           icons + base + ".jpg"});
+    found =
+        FirstExisting({PageLayoutFolder() + base + ".gif", PageLayoutFolder() + base + ".jpg", icons + base + ".jpg"});
   if (!found.empty()) return found;
   return icons + (MenuSplitterItem() ? "menusplitter.jpg" : "userdefined.jpg");
 }
@@ -226,10 +228,14 @@ void NewPageModel::PlaceChanged() {
   kindEnabled = placeAccepted_;
   const std::string place = "/" + language_ + "/" + menu + "/";
   const int level = node->Level();
-  if (!placeAccepted_) caption = kRefusedPlace;
-  else if (level == 2) caption = "Add page as subpage of: " + place + node->text + "/";
-  else if (level == 3) caption = "Add page as subpage of: " + place + node->parent->text + "/";
-  else caption = "Add page in category: " + place;
+  if (!placeAccepted_)
+    caption = kRefusedPlace;
+  else if (level == 2)
+    caption = "Add page as subpage of: " + place + node->text + "/";
+  else if (level == 3)
+    caption = "Add page as subpage of: " + place + node->parent->text + "/";
+  else
+    caption = "Add page in category: " + place;
   okEnabled = placeAccepted_ && (!layouts_.empty() || KindCode() == page_type::kMenuSplitter);
 }
 
@@ -340,8 +346,10 @@ int NewPageModel::AddPage(bool ok) {
   if (menu != TWeb_Tree::GetMenuNameOf(tree_.Selected())) {
     const std::string wanted = menu;
     PageTreeNode* node = TWeb_Tree::FindChildNode(webTree_->FindLanguageNode(language_), wanted);
-    if (node) tree_.Select(node);
-    else if (!AddMenu(wanted)) return 0;
+    if (node)
+      tree_.Select(node);
+    else if (!AddMenu(wanted))
+      return 0;
   }
 
   const PageTreeNode* place = tree_.Selected();

@@ -63,7 +63,8 @@ void FillTinyLanguages(const TWebIni& settings, int languageIndex, std::vector<s
   std::string code = GetField(settings.LANG_TINY, languageIndex);
   if (code.empty()) code = "en";
   items.clear();
-  for (const std::string& file : SplitTextLines(ListFiles(settings.ProjectFolder() + "web/tiny_mce/langs/*.js", false, "")))
+  for (const std::string& file :
+       SplitTextLines(ListFiles(settings.ProjectFolder() + "web/tiny_mce/langs/*.js", false, "")))
     if (!file.empty()) items.push_back(file.substr(0, file.find('.')));
   if (std::find(items.begin(), items.end(), "en") == items.end()) items.insert(items.begin(), "en");
   const auto found = std::find(items.begin(), items.end(), code);
@@ -127,8 +128,9 @@ MenuOptionsState BuildMenuOptionsState(TWebIni& settings, const std::string& opt
   const bool insideMenus = type == 2 || type == 4 || (type == 1 && settings.TEMPLATE_SUBMENU == "V");
   if (insideMenus) state.submenuPositionItems.push_back(kInsideMenusItem);
   state.thirdLevelCollapsibleEnabled = insideMenus;
-  state.submenuPositionItem =
-      insideMenus && settings.USESUBSUBINMENU ? 4 : ItemOrNone(settings.SUBSUBPOS - 1, state.submenuPositionItems.size());
+  state.submenuPositionItem = insideMenus && settings.USESUBSUBINMENU
+                                  ? 4
+                                  : ItemOrNone(settings.SUBSUBPOS - 1, state.submenuPositionItems.size());
   state.thirdLevelCollapsible = settings.SUBSUB_SPACESAVING;
   state.subsubShowFirst = settings.SUBSUBSHOWFIRST;
 
@@ -168,8 +170,8 @@ std::string PageStatusText(const PageStatusInput& page) {
   if (type == page_type::kMenuSplitter) return " WEB " + page.menuName;
   const std::string id = std::to_string(page.pageId);
   if (IsShopOrCatalogPart(type)) return page.menuName + " [" + id + "]";
-  std::string text = page.menuName + " [" + page.folder + page.fileName + "] [" + id + "][" +
-                     std::to_string(page.priority) + "]";
+  std::string text =
+      page.menuName + " [" + page.folder + page.fileName + "] [" + id + "][" + std::to_string(page.priority) + "]";
   if (page.fileSize >= 0) text += " " + std::to_string(page.fileSize) + " bytes";
   return text;
 }
@@ -199,7 +201,9 @@ PageStatusInput ReadPageStatus(Dataset& page, Dataset* lookup, const TWebIni& se
 
 namespace {
 
-bool IsOneOf(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+bool IsOneOf(int value, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), value) != set.end();
+}
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 ActionState Enable(const char* name, bool enabled) { return {name, enabled, std::nullopt, std::nullopt}; }
@@ -248,8 +252,8 @@ ActionStates TreeActionStates(const TreeActionsInput& input) {
   states.push_back(Enable("act_addexternallink", on && (level == 1 || level == 2) && menuPlace));
   states.push_back(Enable("act_web_sub_add_Category", on && menuPlace));
   states.push_back(Enable("act_web_sub_rename", on && menuPlace));
-  states.push_back({"act_hiddeninmenu", on && IsOneOf(level, {0, 2, 3}) && hideable && !archived, std::nullopt,
-                    hiddenCaption});
+  states.push_back(
+      {"act_hiddeninmenu", on && IsOneOf(level, {0, 2, 3}) && hideable && !archived, std::nullopt, hiddenCaption});
   states.push_back(Enable("action_hiddeninsitemap", on && listed && !archived));
   states.push_back(Enable("action_archivepage", on && listed));
   states.push_back(Enable("action_hiddeninsearch", on && listed && !archived));

@@ -80,8 +80,8 @@ void TemplateSettingsServices::BuildSite() {
 }
 
 const std::vector<std::string>& CaptchaSizes() {
-  static const std::vector<std::string> items{"small",       "medium",      "large", "recaptcha", "sliding captcha",
-                                              "numbersblue", "numbersgray", "none"};
+  static const std::vector<std::string> items{"small",           "medium",      "large",       "recaptcha",
+                                              "sliding captcha", "numbersblue", "numbersgray", "none"};
   return items;
 }
 const std::vector<std::string>& CaptchaThemes() {

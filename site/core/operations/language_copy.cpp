@@ -134,6 +134,8 @@ bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
 
 namespace vlm {
 
-bool TProject::DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) { return vlm::DuplicateLanguage(tree, newNames); }
+bool TProject::DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
+  return vlm::DuplicateLanguage(tree, newNames);
+}
 
 }  // namespace vlm

@@ -41,8 +41,8 @@ LanguageStartPage WalkToStartPage(Dataset& cursor, const std::string& language) 
       if (IsStartCandidate(cursor)) {
         const TWebIni* settings = WebIni();
         std::string fileName;
-        start.link = pageGenerationServices().GetPageRelativeLink(settings ? settings->ProjectFolder() : "", cursor,
-                                                                  fileName);
+        start.link =
+            pageGenerationServices().GetPageRelativeLink(settings ? settings->ProjectFolder() : "", cursor, fileName);
         break;
       }
       cursor.Next();

@@ -126,9 +126,7 @@ class FolderMove {
           EnsureFolder(step.to);
           if (IsRealFolder(ExcludeTrailingSlash(step.from))) CopyFolder(step.from, step.to, false, "*.*");
           break;
-        case MoveStep::kMoveDatabase:
-          MoveDatabase(step.from, step.to);
-          break;
+        case MoveStep::kMoveDatabase: MoveDatabase(step.from, step.to); break;
       }
     }
   }

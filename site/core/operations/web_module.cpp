@@ -12,8 +12,7 @@
 namespace vlm {
 
 std::string ArtTemplateMenuOptions(int templateType) {
-  return std::string("1|") + (templateType == 2 ? "1" : "0") + "|0|1|1|" + std::to_string(templateType) +
-         "|1|1|1|1|1|";
+  return std::string("1|") + (templateType == 2 ? "1" : "0") + "|0|1|1|" + std::to_string(templateType) + "|1|1|1|1|1|";
 }
 
 TWeb_Module::TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& settings) : mainWindow(&window) {
@@ -43,9 +42,6 @@ void TWeb_Module::ShowPageStatus() {
   buildServices().ShowStatus(2, PageStatusText(ReadPageStatus(*pageTable, &dm().tabWeb_clone, *settings)));
 }
 
-void TWeb_Module::PostPageTable() {
-  PostIfEditing(*pageTable);
-}
-
+void TWeb_Module::PostPageTable() { PostIfEditing(*pageTable); }
 
 }  // namespace vlm

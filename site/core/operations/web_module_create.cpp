@@ -77,7 +77,8 @@ void FitStoredLayoutBlocks(Dataset& pages) {
 }
 
 void CopyImageScale(const TWebIni& settings) {
-  CopyFileTo(ProgramFolder() + "install/PageTemplates/imagescale.gif", settings.ProjectFolder() + "images/imagescale.gif");
+  CopyFileTo(ProgramFolder() + "install/PageTemplates/imagescale.gif",
+             settings.ProjectFolder() + "images/imagescale.gif");
 }
 
 }  // namespace
@@ -108,8 +109,10 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   const std::string templateBase = RemoveFileExt(r.contentTemplate);
 
   if (!entryRequest) {
-    if (r.pageId != 0 && LocatePage(pages, r.pageId)) pages.Edit();
-    else pages.Append();
+    if (r.pageId != 0 && LocatePage(pages, r.pageId))
+      pages.Edit();
+    else
+      pages.Append();
     SetDataSetBusy(pages);
     if (r.pageId != 0) {
       pages.FieldByName("W_ID").SetInteger(r.pageId);
@@ -152,8 +155,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
         pages.Post();
         footerId = pages.FieldByName("W_ID").AsInteger();
         const int languageCharset = charset >= 0 ? charset : dm().CurrentCharset;
-        settings.AddLanguage(codepage::Utf8ToUtf16(r.language), std::to_string(footerId),
-                             languageCharset, 0, 0, 0, 0);
+        settings.AddLanguage(codepage::Utf8ToUtf16(r.language), std::to_string(footerId), languageCharset, 0, 0, 0, 0);
         settings.REFRESHALL = true;
         LocatePage(pages, pageId);
       }
@@ -231,7 +233,8 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       settings.RequestMenuRefresh();
       pageGenerationServices().RenderPage(pages);
     }
-    if (PageTreeNode* node = tree.FindNodeById(pageId); node && node->parent) tree.View().SetExpanded(node->parent, true);
+    if (PageTreeNode* node = tree.FindNodeById(pageId); node && node->parent)
+      tree.View().SetExpanded(node->parent, true);
     LocatePage(pages, pageId);
     tree.SelectPageById(pageId);
   } else {

@@ -76,7 +76,8 @@ void TWeb_Module::DeletePageFiles(const std::string& folder, const std::string& 
   const std::string web = project + "web/" + folder;
   const std::string id = std::to_string(pageId);
   if (!fileName.empty()) DeleteFiles(web + fileName);
-  for (const std::string& mask : {id + "_*.dat", id + "-*.*", id + "_*.*", "H_*_" + id + ".*"}) DeleteMatching(web, mask);
+  for (const std::string& mask : {id + "_*.dat", id + "-*.*", id + "_*.*", "H_*_" + id + ".*"})
+    DeleteMatching(web, mask);
   if (!fileName.empty()) DeleteFiles(project + "tempdoc/" + folder + fileName);
   if (IsRealFolder(project + "images/" + id)) DeleteFolder(project + "images/" + id + "/", true, true);
   if (HasScriptFile(pageType) && !linkFileName.empty()) DeleteFiles(project + "web/" + scriptFolder + linkFileName);
@@ -110,8 +111,10 @@ bool TWeb_Module::DeletePage(bool silent) {
   PageTreeNode* selectParent = nullptr;
   if (node) {
     const int index = node->IndexInParent();
-    if (index > 0) selectAfter = node->parent ? node->parent->children[index - 1].get() : view.Roots()[index - 1].get();
-    else selectParent = node->parent;
+    if (index > 0)
+      selectAfter = node->parent ? node->parent->children[index - 1].get() : view.Roots()[index - 1].get();
+    else
+      selectParent = node->parent;
   }
 
   bool childKept = false;
@@ -150,8 +153,10 @@ bool TWeb_Module::DeletePage(bool silent) {
   if (followUp) {
     tree.RenumberPages();
     if (settings) settings->RequestMenuRefresh();
-    if (childKept) BuildSite(false, false, false, false, false);
-    else if (inMenu) pageGenerationServices().RebuildLanguageMenus(language, true, false);
+    if (childKept)
+      BuildSite(false, false, false, false, false);
+    else if (inMenu)
+      pageGenerationServices().RebuildLanguageMenus(language, true, false);
   }
   DeletePageFiles(folder, fileName, pageType, pageId, linkFileName, scriptFolder);
   pageSettingsStore().DeletePageSettings(pageId);

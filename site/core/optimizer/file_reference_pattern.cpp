@@ -20,8 +20,8 @@ const pcre2_code* CompiledPattern() {
   static const std::unique_ptr<pcre2_code, CodeFree> code = [] {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kFileReferencePattern), PCRE2_ZERO_TERMINATED,
-                                         0, &error, &offset, nullptr);
+    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kFileReferencePattern), PCRE2_ZERO_TERMINATED, 0,
+                                         &error, &offset, nullptr);
     if (!compiled) throw std::logic_error("file reference pattern does not compile");
     pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);  // falls back to the interpreter when JIT is missing
     return std::unique_ptr<pcre2_code, CodeFree>(compiled);

@@ -9,8 +9,7 @@
 
 namespace vlm {
 
-inline constexpr const char* kFileReferencePattern =
-    R"((?<=[/\\("'|=])[^?*:;{}><|"]+(\.[a-z0-9]{2,4})(?=["#)'|&/?]))";
+inline constexpr const char* kFileReferencePattern = R"((?<=[/\\("'|=])[^?*:;{}><|"]+(\.[a-z0-9]{2,4})(?=["#)'|&/?]))";
 
 // Every whole match, left to right, each search starting where the previous
 // match ended (case-sensitive).

@@ -67,8 +67,7 @@ bool TProjectOptimizer::IsCleanableFolder(const std::string& folder) const {
   const std::string& project = settings_.projectFolder;
   if (project.empty() || folder.compare(0, project.size(), project) != 0) return false;
   if (folder.find("/../") != std::string::npos || folder.find("/./") != std::string::npos) return false;
-  for (size_t slash = folder.find('/', project.size()); slash != std::string::npos;
-       slash = folder.find('/', slash + 1))
+  for (size_t slash = folder.find('/', project.size()); slash != std::string::npos; slash = folder.find('/', slash + 1))
     if (!IsRealFolder(folder.substr(0, slash + 1))) return false;
   return IsRealFolder(folder);
 }
@@ -79,8 +78,7 @@ void TProjectOptimizer::CleanFolder(const std::string& folder, const std::string
   for (const auto& e : ListFolderEntries(folder)) {
     if (!e.isFile || e.isLink || !MatchesAnyMask(e.name, masks)) continue;
     bool used = scope_.Contains(e.name);
-    if (!used && SameTextAscii(ExtractFileExt(e.name), ".jpeg"))
-      used = scope_.Contains(RemoveFileExt(e.name) + ".jpg");
+    if (!used && SameTextAscii(ExtractFileExt(e.name), ".jpeg")) used = scope_.Contains(RemoveFileExt(e.name) + ".jpg");
     if (used || (prefixProtection && StartsWithAnyPrefix(e.name, protectedPrefixes_))) continue;
     MarkForDeletion(folder + e.name);
   }

@@ -63,7 +63,7 @@ void TProjectOptimizer::ProcessFlashChunk(const std::string& chunk, const std::s
   if (!movie.empty()) flashMovies_.push_back(movie);
 
   const std::string vars = PosText("flashvars:", chunk) > 0 ? ExtractBetween(chunk, "flashvars:\"", "\"")
-                                                             : ParamValue(chunk, "flashvars", tagEnd);
+                                                            : ParamValue(chunk, "flashvars", tagEnd);
   UseFlashVariables(vars, folder);
   UseFlashFolder(vars, folder);
 }

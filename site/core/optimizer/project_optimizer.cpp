@@ -23,14 +23,46 @@ namespace vlm {
 
 namespace {
 
-constexpr const char* kFixedNames[] = {
-    "back.jpg", "tpixel.gif", "btn_back1.gif", "btn_next1.gif", "poll.jpg", "pollhtml.jpg", "adsense.jpg",
-    "facebook.jpg", "bookmarks.jpg", "bookmarks.gif", "hiddendiv.jpg", "forms.gif", "sitemap.gif", "sitemap.jpg",
-    "imagescale.gif", "randomizer.jpg", "googlemaps.gif", "rss.jpg", "sitemap.xml", "sitemap_mobile.xml",
-    "extimages.gif", "favicon.png", "favicon.ico", "favicon.gif", "closelabel.gif", "loading.gif", "btn_00.png",
-    "banner.pbm", "cti_0.pbm", "cti_1.pbm", "cti_2.pbm", "newsletter_down.gif", "newsletter_up.gif",
-    "calendar_set.png", "calendar_print_icon.png", "/images/headline.gif", "/images/headline.jpg",
-    "container.html", "show.gif", "stop.gif"};
+constexpr const char* kFixedNames[] = {"back.jpg",
+                                       "tpixel.gif",
+                                       "btn_back1.gif",
+                                       "btn_next1.gif",
+                                       "poll.jpg",
+                                       "pollhtml.jpg",
+                                       "adsense.jpg",
+                                       "facebook.jpg",
+                                       "bookmarks.jpg",
+                                       "bookmarks.gif",
+                                       "hiddendiv.jpg",
+                                       "forms.gif",
+                                       "sitemap.gif",
+                                       "sitemap.jpg",
+                                       "imagescale.gif",
+                                       "randomizer.jpg",
+                                       "googlemaps.gif",
+                                       "rss.jpg",
+                                       "sitemap.xml",
+                                       "sitemap_mobile.xml",
+                                       "extimages.gif",
+                                       "favicon.png",
+                                       "favicon.ico",
+                                       "favicon.gif",
+                                       "closelabel.gif",
+                                       "loading.gif",
+                                       "btn_00.png",
+                                       "banner.pbm",
+                                       "cti_0.pbm",
+                                       "cti_1.pbm",
+                                       "cti_2.pbm",
+                                       "newsletter_down.gif",
+                                       "newsletter_up.gif",
+                                       "calendar_set.png",
+                                       "calendar_print_icon.png",
+                                       "/images/headline.gif",
+                                       "/images/headline.jpg",
+                                       "container.html",
+                                       "show.gif",
+                                       "stop.gif"};
 
 constexpr const char* kPictureMasks = "*.jpg|*.jpeg|*.gif|*.png|";
 
@@ -70,8 +102,8 @@ void TProjectOptimizer::Optimize() {
   cache_.Load(LoadTextFile(settings_.projectFolder + "optimization.txt"));
   flashMovies_ = {"singlemp3.swf", "single.swf", "soundmanager2_flash9.swf"};
   LoadProtectedPrefixes();
-  indexStub_ = GetSiteIniSection(settings_.templateFolder, settings_.programFolder, "INDEX_DIR",
-                                 settings_.overrideFolder);
+  indexStub_ =
+      GetSiteIniSection(settings_.templateFolder, settings_.programFolder, "INDEX_DIR", settings_.overrideFolder);
   AddFixedNames();
   ScanStyleSheet(web + "documents/textstyles_nf.css");
 

@@ -32,9 +32,7 @@ std::string Block(const std::string& css, const std::string& start) {
   return ExtractBetweenCS(css, start, "}", "", true);
 }
 
-int CapWidth(const std::string& block) {
-  return ParseInt(ExtractBetweenCS(block, "width:", "px;"), kDefaultCapWidth);
-}
+int CapWidth(const std::string& block) { return ParseInt(ExtractBetweenCS(block, "width:", "px;"), kDefaultCapWidth); }
 
 // The rule's declarations by lower-case name; the last one of a name wins.
 std::map<std::string, std::string> Declarations(const std::string& rule) {
@@ -57,8 +55,10 @@ std::vector<double> PixelWords(const std::string& value) {
   std::string word;
   while (words >> word) {
     const std::size_t px = FindAsciiNoCase(word, "px");
-    if (px != std::string::npos) pixels.push_back(ParseFloat(word.substr(0, px), 0));
-    else if (word == "0") pixels.push_back(0);
+    if (px != std::string::npos)
+      pixels.push_back(ParseFloat(word.substr(0, px), 0));
+    else if (word == "0")
+      pixels.push_back(0);
   }
   return pixels;
 }
@@ -74,8 +74,8 @@ double BoxSide(const std::vector<double>& values, int side) {
   }
 }
 
-double Side(const std::map<std::string, std::string>& css, const std::string& longhand,
-            const std::string& shorthand, int side) {
+double Side(const std::map<std::string, std::string>& css, const std::string& longhand, const std::string& shorthand,
+            int side) {
   if (auto it = css.find(longhand); it != css.end()) return BoxSide(PixelWords(it->second), 0);
   if (auto it = css.find(shorthand); it != css.end()) return BoxSide(PixelWords(it->second), side);
   return 0;
@@ -123,7 +123,8 @@ ButtonCss ReadButtonCss(const std::string& stylesCss, bool artTemplate, bool art
     result.leftCapWidth = 0;
     result.rightCapWidth = 0;
     if (const std::string left = Block(css, "\r\n.w_button .l{"); !left.empty()) result.leftCapWidth = CapWidth(left);
-    if (const std::string right = Block(css, "\r\n.w_button .r{"); !right.empty()) result.rightCapWidth = CapWidth(right);
+    if (const std::string right = Block(css, "\r\n.w_button .r{"); !right.empty())
+      result.rightCapWidth = CapWidth(right);
   }
   if (artV4) {
     result.rule = Block(css, "a." + prefix + "button,");

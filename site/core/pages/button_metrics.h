@@ -11,10 +11,10 @@ class TWebIni;
 struct ButtonCss {
   int leftCapWidth = 12;
   int rightCapWidth = 12;
-  std::string rule;       // the declarations of the button's CSS rule
+  std::string rule;  // the declarations of the button's CSS rule
   bool setsTextHeight = false;
-  int textHeight = 0;     // becomes BTN_NOBGIMAGE_H when setsTextHeight
-  int sideMargin = -1;    // horizontal padding of the button text; -1 leaves it
+  int textHeight = 0;   // becomes BTN_NOBGIMAGE_H when setsTextHeight
+  int sideMargin = -1;  // horizontal padding of the button text; -1 leaves it
 };
 
 // The button settings of a style sheet (CR LF or LF lines). prefix is the

@@ -74,8 +74,7 @@ bool RenumberLayer(std::string& tag, TWebIni& settings) {
   // The layer's content lives beside the page; the copy needs its own.
   if (const int old = IdValue(oldId); old > 0) {
     const std::string layers = settings.ProjectFolder() + "hiddivs/";
-    for (const char* ext : {".rvf", ".html"})
-      CopyIfPresent(layers + std::to_string(old) + ext, layers + id + ext);
+    for (const char* ext : {".rvf", ".html"}) CopyIfPresent(layers + std::to_string(old) + ext, layers + id + ext);
   }
   return true;
 }

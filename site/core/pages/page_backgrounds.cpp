@@ -22,8 +22,8 @@ std::string GetPageBackgroundCss(Dataset& page) {
 
 std::string GetEditorBackgroundCss(std::string_view editorColour) {
   std::string colour = editorColour.empty() ? "FFFFFF" : std::string(editorColour);
-  if (const TWebIni* settings = WebIni(); settings != nullptr && !settings->EDITOR_BG.empty() &&
-                                          settings->EDITOR_BG != "none")
+  if (const TWebIni* settings = WebIni();
+      settings != nullptr && !settings->EDITOR_BG.empty() && settings->EDITOR_BG != "none")
     colour = settings->EDITOR_BG;
   return "background: #" + colour + ";";
 }

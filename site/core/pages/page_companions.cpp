@@ -18,8 +18,8 @@ constexpr std::array<PageCompanion, 6> kShopPages{{{kShopError, "error", ".r187"
                                                    {kShopCart, "cart", ".r184"},
                                                    {kShopDetail, "product detail", ".r183"},
                                                    {kShopCategories, "categories", ".r182"}}};
-constexpr std::array<PageCompanion, 2> kCatalogPages{{{kCatalogDetail, "product detail", ".r192"},
-                                                      {kCatalogCategories, "categories", ".r191"}}};
+constexpr std::array<PageCompanion, 2> kCatalogPages{
+    {{kCatalogDetail, "product detail", ".r192"}, {kCatalogCategories, "categories", ".r191"}}};
 
 }  // namespace
 

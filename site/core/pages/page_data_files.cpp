@@ -19,32 +19,22 @@ Parts DataParts(int pageType, bool rssCache) {
   using namespace page_type;
   Parts parts;
   switch (pageType) {
-    case kNewsletter:
-      parts = {"_unconfirmed_sub", "_confirmed_sub", "_unsubscribed", "_log", "_news_log"};
-      break;
-    case kCalendar:
-      parts = {"_cal_events", "_cal_recurring"};
-      break;
+    case kNewsletter: parts = {"_unconfirmed_sub", "_confirmed_sub", "_unsubscribed", "_log", "_news_log"}; break;
+    case kCalendar: parts = {"_cal_events", "_cal_recurring"}; break;
     case kBlog:
-      parts = {"_db_blog_comments",       "_db_blog_visits", "_db_blog_entries",
-               "_db_entries_comments_map", "_blocked_ips",    "_db_blog_trackbacks",
-               "_db_blog_trackbacks_map",  "_db_pinged_blogs"};
+      parts = {"_db_blog_comments", "_db_blog_visits",     "_db_blog_entries",        "_db_entries_comments_map",
+               "_blocked_ips",      "_db_blog_trackbacks", "_db_blog_trackbacks_map", "_db_pinged_blogs"};
       if (rssCache) parts.push_back("_rsschache");
       break;
     case kPhotoblog:
-      parts = {"_db_blog_comments", "_db_blog_entries", "_db_entries_comments_map", "_blocked_ips",
-               "_db_blog_visits"};
+      parts = {"_db_blog_comments", "_db_blog_entries", "_db_entries_comments_map", "_blocked_ips", "_db_blog_visits"};
       break;
     case kPodcast:
-      parts = {"_db_blog_comments", "_db_blog_visits", "_db_blog_entries", "_db_entries_comments_map",
-               "_blocked_ips"};
+      parts = {"_db_blog_comments", "_db_blog_visits", "_db_blog_entries", "_db_entries_comments_map", "_blocked_ips"};
       if (rssCache) parts.push_back("_rsschache");
       break;
-    case kGuestbook:
-      parts = {"_db_guestbook"};
-      break;
-    default:
-      break;
+    case kGuestbook: parts = {"_db_guestbook"}; break;
+    default: break;
   }
   return parts;
 }

@@ -35,17 +35,16 @@ PageFrameText Frame(PageFrameText frame, const std::string& customFile, std::str
 
 void LoadCustomPageTemplate(int pageId, Dataset& page, const TWebIni& settings) {
   const std::string custom = settings.userTemplateFolder + "noframes" + std::to_string(pageId) + ".html";
-  const std::string fallback = PathExists(custom) ? std::string()
-                                                  : ReadText(settings.projectTemplateFolder + "noframes.html");
+  const std::string fallback =
+      PathExists(custom) ? std::string() : ReadText(settings.projectTemplateFolder + "noframes.html");
   pageViewPort().LoadPageFrame(Frame({{}, {}, pageId, false, CssOf(page, "W_PAGECSS")}, custom, fallback));
 }
 
 PageFrameText CustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings) {
   const std::string custom = settings.userTemplateFolder + "i_noframes" + std::to_string(pageId) + ".html";
-  const std::string fallback =
-      PathExists(custom) ? std::string()
-                         : GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "MOBILE_PAGE_2",
-                                             settings.userTemplateFolder);
+  const std::string fallback = PathExists(custom) ? std::string()
+                                                  : GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(),
+                                                                      "MOBILE_PAGE_2", settings.userTemplateFolder);
   return Frame({{}, {}, pageId, true, CssOf(page, "W_MOBILECSS")}, custom, fallback);
 }
 

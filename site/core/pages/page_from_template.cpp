@@ -19,8 +19,8 @@ std::string FindContentTemplate(const std::string& languageCode, const std::stri
   // No name names no template (not the folder it would be looked for in).
   if (templateName.empty()) return "";
   const std::string install = ProgramFolder() + "install/";
-  for (const std::string& folder : {install + "wizard/" + languageCode + "/", install + "wizard/",
-                                    install + "PageTemplates/"}) {
+  for (const std::string& folder :
+       {install + "wizard/" + languageCode + "/", install + "wizard/", install + "PageTemplates/"}) {
     const std::string found = FindPathNoCase(folder + templateName);
     if (!found.empty() && IsFile(found)) return found;
   }

@@ -45,8 +45,8 @@ std::string HideIndexFile(std::string url, const TWebIni& settings) {
 int FirstMatch(Dataset& lookup, const std::string& fileName, const std::string& folder) {
   const RowPredicate sameName = FieldEquals("W_SPECIALPAGEID", Value(fileName), true);
   const RowPredicate sameFolder = FieldEquals("W_MENUIMAGE", Value(folder), true);
-  FilterScope filter = lookup.ScopedFilter(
-      [&](const RecordView& record) { return sameName(record) && sameFolder(record); });
+  FilterScope filter =
+      lookup.ScopedFilter([&](const RecordView& record) { return sameName(record) && sameFolder(record); });
   return lookup.IsEmpty() ? 0 : PageIdOf(lookup);
 }
 

@@ -35,11 +35,16 @@ std::string OneFileName(std::string name, const std::string& fallback) {
 bool IsPhpWhenProtected(int type) {
   using namespace page_type;
   switch (type) {
-    case kOnlineEditable: case kCalendar: case kBlog: case kPhotoblog:
-    case kPodcast: case kGuestbook: case kSurvey: case kShop: case kCatalog:
-      return true;
-    default:
-      return false;
+    case kOnlineEditable:
+    case kCalendar:
+    case kBlog:
+    case kPhotoblog:
+    case kPodcast:
+    case kGuestbook:
+    case kSurvey:
+    case kShop:
+    case kCatalog: return true;
+    default: return false;
   }
 }
 
@@ -57,8 +62,7 @@ std::string IdLinkName(const PageNameRecord& page) {
 // An extension a page file may keep: "." and up to 15 ASCII letters, digits
 // and single dots ("htm", "tar.gz"); anything else is part of the name.
 bool IsPlainPageFileExtension(std::string_view ext) {
-  if (ext.size() < 2 || ext.size() > 16 || ext.front() != '.' || ext.find("..") != std::string_view::npos)
-    return false;
+  if (ext.size() < 2 || ext.size() > 16 || ext.front() != '.' || ext.find("..") != std::string_view::npos) return false;
   return std::all_of(ext.begin() + 1, ext.end(), [](char c) { return c == '.' || IsAsciiAlnum(c); });
 }
 
@@ -95,8 +99,7 @@ std::string SanitizeFileName(std::string_view name, bool hexHigh, std::string_vi
   return result + ext;
 }
 
-std::string PageBaseFileName(const PageNameRecord& page, std::string_view suffix,
-                             const PageNamingSettings& settings) {
+std::string PageBaseFileName(const PageNameRecord& page, std::string_view suffix, const PageNamingSettings& settings) {
   const std::string idName = std::to_string(page.id) + std::string(suffix);
   if (page.fileName.empty()) return idName;
   if (settings.strictExtensions) return OneFileName(page.fileName, idName);
@@ -120,10 +123,11 @@ std::string PageOwnFileName(const PageNameRecord& page, const PageNamingSettings
 std::string PageOwnScriptFileName(const PageNameRecord& page, const PageNamingSettings& settings) {
   using namespace page_type;
   switch (page.type) {
-    case kPhotoblog: case kPhotoblogGallery: case kBlogEntry: case kPhotoblogEntry:
-      return std::string(kPermalink);
-    default:
-      break;
+    case kPhotoblog:
+    case kPhotoblogGallery:
+    case kBlogEntry:
+    case kPhotoblogEntry: return std::string(kPermalink);
+    default: break;
   }
   if (!IsScriptPageType(page.type)) return {};
   return PageBaseFileName(page, ScriptSuffix(page.type), settings);

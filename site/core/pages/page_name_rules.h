@@ -21,8 +21,8 @@ struct PageNameRecord {
 
 // The project settings the rules depend on.
 struct PageNamingSettings {
-  bool strictExtensions = false;                  // STRICT_EXTENSIONS
-  std::function<bool(int)> isEditablePage;        // EDITABLEPAGES lists the id
+  bool strictExtensions = false;            // STRICT_EXTENSIONS
+  std::function<bool(int)> isEditablePage;  // EDITABLEPAGES lists the id
   bool IsEditable(int id) const { return isEditablePage && isEditablePage(id); }
 };
 
@@ -35,8 +35,7 @@ struct PageNamingSettings {
 std::string SanitizeFileName(std::string_view name, bool hexHigh, std::string_view extension);
 
 // Base name of a special page's script: its own file name, else W_ID + Suffix.
-std::string PageBaseFileName(const PageNameRecord& page, std::string_view suffix,
-                             const PageNamingSettings& settings);
+std::string PageBaseFileName(const PageNameRecord& page, std::string_view suffix, const PageNamingSettings& settings);
 // The file name of a page's generated page (not its script).
 std::string PageOwnFileName(const PageNameRecord& page, const PageNamingSettings& settings);
 // The script of a page that has one of its own, "%permalinkurl%" for the blog
@@ -45,8 +44,7 @@ std::string PageOwnFileName(const PageNameRecord& page, const PageNamingSettings
 std::string PageOwnScriptFileName(const PageNameRecord& page, const PageNamingSettings& settings);
 // The script a sub-record shares with its main record (shop and catalog
 // parts; categories add "?category=all").
-std::string MainScriptFileName(int subRecordType, const PageNameRecord& mainRecord,
-                               const PageNamingSettings& settings);
+std::string MainScriptFileName(int subRecordType, const PageNameRecord& mainRecord, const PageNamingSettings& settings);
 // The file part of a link to a page that is not a blog entry.
 std::string PageLinkFileName(const PageNameRecord& page, const PageNamingSettings& settings);
 // The script a blog, podcast or photoblog's entries link to; "" for other types.

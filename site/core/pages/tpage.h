@@ -26,11 +26,11 @@ class TPage {
 
   int Charset = 0;
   int PageId = 0;
-  std::string PageFolder;    // "/" form, "" for the root
+  std::string PageFolder;  // "/" form, "" for the root
   std::string ScriptFolder;
-  std::string FileName;      // the page file; FillPathMacros cuts its ".html"
-  std::string Language;      // W_LANGUAGE as stored
-  int LanguageIndex = 0;     // 1-based position in the site's languages; 0 when unknown
+  std::string FileName;   // the page file; FillPathMacros cuts its ".html"
+  std::string Language;   // W_LANGUAGE as stored
+  int LanguageIndex = 0;  // 1-based position in the site's languages; 0 when unknown
   int Mobile = 0;
   std::string RelPath;       // "../" for a page in a folder
   std::string PageSettings;  // the page's block of the page settings store

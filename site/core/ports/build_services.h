@@ -16,8 +16,8 @@ class BuildServices {
   virtual ~BuildServices() = default;
 
   // Page generation.
-  virtual void RenderChangedPages();                 // stage one over the live table
-  virtual void BuildAllPages(Dataset& snapshot);     // stage two: the template engine in build mode
+  virtual void RenderChangedPages();              // stage one over the live table
+  virtual void BuildAllPages(Dataset& snapshot);  // stage two: the template engine in build mode
   virtual void RenderMobilePages();
   virtual void WriteXmlSitemaps(const std::string& projectFolder);
   virtual void WriteMobileIndex(const std::string& colours);

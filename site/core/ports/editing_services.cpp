@@ -5,6 +5,8 @@
 namespace vlm {
 
 EditingServices& editingServices() { return SlotWithDefault<EditingServices>().get(); }
-EditingServices* setEditingServices(EditingServices* services) { return SlotWithDefault<EditingServices>().set(services); }
+EditingServices* setEditingServices(EditingServices* services) {
+  return SlotWithDefault<EditingServices>().set(services);
+}
 
 }  // namespace vlm

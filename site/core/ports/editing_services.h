@@ -15,8 +15,8 @@ class EditingServices {
   virtual void CopyPresetResources(const std::string& templateFile, const std::string& imagesFolder,
                                    const std::string& pageFolder) {}
   // Renames the menu's banner and headline pictures after the menu was renamed.
-  virtual void RenameCategoryBanner(const std::string& language, const std::string& oldMenu,
-                                    const std::string& newMenu, const std::string& newText) {}
+  virtual void RenameCategoryBanner(const std::string& language, const std::string& oldMenu, const std::string& newMenu,
+                                    const std::string& newText) {}
 };
 
 EditingServices& editingServices();

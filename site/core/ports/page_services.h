@@ -49,9 +49,8 @@ class SpecialPageServices {
  public:
   virtual ~SpecialPageServices() = default;
   // PHP array body of a special page's interface texts for one language.
-  virtual std::string BuildPageLangArray(bool userKeys, const std::string& pageSettings,
-                                         const std::string& settingName, int languageIndex, int pageType,
-                                         const std::string& extraKeys);
+  virtual std::string BuildPageLangArray(bool userKeys, const std::string& pageSettings, const std::string& settingName,
+                                         int languageIndex, int pageType, const std::string& extraKeys);
   // PHP array text of the global language set; Options are LangArraysOption bits.
   virtual std::string BuildGlobalLangArrays(int options, int languageIndex, int charset);
   // A "|" value list turned into a PHP array body by a shared template's keys.

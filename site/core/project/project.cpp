@@ -35,10 +35,20 @@ std::unique_ptr<TProject>& OpenProjectSlot() {
 }
 
 // Created in this order, one level at a time.
-constexpr const char* kFolderSet[] = {
-    "web/",       "images/",    "web/images/", "web/documents/", "web/extimages/", "temp/",
-    "web/extdocs/", "tempimages/", "tempdoc/",  "randomizer/",    "tempmenus/",     "template_user/",
-    "template_user/images/", "template_user/presets/"};
+constexpr const char* kFolderSet[] = {"web/",
+                                      "images/",
+                                      "web/images/",
+                                      "web/documents/",
+                                      "web/extimages/",
+                                      "temp/",
+                                      "web/extdocs/",
+                                      "tempimages/",
+                                      "tempdoc/",
+                                      "randomizer/",
+                                      "tempmenus/",
+                                      "template_user/",
+                                      "template_user/images/",
+                                      "template_user/presets/"};
 
 // The program's own folders of web/, which are no page folders.
 constexpr const char* kSystemWebFolders =
@@ -89,8 +99,7 @@ void TProject::SetProgramValues() {
   bool unreadable = false;
   const std::string missing = TryLoadTextFile(folder + "missing.txt", unreadable);
   values.missingFiles = PathExists(folder + "missing.txt") && !unreadable ? missing : "\r\n";
-  if (!settings->CSS_USEDGOOGLEFONTS.empty())
-    projectServices().LoadProjectFonts(settings->CSS_USEDGOOGLEFONTS, folder);
+  if (!settings->CSS_USEDGOOGLEFONTS.empty()) projectServices().LoadProjectFonts(settings->CSS_USEDGOOGLEFONTS, folder);
 
   values.buttonHtml = settings->BTN_HTML;
   if (!values.buttonHtml.empty()) {

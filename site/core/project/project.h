@@ -48,7 +48,7 @@ class TProject {
   // Whether the page table in dm() is this project's.
   bool OwnsPageTable() const;
 
-  TModule* module = nullptr;                // the operations module as other parts see it
+  TModule* module = nullptr;               // the operations module as other parts see it
   std::unique_ptr<TWeb_Module> webModule;  // created when the project is bound
   int stateCode = 127;
   std::string name;

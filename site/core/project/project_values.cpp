@@ -31,8 +31,8 @@ void SetStyleSelectors(ProjectValues& values, const std::string& p) {
   values.logoTextSelectors = "h2." + p + "logo-text,h2." + p + "logo-text a,h2." + p + "logo-text a:link,h2." + p +
                              "logo-text a:visited,h2." + p + "logo-text a:hover";
   values.logoTextHeadSelectors = "h2." + p + "logo-text";
-  values.sloganSelectors = "." + p + "slogan,." + p + "slogan a,." + p + "slogan a:link,." + p + "slogan a:visited,." +
-                           p + "slogan a:hover";
+  values.sloganSelectors =
+      "." + p + "slogan,." + p + "slogan a,." + p + "slogan a:link,." + p + "slogan a:visited,." + p + "slogan a:hover";
 }
 
 }  // namespace vlm

@@ -6,14 +6,14 @@
 namespace vlm {
 
 struct ProjectOutputValues {
-  std::string tagEnd = ">";            // " />" for XHTML
-  std::string htmlOutput = "HTML5";    // HTML_OUTPUT
+  std::string tagEnd = ">";          // " />" for XHTML
+  std::string htmlOutput = "HTML5";  // HTML_OUTPUT
   std::string html5ParagraphTag = "div";
-  bool printCss = true;                // SMART_PRINT
-  bool html5Shiv = true;               // IE8_SUPPORT
-  bool textSizeEm = false;             // TEXTSIZE_EM
-  int textSizeEmBase = 13;             // TEXTSIZE_EM_BASE
-  bool unicode = true;                 // UNICODE2: 8-bit page text is UTF-8
+  bool printCss = true;     // SMART_PRINT
+  bool html5Shiv = true;    // IE8_SUPPORT
+  bool textSizeEm = false;  // TEXTSIZE_EM
+  int textSizeEmBase = 13;  // TEXTSIZE_EM_BASE
+  bool unicode = true;      // UNICODE2: 8-bit page text is UTF-8
   std::string templateClassPrefix = "art-";
 };
 

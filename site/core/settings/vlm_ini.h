@@ -41,14 +41,14 @@ class TVLMIni : public VlmIniValues {
   // Fills the box style names and presets from the "boxstyles.ini" presets.
   void LoadBoxStylePresets();
 
-  TDateTime runStart = 0;        // when the settings were loaded
-  std::string programVersion;    // written as VERSIONNR
-  std::string wizardPageTypes;   // [WIZPAGETYPES] of the shared site.ini
+  TDateTime runStart = 0;       // when the settings were loaded
+  std::string programVersion;   // written as VERSIONNR
+  std::string wizardPageTypes;  // [WIZPAGETYPES] of the shared site.ini
   std::string wizardIconCache;
   bool templateListFetched = false;
   bool FreeNavigation = false;
-  std::string boxStyleNames;     // field list
-  std::string boxStylePresets;   // the preset blocks
+  std::string boxStyleNames;    // field list
+  std::string boxStylePresets;  // the preset blocks
 
  private:
   std::string settingsFile_;

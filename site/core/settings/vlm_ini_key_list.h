@@ -22,7 +22,10 @@ VLM_APP_KEY(4, ASCIIUPLOADEXT, Text, "", kAppWrittenWhenSet)
 VLM_APP_KEY(4, OPTIMIZEEXT, Text, "", kAppWrittenWhenSet)
 VLM_APP_KEY(4, DEFAULT_ART_PREFIX, Text, "art-", 0)
 VLM_APP_KEY(4, TEMPLATEFAV, Text, "", 0)
-VLM_APP_KEY(4, CLEANEXT, Text, "*.flv|*.xml|*.jpg|*.jpeg|*.gif|*.aud|*.mp3|*.png|*.rm|*.asf|*.avi|*.wm|*.wma|*.wmv|*.wmd|*.mov|*.qt|*.ram|*.ra|*.rpm|*.wav|*.exe|*.pdf|*.rar|*.zip|*.doc|", kAppEmptyToDefault)
+VLM_APP_KEY(4, CLEANEXT, Text,
+            "*.flv|*.xml|*.jpg|*.jpeg|*.gif|*.aud|*.mp3|*.png|*.rm|*.asf|*.avi|*.wm|*.wma|*.wmv|*.wmd|*.mov|*.qt|*.ram|"
+            "*.ra|*.rpm|*.wav|*.exe|*.pdf|*.rar|*.zip|*.doc|",
+            kAppEmptyToDefault)
 VLM_APP_KEY(4, WIZARDSIZE, Int, "1", 0)
 VLM_APP_KEY(4, DOWNLOADURL, Text, "", 0)
 VLM_APP_KEY(4, HTTPUSRNAME, Text, "", 0)

@@ -71,8 +71,8 @@ class TWebIni : public WebIniValues {
 
   // Site languages and the lists with one entry per language.
   void CollectLanguages(std::span<const std::string> pageLanguages);
-  void AddLanguage(const std::u16string& name, const std::string& footerId, int charset, int bidiMode,
-                   int searchId, int errorId, int profileId);
+  void AddLanguage(const std::u16string& name, const std::string& footerId, int charset, int bidiMode, int searchId,
+                   int errorId, int profileId);
   void MoveLanguage(const std::u16string& language, const std::u16string& before);
   void DeleteLanguage(const std::u16string& name, std::string& footerId);
   void RenameLanguage(int position, const std::u16string& newName);

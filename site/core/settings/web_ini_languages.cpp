@@ -23,17 +23,17 @@ using ListMember = std::string WebIniValues::*;
 
 // Every list with one entry per language, SITELANGUAGES first.
 constexpr std::array<ListMember, 19> kLanguageLists = {
-    &WebIniValues::SITELANGUAGES,     &WebIniValues::FOOTERS,           &WebIniValues::LANG_CHARSETS,
-    &WebIniValues::LANG_SITENAMES,    &WebIniValues::LANG_SITENAMES2,   &WebIniValues::LANG_INNOVA,
-    &WebIniValues::LANG_TINY,         &WebIniValues::LANG_INTERFACE,    &WebIniValues::LANG_HTML,
-    &WebIniValues::LANG_TIMEFORMAT,   &WebIniValues::LANG_DATEFORMAT,   &WebIniValues::LANG_BIDIMODE,
-    &WebIniValues::LANG_SEARCHID,     &WebIniValues::LANG_PROFILEID,    &WebIniValues::LANG_ERRORID,
+    &WebIniValues::SITELANGUAGES,      &WebIniValues::FOOTERS,          &WebIniValues::LANG_CHARSETS,
+    &WebIniValues::LANG_SITENAMES,     &WebIniValues::LANG_SITENAMES2,  &WebIniValues::LANG_INNOVA,
+    &WebIniValues::LANG_TINY,          &WebIniValues::LANG_INTERFACE,   &WebIniValues::LANG_HTML,
+    &WebIniValues::LANG_TIMEFORMAT,    &WebIniValues::LANG_DATEFORMAT,  &WebIniValues::LANG_BIDIMODE,
+    &WebIniValues::LANG_SEARCHID,      &WebIniValues::LANG_PROFILEID,   &WebIniValues::LANG_ERRORID,
     &WebIniValues::LANG_SEARCH_LABELS, &WebIniValues::LANG_FORM_LABELS, &WebIniValues::LANG_MONTH_LABELS,
     &WebIniValues::LANG_REG_LABELS,
 };
 
-constexpr std::array<const char*, 11> kInnovaLanguages = {"english", "danish",  "finnish",   "dutch",
-                                                          "french",  "german",  "italian",   "norwegian",
+constexpr std::array<const char*, 11> kInnovaLanguages = {"english", "danish",  "finnish", "dutch",
+                                                          "french",  "german",  "italian", "norwegian",
                                                           "spanish", "swedish", "polish"};
 
 std::string Utf8(const std::u16string& text) { return codepage::Utf16ToUtf8(text); }
@@ -54,20 +54,27 @@ void TWebIni::CompleteLanguageLists(const SettingsLines& lines) {
   // A missing list reads "|" and is filled with defaults below; an empty one
   // gets empty entries.
   const std::pair<const char*, ListMember> defaultedLists[] = {
-      {"LANG_CHARSETS", &WebIniValues::LANG_CHARSETS},     {"LANG_INNOVA", &WebIniValues::LANG_INNOVA},
-      {"LANG_TINY", &WebIniValues::LANG_TINY},             {"LANG_INTERFACE", &WebIniValues::LANG_INTERFACE},
-      {"LANG_HTML", &WebIniValues::LANG_HTML},             {"LANG_TIMEFORMAT", &WebIniValues::LANG_TIMEFORMAT},
-      {"LANG_DATEFORMAT", &WebIniValues::LANG_DATEFORMAT}, {"LANG_BIDIMODE", &WebIniValues::LANG_BIDIMODE},
-      {"LANG_SEARCHID", &WebIniValues::LANG_SEARCHID},     {"LANG_PROFILEID", &WebIniValues::LANG_PROFILEID},
+      {"LANG_CHARSETS", &WebIniValues::LANG_CHARSETS},
+      {"LANG_INNOVA", &WebIniValues::LANG_INNOVA},
+      {"LANG_TINY", &WebIniValues::LANG_TINY},
+      {"LANG_INTERFACE", &WebIniValues::LANG_INTERFACE},
+      {"LANG_HTML", &WebIniValues::LANG_HTML},
+      {"LANG_TIMEFORMAT", &WebIniValues::LANG_TIMEFORMAT},
+      {"LANG_DATEFORMAT", &WebIniValues::LANG_DATEFORMAT},
+      {"LANG_BIDIMODE", &WebIniValues::LANG_BIDIMODE},
+      {"LANG_SEARCHID", &WebIniValues::LANG_SEARCHID},
+      {"LANG_PROFILEID", &WebIniValues::LANG_PROFILEID},
       {"LANG_ERRORID", &WebIniValues::LANG_ERRORID},
   };
   for (const auto& [key, list] : defaultedLists) {
-    if (!lines.Find(key)) this->*list = "|";
-    else if ((this->*list).empty()) this->*list = empties;
+    if (!lines.Find(key))
+      this->*list = "|";
+    else if ((this->*list).empty())
+      this->*list = empties;
   }
-  for (ListMember list : {&WebIniValues::LANG_SEARCH_LABELS, &WebIniValues::LANG_FORM_LABELS,
-                          &WebIniValues::LANG_MONTH_LABELS, &WebIniValues::LANG_REG_LABELS,
-                          &WebIniValues::LANG_SITENAMES, &WebIniValues::LANG_SITENAMES2})
+  for (ListMember list :
+       {&WebIniValues::LANG_SEARCH_LABELS, &WebIniValues::LANG_FORM_LABELS, &WebIniValues::LANG_MONTH_LABELS,
+        &WebIniValues::LANG_REG_LABELS, &WebIniValues::LANG_SITENAMES, &WebIniValues::LANG_SITENAMES2})
     if ((this->*list).empty()) this->*list = empties;
 
   for (ListMember list : {&WebIniValues::LANG_BIDIMODE, &WebIniValues::LANG_SEARCHID, &WebIniValues::LANG_PROFILEID,
@@ -132,9 +139,9 @@ void TWebIni::AddLanguage(const std::u16string& name, const std::string& footerI
   LANG_SEARCHID += std::to_string(searchId) + "|";
   LANG_ERRORID += std::to_string(errorId) + "|";
   LANG_PROFILEID += std::to_string(profileId) + "|";
-  for (ListMember list : {&WebIniValues::LANG_SITENAMES, &WebIniValues::LANG_SITENAMES2,
-                          &WebIniValues::LANG_SEARCH_LABELS, &WebIniValues::LANG_FORM_LABELS,
-                          &WebIniValues::LANG_MONTH_LABELS, &WebIniValues::LANG_REG_LABELS})
+  for (ListMember list :
+       {&WebIniValues::LANG_SITENAMES, &WebIniValues::LANG_SITENAMES2, &WebIniValues::LANG_SEARCH_LABELS,
+        &WebIniValues::LANG_FORM_LABELS, &WebIniValues::LANG_MONTH_LABELS, &WebIniValues::LANG_REG_LABELS})
     this->*list += "|";
   SaveSettings();
 }
@@ -319,10 +326,12 @@ std::string TWebIni::GetInterfaceLanguageList() const {
   return JoinPerLanguage(GetLanguageCount(), [&](int n) { return GetInterfaceLanguageCode(n); });
 }
 std::string TWebIni::GetDateFormatList() const {
-  return JoinPerLanguage(GetLanguageCount(), [&](int n) { return OrDefault(GetField(LANG_DATEFORMAT, n), "dd.mm.yy"); });
+  return JoinPerLanguage(GetLanguageCount(),
+                         [&](int n) { return OrDefault(GetField(LANG_DATEFORMAT, n), "dd.mm.yy"); });
 }
 std::string TWebIni::GetTimeFormatList() const {
-  return JoinPerLanguage(GetLanguageCount(), [&](int n) { return std::string(GetField(LANG_TIMEFORMAT, n) == "1" ? "12" : "24"); });
+  return JoinPerLanguage(GetLanguageCount(),
+                         [&](int n) { return std::string(GetField(LANG_TIMEFORMAT, n) == "1" ? "12" : "24"); });
 }
 std::string TWebIni::GetSearchIdList() const {
   return JoinPerLanguage(GetLanguageCount(), [&](int n) { return OrDefault(GetField(LANG_SEARCHID, n), "0"); });

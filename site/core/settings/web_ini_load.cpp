@@ -75,7 +75,8 @@ void TWebIni::ReadKeys(const SettingsLines& lines) {
 void TWebIni::ApplyCorrections(const SettingsLines& lines) {
   if (WEBDEFTEMPLATE_VERSION == 0)
     WEBDEFTEMPLATE_VERSION = ParseInt(ReadFileValue(projectTemplateFolder + "site.ini", "VERSION", "0"), 0);
-  if (!lines.Find("WEBTEMPLATE_NAV")) WEBTEMPLATE_NAV = FileContainsText("<nav", projectTemplateFolder + "noframes.html");
+  if (!lines.Find("WEBTEMPLATE_NAV"))
+    WEBTEMPLATE_NAV = FileContainsText("<nav", projectTemplateFolder + "noframes.html");
   if (WEBTEMPLATE_ART_V4_RESP) TEMPLATE_RESPONSIVE = false;
   if (TEMPLATE_LOGIN_TEMPLATE.empty() && TEMPLATE_LOGIN_TYPE > 0)
     TEMPLATE_LOGIN_TEMPLATE = TEMPLATE_LOGIN_TYPE == 1 ? "top" : "left";

@@ -52,7 +52,8 @@ SettingsLines ReadFromZipBackups(const std::string& backupFolder) {
 
 SettingsLines TWebIni::ReadRecoveredLines() {
   const std::string path = WebIniPath();
-  const std::string backupFolder = ProjectBackupFolder(ProgramBackupFolder(), projectName_, ParentFolderOf(projectFolder_));
+  const std::string backupFolder =
+      ProjectBackupFolder(ProgramBackupFolder(), projectName_, ParentFolderOf(projectFolder_));
   const std::string backupCopy = backupFolder + "web.ini";
 
   SettingsLines fromFile;
@@ -62,7 +63,8 @@ SettingsLines TWebIni::ReadRecoveredLines() {
     if (failed) {
       // A second failure reaches the creator: the project does not open.
       std::string copy = projectFolder_ + "backup_web.ini";
-      if (!CopyFileTo(path, copy)) throw FileError("cannot read the project settings", path, "the file cannot be copied");
+      if (!CopyFileTo(path, copy))
+        throw FileError("cannot read the project settings", path, "the file cannot be copied");
       text = LoadTextFile(copy);
     }
     fromFile = SettingsLines(text, '=');

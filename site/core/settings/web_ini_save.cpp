@@ -25,10 +25,14 @@ std::string TWebIni::BuildFileText() {
       group = key.group;
     }
     std::string value;
-    if (key.name == "SEARCH_CSS_BUTTON") value = SEARCH_CSS_BUTTON && WEBTEMPLATE_ART ? "TRUE" : "FALSE";
-    else if (key.name == "CSS_USEFTTYPE3") value = "TRUE";
-    else if (key.name == "RVE_DROP_ID") value = "0";
-    else value = WebIniValueText(*this, key);
+    if (key.name == "SEARCH_CSS_BUTTON")
+      value = SEARCH_CSS_BUTTON && WEBTEMPLATE_ART ? "TRUE" : "FALSE";
+    else if (key.name == "CSS_USEFTTYPE3")
+      value = "TRUE";
+    else if (key.name == "RVE_DROP_ID")
+      value = "0";
+    else
+      value = WebIniValueText(*this, key);
     if (key.Has(kEscaped)) value = EscapeNonWordChars(value, "%");
     if (key.Has(kPassword)) value = ProtectForSave(value, PasswordLegacy::kShifted);
     text.append(key.name).append("=").append(value).append("\r\n");

@@ -76,8 +76,8 @@ void TWebIni::SetTemplateBackground() {
   // the template's author wrote.
   TCssBgStyle bg;
   ParseCssBackground(found, bg, false);
-  TEMPLATE_BACKGROUNDTAG = BuildCssBackground(bg.Color, bg.Image, bg.Repeat, bg.Position, bg.Origin, bg.Size,
-                                              bg.Alpha, bg.Attachment == "fixed", false);
+  TEMPLATE_BACKGROUNDTAG = BuildCssBackground(bg.Color, bg.Image, bg.Repeat, bg.Position, bg.Origin, bg.Size, bg.Alpha,
+                                              bg.Attachment == "fixed", false);
 }
 
 }  // namespace vlm

@@ -144,9 +144,7 @@ void tabWebBeforeDelete(Dataset& pages) {
   pageGenerationServices().DeletePageBookmarks(pages.FieldByName("W_ID").AsInteger());
 }
 
-void tabWebBeforeClose(Dataset& pages) {
-  PostIfEditing(pages);
-}
+void tabWebBeforeClose(Dataset& pages) { PostIfEditing(pages); }
 
 void tabWebAfterOpen(Dataset& pages) {
   Tdm::SetFieldFormats(pages);

@@ -126,7 +126,7 @@ void ShowCurrentPageBackground(Dataset& pages) {
   TWebIni* settings = WebIni();
   const bool footer = type == page_type::kFooter;
   const std::string folder = type == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
-  const std::string look = !footer   ? pages.FieldByName("W_PAGEBODYTAG").AsString()
+  const std::string look = !footer    ? pages.FieldByName("W_PAGEBODYTAG").AsString()
                            : settings ? FooterStyle(*settings)
                                       : std::string();
   window.ShowPageBackground(look, folder, false);
@@ -153,8 +153,8 @@ void dsWebDataChange(Dataset& pages) {
                           settings && ListsId(settings->LANG_PROFILEID, pageId), usable,
                           settings && ListsId(settings->LANG_ERRORID, pageId));
   if (settings) {
-    const std::string copy = ProjectBackupFolder(ProgramBackupFolder(), settings->ProjectName(), "") +
-                             std::to_string(pageId) + ".rvf";
+    const std::string copy =
+        ProjectBackupFolder(ProgramBackupFolder(), settings->ProjectName(), "") + std::to_string(pageId) + ".rvf";
     std::error_code ec;
     window.ShowRestoreFromBackup(std::filesystem::exists(copy, ec));
   }

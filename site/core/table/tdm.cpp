@@ -207,8 +207,8 @@ Tdm::SaveResult Tdm::WriteTableFile(const TableContents& contents, const std::st
       reason = e.what();
     }
   }
-  return {.trouble = "Cannot save the page table: " + reason +
-                     "\r\nThe changes stay in memory; the next save tries again."};
+  return {.trouble =
+              "Cannot save the page table: " + reason + "\r\nThe changes stay in memory; the next save tries again."};
 }
 
 bool Tdm::TakeSaveResult(const SaveResult& result, std::uint64_t stamp) {
@@ -289,8 +289,9 @@ void Tdm::ClearChangedFlags() {
   clone.SetFiltered(false);
   // After a full build every record changes here: their copies are made on
   // the build's threads.
-  clone.SetColumnWhere(clone.FieldByName("W_CHANGED").Index(), Value(false),
-                       [](const FieldValue& changed) { return changed.AsBoolean(); }, BuildThreadCount());
+  clone.SetColumnWhere(
+      clone.FieldByName("W_CHANGED").Index(), Value(false),
+      [](const FieldValue& changed) { return changed.AsBoolean(); }, BuildThreadCount());
 }
 
 bool Tdm::SetIndexField(Dataset& dataset, std::string_view column) {

@@ -98,8 +98,8 @@ class Tdm {
   // the two files, and leaves telling the user to the table's owner.
   // With `backupLeftWriting` the backup may still be being written when it
   // answers; the future given there ends with it.
-  static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file,
-                                    const std::string& backup, std::future<void>* backupLeftWriting = nullptr);
+  static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup,
+                                    std::future<void>* backupLeftWriting = nullptr);
   static SaveResult WriteTableFile(const TableContents& contents, const std::string& file);
   bool SaveTable(std::future<void>* backupLeftWriting);
   bool TakeSaveResult(const SaveResult& result, std::uint64_t stamp);

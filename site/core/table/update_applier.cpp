@@ -82,8 +82,8 @@ bool AddPageTableFields(const std::string& updateIni, const std::string& section
   for (const std::string& line : BlockLines(updateIni, section)) {
     try {
       bool present = false;
-      AddFieldToDataSetFile(tableFile, GetField(line, 1), ParseInt(GetField(line, 3), 0), ParseInt(GetField(line, 2), 0),
-                            present);
+      AddFieldToDataSetFile(tableFile, GetField(line, 1), ParseInt(GetField(line, 3), 0),
+                            ParseInt(GetField(line, 2), 0), present);
       progress().Step(1);
       if (!present) return false;
     } catch (const std::exception& e) {

@@ -144,8 +144,8 @@ std::string PageTree::Dump() const {
   std::string out;
   for (const PageTreeNode* node : Nodes()) {
     const int level = node->Level();
-    out += std::to_string(level) + " " + std::string(static_cast<std::size_t>(level) * 2, ' ') + node->text +
-           " [" + std::to_string(node->image) + "] #" + std::to_string(node->tag) + "\n";
+    out += std::to_string(level) + " " + std::string(static_cast<std::size_t>(level) * 2, ' ') + node->text + " [" +
+           std::to_string(node->image) + "] #" + std::to_string(node->tag) + "\n";
   }
   return out;
 }

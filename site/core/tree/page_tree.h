@@ -48,8 +48,8 @@ class PageTree {
 
   // Every node in pre-order; a node's absolute index is its position here.
   std::vector<PageTreeNode*> Nodes() const;
-  int AbsoluteIndex(const PageTreeNode* node) const;  // -1 for none
-  PageTreeNode* NodeAt(int absoluteIndex) const;      // nullptr outside
+  int AbsoluteIndex(const PageTreeNode* node) const;   // -1 for none
+  PageTreeNode* NodeAt(int absoluteIndex) const;       // nullptr outside
   PageTreeNode* Next(const PageTreeNode* node) const;  // pre-order successor
 
   PageTreeNode* Selected() const { return selected_; }

@@ -50,8 +50,8 @@ class TWeb_Tree {
   // Fills the current (new) record as the intro page.
   void InitIndexRecord();
 
-  PageTreeNode* AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected,
-                            bool asFirstChild, bool inMenu, int pageType, int pageId);
+  PageTreeNode* AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected, bool asFirstChild,
+                            bool inMenu, int pageType, int pageId);
   PageTreeNode* AddLanguageNode(const std::string& text);
   PageTreeNode* AddChildNode(PageTreeNode* parent, std::string text, int image);
   PageTreeNode* AddFooterNode(int pageId, PageTreeNode* languageNode);

@@ -79,7 +79,8 @@ void TWeb_Tree::AddMenu(TWeb_Module& module) {
   const std::string currentFolder =
       pages.Active() && !pages.IsEmpty() ? pages.FieldByName("W_MENUIMAGE").AsString() : std::string();
   std::string folder;
-  const std::string name = namePrompter().AskNameWithOption("Menu Name?", "Menu", FolderChoices(), currentFolder, folder);
+  const std::string name =
+      namePrompter().AskNameWithOption("Menu Name?", "Menu", FolderChoices(), currentFolder, folder);
   if (name.empty()) return;
   if (FindChildNode(languageNode, name)) {
     ShowMessage("Menu with same name already exists!");

@@ -118,8 +118,10 @@ void TWeb_Tree::drop(PageTreeNode* dragged, PageTreeNode* target, bool ctrl) {
       const std::string stored = EncodeForLanguage(language, language);
       for (const auto& page : dragged->children) SetFieldOnSubtree(page.get(), "W_LANGUAGE", stored);
     }
-    if (nowhere || place->image == tree_image::kFooter) view_.Move(dragged, place->parent, nullptr);
-    else view_.Move(dragged, place->parent, place);
+    if (nowhere || place->image == tree_image::kFooter)
+      view_.Move(dragged, place->parent, nullptr);
+    else
+      view_.Move(dragged, place->parent, place);
   } else if (draggedLevel == 0) {
     PageTreeNode* language = const_cast<PageTreeNode*>(LevelAncestor(target, 0));
     if (!language || language == dragged) return;
@@ -160,13 +162,19 @@ void TWeb_Tree::drop(PageTreeNode* dragged, PageTreeNode* target, bool ctrl) {
       SetFieldOnSubtree(dragged, "W_LANGUAGE", EncodeForLanguage(targetLanguage, targetLanguage));
 
     const bool asSubpage = ctrl && targetLevel == 2 && IsOrdinaryPageImage(target->image);
-    if (targetLevel == 3 && target->parent != dragged->parent) SetMenuLevel(draggedId, 1);
-    else if (asSubpage) SetMenuLevel(draggedId, 1);
-    else if (draggedLevel == 3 && targetLevel == 2 && !target->HasChildren()) SetMenuLevel(draggedId, 0);
+    if (targetLevel == 3 && target->parent != dragged->parent)
+      SetMenuLevel(draggedId, 1);
+    else if (asSubpage)
+      SetMenuLevel(draggedId, 1);
+    else if (draggedLevel == 3 && targetLevel == 2 && !target->HasChildren())
+      SetMenuLevel(draggedId, 0);
 
-    if (emptyMenu) view_.Move(dragged, target, nullptr);
-    else if (asSubpage && !nowhere) view_.Move(dragged, target, nullptr);
-    else view_.Move(dragged, target->parent, target);
+    if (emptyMenu)
+      view_.Move(dragged, target, nullptr);
+    else if (asSubpage && !nowhere)
+      view_.Move(dragged, target, nullptr);
+    else
+      view_.Move(dragged, target->parent, target);
     RemoveIfEmptyMenu(view_, oldParent);
   }
 

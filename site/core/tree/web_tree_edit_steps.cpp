@@ -24,7 +24,8 @@ std::string EncodeForLanguage(const std::string& text, const std::string& langua
 
 void DeleteMenuButtonImages(const std::string& itemId) {
   const TWebIni* settings = WebIni();
-  if (!settings || itemId.empty() || itemId.find_first_of("/\\") != std::string::npos || itemId.find("..") != std::string::npos)
+  if (!settings || itemId.empty() || itemId.find_first_of("/\\") != std::string::npos ||
+      itemId.find("..") != std::string::npos)
     return;
   const std::string images = settings->ProjectFolder() + "web/images/";
   DeleteFiles(images + itemId + ".gif");

@@ -110,8 +110,8 @@ void TWeb_Tree::AddLanguageFooters() {
   std::vector<int> missing;
   for (int i = 1; i <= languages; ++i) {
     footerIds[i] = ParseInt(i <= static_cast<int>(footers.size()) ? footers[i - 1] : std::string(), -1);
-    const bool found = pages.Locate("W_ID", Value(std::int64_t{footerIds[i]})) &&
-                       IntOf(pages, "W_PAGETYPE") == page_type::kFooter;
+    const bool found =
+        pages.Locate("W_ID", Value(std::int64_t{footerIds[i]})) && IntOf(pages, "W_PAGETYPE") == page_type::kFooter;
     if (!found) missing.push_back(i);
   }
   if (!missing.empty()) {
@@ -322,8 +322,7 @@ void TWeb_Tree::CopyFrom(const PageTree& other) {
       match = view_.NodeAt(index);
       if (!match && selected->Level() == 3) match = view_.NodeAt(other.AbsoluteIndex(selected->parent->parent));
       break;
-    default:
-      break;
+    default: break;
   }
   if (!match) return;
   view_.Select(match);

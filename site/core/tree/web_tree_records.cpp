@@ -36,8 +36,7 @@ constexpr Companion kRequestSubmit{page_type::kSubmitDetail, "submit", "dummy.r1
 
 }  // namespace
 
-QuietTableScope::QuietTableScope()
-    : wasBusy_(!IsDataSetIdle(dm().tabWeb)), keptFlags_(dm().KeepChangedFlags) {
+QuietTableScope::QuietTableScope() : wasBusy_(!IsDataSetIdle(dm().tabWeb)), keptFlags_(dm().KeepChangedFlags) {
   mainWindowPort().BindEditor(false);
   dm().KeepChangedFlags = true;
   dm().tabWeb.DisableControls();
@@ -81,17 +80,20 @@ void TWeb_Tree::RestoreSubPages() {
       if (level < 2 || level > 4 || node->HasChildren() || !LocatePage(pages, node->tag)) continue;
       const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
       std::span<const Companion> companions;
-      if (type == page_type::kShop) companions = kShopCompanions;
-      else if (type == page_type::kRequest) companions = {&kRequestSubmit, 1};
-      else continue;
+      if (type == page_type::kShop)
+        companions = kShopCompanions;
+      else if (type == page_type::kRequest)
+        companions = {&kRequestSubmit, 1};
+      else
+        continue;
       const std::string language = GetLanguageNameOf(node);
       const std::string menu = GetMenuNameOf(node);
       const std::string folder = pages.FieldByName("W_MENUIMAGE").AsString();
       const std::string code = GetLanguageCode(language, false);
       int noGivenId = 0;
       for (const Companion& companion : companions) {
-        CreatePageFromTemplate(*this, node, companion.name, noGivenId, code, folder, menu, language, companion.type,
-                               2, companion.contentTemplate);
+        CreatePageFromTemplate(*this, node, companion.name, noGivenId, code, folder, menu, language, companion.type, 2,
+                               companion.contentTemplate);
         LocatePage(pages, node->tag);  // the companions follow the page's charset
       }
       created = true;

@@ -26,7 +26,8 @@ int CurrentLanguageIndex(Dataset& pages) {
   if (!settings) return 0;
   if (pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kFooter)
     return FindField(settings->FOOTERS, pages.FieldByName("W_ID").AsString());
-  return settings->GetLanguageIndex(codepage::Utf8ToUtf16(DecodePageText(pages.FieldByName("W_LANGUAGE").AsString(), -1)));
+  return settings->GetLanguageIndex(
+      codepage::Utf8ToUtf16(DecodePageText(pages.FieldByName("W_LANGUAGE").AsString(), -1)));
 }
 
 }  // namespace

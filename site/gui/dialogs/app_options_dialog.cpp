@@ -52,7 +52,8 @@ class EscapeCancels : public QObject {
 
 }  // namespace
 
-TVl_Settings_frm::TVl_Settings_frm(TVLMIni& settings, QWidget* parent) : TfrmDefaultDialog(parent), settings_(settings) {
+TVl_Settings_frm::TVl_Settings_frm(TVLMIni& settings, QWidget* parent)
+    : TfrmDefaultDialog(parent), settings_(settings) {
   setObjectName("Vl_Settings_frm");
   setWindowTitle("Application Options");
   resize(560, 440);
@@ -88,7 +89,8 @@ TVl_Settings_frm::TVl_Settings_frm(TVLMIni& settings, QWidget* parent) : TfrmDef
 
   connect(btn_backupdir, &QPushButton::clicked, this, [this] {
     const QString folder = SelectFolder(this, "Select Default Backup Folder", ed_defaultbackupdir->text());
-    if (!folder.isEmpty()) ed_defaultbackupdir->setText(QString::fromStdString(IncludeTrailingSlash(folder.toStdString())));
+    if (!folder.isEmpty())
+      ed_defaultbackupdir->setText(QString::fromStdString(IncludeTrailingSlash(folder.toStdString())));
   });
   connect(AdvGlowButton1, &QPushButton::clicked, this, [this] {
     const QString folder = SelectFolder(this, "Select Default project Folder", ed_defaultprojectdir->text());

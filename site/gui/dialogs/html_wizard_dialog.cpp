@@ -43,8 +43,9 @@ Tfrm_htmlWizard::Tfrm_htmlWizard(QWidget* parent) : QDialog(parent) {
   // "template/style|picture address|dark or light" for the page's cards.
   for (const WizardTemplateChoice& choice : WizardTemplateChoices())
     host->templates << QString::fromStdString(choice.design) + "|" +
-                           (choice.picture.empty() ? QString()
-                                                   : QUrl::fromLocalFile(QString::fromStdString(choice.picture)).toString()) +
+                           (choice.picture.empty()
+                                ? QString()
+                                : QUrl::fromLocalFile(QString::fromStdString(choice.picture)).toString()) +
                            "|" + (choice.dark ? "dark" : "light");
   host->helpUrl = QString::fromStdString(HelpPageUrl(0));
   connect(host, &WizardHost::finishRequested, this, &Tfrm_htmlWizard::Finish);

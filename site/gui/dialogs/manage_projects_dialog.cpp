@@ -39,10 +39,7 @@
 #include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
   setObjectName("frm_openProject");
@@ -150,9 +147,9 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
     if (!folder.isEmpty()) OpenFromFolder(folder.toStdString());
   });
   connect(Button1, &QPushButton::clicked, this, [this] {
-    const QString zip = QFileDialog::getOpenFileName(
-        this, "Create Project from Backup.", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        "*.zip");
+    const QString zip =
+        QFileDialog::getOpenFileName(this, "Create Project from Backup.",
+                                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), "*.zip");
     if (!zip.isEmpty()) CreateFromBackup(zip.toStdString());
   });
   Refresh();

@@ -35,8 +35,8 @@
 
 namespace vlm {
 
-Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int presetKind,
-                                   const std::string& presetLayout, QWidget* parent)
+Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int presetKind, const std::string& presetLayout,
+                                   QWidget* parent)
     : QDialog(parent), model_(std::move(model)) {
   setObjectName("frm_web_newpage");
   setWindowTitle("New Page");
@@ -104,24 +104,23 @@ Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int pres
   TreeFields_newPage->viewport()->installEventFilter(this);
   layout->addWidget(TreeFields_newPage, 1);
   TreeFields_newPage->setContextMenuPolicy(Qt::ActionsContextMenu);
-  const std::pair<const char*, std::function<void()>> treeCommands[] = {
-      {"Add Menu Item", [this] { AskMenu(); }},
-      {"Add Language",
-       [this] {
-         model_->AddLanguage();
-         ShowModel();
-       }},
-      {"Duplicate Language", [this] {
-         model_->DuplicateLanguage();
-         ShowModel();
-       }}};
+  const std::pair<const char*, std::function<void()>> treeCommands[] = {{"Add Menu Item", [this] { AskMenu(); }},
+                                                                        {"Add Language",
+                                                                         [this] {
+                                                                           model_->AddLanguage();
+                                                                           ShowModel();
+                                                                         }},
+                                                                        {"Duplicate Language", [this] {
+                                                                           model_->DuplicateLanguage();
+                                                                           ShowModel();
+                                                                         }}};
   for (const auto& [caption, run] : treeCommands) {
     auto* action = new QAction(caption, TreeFields_newPage);
     connect(action, &QAction::triggered, this, run);
     TreeFields_newPage->addAction(action);
   }
-  for (QWidget* widget : {static_cast<QWidget*>(ed_menuName), static_cast<QWidget*>(ed_filename),
-                          static_cast<QWidget*>(btn_AddMore)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(ed_menuName), static_cast<QWidget*>(ed_filename), static_cast<QWidget*>(btn_AddMore)})
     widget->installEventFilter(this);
 
   connect(cmb_pagetype, &QComboBox::activated, this, [this](int item) {
@@ -155,7 +154,8 @@ Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int pres
     model_->MenuTyped(text.toStdString());
     ShowModel();
   });
-  connect(cmb_folder, &QComboBox::activated, this, [this] { model_->folder = cmb_folder->currentText().toStdString(); });
+  connect(cmb_folder, &QComboBox::activated, this,
+          [this] { model_->folder = cmb_folder->currentText().toStdString(); });
   connect(btn_addMenu, &QPushButton::clicked, this, &Tfrm_web_newpage::AskMenu);
   connect(btn_addDirectory, &QPushButton::clicked, this, &Tfrm_web_newpage::AskFolder);
   connect(btn_Ok, &QPushButton::clicked, this, [this] { Add(true); });
@@ -188,13 +188,12 @@ void Tfrm_web_newpage::ShowModel() {
   lab_filename->setEnabled(m.fileNameEnabled);
   SetItems(*cmb_folder, m.folders);
   SelectText(*cmb_folder, m.folder);
-  for (QWidget* folder : {static_cast<QWidget*>(cmb_folder), static_cast<QWidget*>(lab_folder),
-                          static_cast<QWidget*>(btn_addDirectory)})
+  for (QWidget* folder :
+       {static_cast<QWidget*>(cmb_folder), static_cast<QWidget*>(lab_folder), static_cast<QWidget*>(btn_addDirectory)})
     folder->setEnabled(m.folderEnabled);
   setWindowTitle(m.caption.empty() ? QString("New Page") : Q(m.caption));
   SetItems(*cmb_Template, m.Layouts());
-  for (int i = 0; i < cmb_Template->count(); ++i)
-    cmb_Template->setItemText(i, Q(RemoveFileExt(m.Layouts()[i])));
+  for (int i = 0; i < cmb_Template->count(); ++i) cmb_Template->setItemText(i, Q(RemoveFileExt(m.Layouts()[i])));
   ShowLayout();
 }
 
@@ -213,8 +212,10 @@ void Tfrm_web_newpage::Add(bool ok) {
     ShowModel();
     return;
   }
-  if (ok) accept();
-  else ShowModel();
+  if (ok)
+    accept();
+  else
+    ShowModel();
 }
 
 void Tfrm_web_newpage::AskMenu() {
@@ -269,8 +270,8 @@ bool ShowNewPageDialog(int kind, const std::string& presetLayout, bool fromLiveP
   static NewPageServices services;
   std::vector<std::string> folders = SplitTextLines(project->webModule->FillFolderList());
   std::erase(folders, std::string());
-  Tfrm_web_newpage dialog(std::make_unique<NewPageModel>(*settings, folders, mainTree->View(), services),
-                          kind, presetLayout);
+  Tfrm_web_newpage dialog(std::make_unique<NewPageModel>(*settings, folders, mainTree->View(), services), kind,
+                          presetLayout);
   if (dialog.exec() != QDialog::Accepted) return false;
   if (!fromLivePages) DeleteFiles(settings->ProjectFolder() + "sitemap.ini");
   Dataset& pages = dm().tabWeb;

@@ -66,10 +66,14 @@ bool NewProjectCommand::RunQuickDialog() {
   Tfrm_quickProject dialog(ProjectsFolder(), parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   const std::string name = dialog.ed_projectname->text().toStdString();
-  WizardProjectRequest request{name,          dialog.ed_Lang->text().toStdString(),
-                               kDefaultTemplate, kDefaultTemplateStyle,
-                               name,          "Home|",
-                               "Default.r01|", "Home|"};
+  WizardProjectRequest request{name,
+                               dialog.ed_Lang->text().toStdString(),
+                               kDefaultTemplate,
+                               kDefaultTemplateStyle,
+                               name,
+                               "Home|",
+                               "Default.r01|",
+                               "Home|"};
   const NewProjectOutcome outcome = CreateWizardProject(request);
   firstPageId_ = outcome.firstPageId;
   if (outcome.code == kOpenOk && dialog.chb_restorefromsitemap->isChecked()) RestoreFromSitemap(parent_);

@@ -71,9 +71,8 @@ Tweb_vl_welcome_frm::Tweb_vl_welcome_frm(StartDialogModel model, QWidget* parent
 }
 
 void Tweb_vl_welcome_frm::done(int result) {
-  answer_ = result == QDialog::Accepted
-                ? StartDialogAnswer(model_, rb_new->isChecked(), cmb_examples->currentIndex())
-                : std::string(kAnswerClosed);
+  answer_ = result == QDialog::Accepted ? StartDialogAnswer(model_, rb_new->isChecked(), cmb_examples->currentIndex())
+                                        : std::string(kAnswerClosed);
   QDialog::done(result);
 }
 

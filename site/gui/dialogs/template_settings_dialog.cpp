@@ -82,7 +82,8 @@ Tweb_templatesettings_frm::Tweb_templatesettings_frm(TWebIni& settings, Template
 
   page = AddPage("W7TaskItem_search", "SEARCH OPTIONS", "w7_search");
   chb_templateSearch = Check(page, "chb_templateSearch", "Use Search");
-  ed_searchResColor = ColourBox(page, "Results Background", "ed_searchResColor", "AdvGlowButton1", TemplateColour::SearchResult);
+  ed_searchResColor =
+      ColourBox(page, "Results Background", "ed_searchResColor", "AdvGlowButton1", TemplateColour::SearchResult);
   btn_searchzebra = Check(page, "btn_searchzebra", "Alternate Row Colors");
   btn_searchadvanced = Check(page, "btn_searchadvanced", "Advanced Search");
   btn_searchtemplatebutton = Check(page, "btn_searchtemplatebutton", "Template Search Button");
@@ -95,9 +96,12 @@ Tweb_templatesettings_frm::Tweb_templatesettings_frm(TWebIni& settings, Template
   page = AddPage("W7TaskItem_ranking", "RANKING", "w7_ranking");
   chb_rankingpreset = PickList(page, "chb_rankingpreset", RankingPresets());
   Form(page)->addRow("Preset", chb_rankingpreset);
-  ed_ranking_fontcolor = ColourBox(page, "Font Color", "ed_ranking_fontcolor", "AdvGlowButton2", TemplateColour::RankingFont);
-  ed_ranking_bgcolor = ColourBox(page, "Background Color", "ed_ranking_bgcolor", "AdvGlowButton3", TemplateColour::RankingBackground);
-  ed_ranking_areacolor = ColourBox(page, "Area Color", "ed_ranking_areacolor", "AdvGlowButton4", TemplateColour::RankingArea);
+  ed_ranking_fontcolor =
+      ColourBox(page, "Font Color", "ed_ranking_fontcolor", "AdvGlowButton2", TemplateColour::RankingFont);
+  ed_ranking_bgcolor =
+      ColourBox(page, "Background Color", "ed_ranking_bgcolor", "AdvGlowButton3", TemplateColour::RankingBackground);
+  ed_ranking_areacolor =
+      ColourBox(page, "Area Color", "ed_ranking_areacolor", "AdvGlowButton4", TemplateColour::RankingArea);
   btn_rankingdirect = Check(page, "btn_rankingdirect", "Direct");
 
   page = AddPage("W7TaskItem_mobile", "MOBILE", "w7_mobile");
@@ -155,7 +159,8 @@ Tweb_templatesettings_frm::Tweb_templatesettings_frm(TWebIni& settings, Template
   Form(page)->addRow("HTML Version", cmb_html_version);
   Form(page)->addRow(lab_cmb_html5align, cmb_html5align);
   connect(cmb_html_version, &QComboBox::activated, this, [this] { UpdateHtml5Controls(); });
-  ed_editor_color = ColourBox(page, "Editor Background", "ed_editor_color", "btn_LightBorderColor", TemplateColour::EditorBackground);
+  ed_editor_color =
+      ColourBox(page, "Editor Background", "ed_editor_color", "btn_LightBorderColor", TemplateColour::EditorBackground);
   chb_seo_imageDimensions = Check(page, "chb_seo_imageDimensions", "Specify Image Dimensions");
   chb_useAltTagMenus = Check(page, "chb_useAltTagMenus", "ALT on all images");
   chb_smoothscroll = Check(page, "chb_smoothscroll", "Smooth Bookmark Scrolling");
@@ -163,9 +168,10 @@ Tweb_templatesettings_frm::Tweb_templatesettings_frm(TWebIni& settings, Template
   btn_smartprint = Check(page, "btn_smartprint", "Smart Print");
   chb_ie8support = Check(page, "chb_ie8support", "IE8 and lower support");
   chb_backtotop = Check(page, "chb_backtotop", "Back To Top ");
-  ed_backtotopcolor = ColourBox(page, "Back To Top Color", "ed_backtotopcolor", "AdvGlowButton5", TemplateColour::BackToTop);
-  ed_backtotopBgcolor =
-      ColourBox(page, "Back To Top Background", "ed_backtotopBgcolor", "AdvGlowButton6", TemplateColour::BackToTopBackground);
+  ed_backtotopcolor =
+      ColourBox(page, "Back To Top Color", "ed_backtotopcolor", "AdvGlowButton5", TemplateColour::BackToTop);
+  ed_backtotopBgcolor = ColourBox(page, "Back To Top Background", "ed_backtotopBgcolor", "AdvGlowButton6",
+                                  TemplateColour::BackToTopBackground);
   chb_BLOCKSNOTALIGNED = Check(page, "chb_BLOCKSNOTALIGNED", "HTML Code blocks not aligned ");
 
   page = AddPage("W7TaskItem_responsive", "RESPONSIVE", "w7_responsive");

@@ -13,8 +13,10 @@ namespace vlm {
 namespace {
 
 void ShowColour(QLineEdit* box, const std::string& text) {
-  if (text.empty() || text == "none") ClearColorEdit(box);
-  else SetColorEdit(box, HtmlToColor(text), true);
+  if (text.empty() || text == "none")
+    ClearColorEdit(box);
+  else
+    SetColorEdit(box, HtmlToColor(text), true);
 }
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }

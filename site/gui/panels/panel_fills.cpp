@@ -52,8 +52,7 @@ void UpdateTreeActionsIn(QWidget& window) {
   TreeActionsInput input;
   Dataset& pages = dm().tabWeb;
   if (pages.Active() && !pages.IsEmpty()) input.pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
-  if (const PageTreeNode* node = tree->View().Selected())
-    input.node = {true, node->Level(), node->image};
+  if (const PageTreeNode* node = tree->View().Selected()) input.node = {true, node->Level(), node->image};
   input.languageCount = settings->GetLanguageCount();
   input.mysqlEnabled = settings->MYSQL_ENABLED;
   input.archived = ActionFlag(window, "action_archivepage", &QAction::isChecked);

@@ -23,7 +23,10 @@ TEST(DesktopTrashTest, MovesTheFolderIntoTheUsersTrash) {
   ASSERT_TRUE(std::filesystem::create_directories(tmp.path() + "share/Trash/files"));
   DesktopTrash trash;
   const bool moved = trash.MoveToTrash(tmp.path() + "projects/vlm-backup-temp/");
-  if (saved) setenv("XDG_DATA_HOME", savedHome.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (saved)
+    setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   EXPECT_TRUE(moved);
   EXPECT_FALSE(PathExists(tmp.path() + "projects/vlm-backup-temp"));
   EXPECT_TRUE(tmp.Exists("share/Trash/files/vlm-backup-temp/web.ini"));

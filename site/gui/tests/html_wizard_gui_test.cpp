@@ -84,8 +84,9 @@ TEST(ProjectDialogsGui, ScriptedWizardCreatesAndOpensAProject) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !RunScript(page, cards).toString().contains("none"); }, 10000));
     EXPECT_EQ(RunScript(page, cards).toString(), "picture Style v4, light pages|picture Style v5, dark pages");
     // Each page starts as a menu of its own, not all under one.
-    const QString menus = "Array.prototype.map.call(document.querySelectorAll('#pages .menu'), "
-                          "function (m) { return m.value; }).slice(0, 3).join('|')";
+    const QString menus =
+        "Array.prototype.map.call(document.querySelectorAll('#pages .menu'), "
+        "function (m) { return m.value; }).slice(0, 3).join('|')";
     EXPECT_EQ(RunScript(page, menus).toString(), "Home|About|Services");
     // A used name is refused on the page itself.
     RunScript(page,

@@ -141,8 +141,9 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
   ProjectSandbox box;
   const std::string shop = box.MakeProject("Shop");
   const std::string alpha = box.MakeProject("Alpha");
-  box.root.Write("app/data/Shop/web.ini", ProjectSandbox::FixtureSettings() +
-                                             "WEBDEFTEMPLATE=t\r\nWEBDEFTEMPLATESTYLE=s\r\nCOMPANYURL=shop.example\r\n");
+  box.root.Write(
+      "app/data/Shop/web.ini",
+      ProjectSandbox::FixtureSettings() + "WEBDEFTEMPLATE=t\r\nWEBDEFTEMPLATESTYLE=s\r\nCOMPANYURL=shop.example\r\n");
   box.root.Write("app/data/Alpha/notes.rtf", "plain words, no rich text");
   CopyFileTo(testing::BuiltProgramFolder() + "bmp/empty.jpg", box.App() + "webtemplates/t/s/screenshot.jpg");
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);

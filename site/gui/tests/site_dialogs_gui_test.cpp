@@ -112,9 +112,8 @@ TEST(SiteDialogsGui, NewPageWithShiftIsHiddenFromTheMenu) {
   testing::FakeKeys keys;
   ModuleServices services(*site.web);
   site.tree->SelectFirstPage();
-  Tfrm_web_newpage dialog(std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"},
-                                                         site.view, services),
-                          0, "");
+  Tfrm_web_newpage dialog(
+      std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"}, site.view, services), 0, "");
   ExpectDrawn(dialog, "new_page");
   EXPECT_EQ(dialog.cmb_pagetype->currentText(), "Blank Page");
   ASSERT_TRUE(dialog.btn_Ok->isEnabled()) << dialog.windowTitle().toStdString();
@@ -137,9 +136,9 @@ TEST(SiteDialogsGui, LivePagesBlogOpensTheDialogOnBlog) {
   bar->setAttribute(Qt::WA_DeleteOnClose, false);
   QString shownKind;
   bar->OpenPage = [&](int kind, const std::string& layout) {
-    Tfrm_web_newpage dialog(std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"},
-                                                           site.view, services),
-                            kind, layout);
+    Tfrm_web_newpage dialog(
+        std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"}, site.view, services), kind,
+        layout);
     shownKind = dialog.cmb_pagetype->currentText();
   };
   bar->ShowStates(false);

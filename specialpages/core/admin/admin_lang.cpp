@@ -7,8 +7,7 @@ namespace vlm {
 
 std::string GlobalLangArrays(const TWebIni& settings, GlobalLangMode mode, const std::string& extraKeys) {
   switch (mode) {
-    case GlobalLangMode::kSearch:
-      return BuildGlobalLangArrays(settings, kLangArraysSearch, 1);
+    case GlobalLangMode::kSearch: return BuildGlobalLangArrays(settings, kLangArraysSearch, 1);
     case GlobalLangMode::kRegistration: {
       // Without site languages only the English entry follows its comma,
       // which would leave the PHP array with an empty first element.
@@ -16,8 +15,7 @@ std::string GlobalLangArrays(const TWebIni& settings, GlobalLangMode mode, const
       if (arrays.starts_with(",")) arrays.erase(0, 1);
       return arrays;
     }
-    case GlobalLangMode::kForms:
-      return BuildGlobalLangArrays(settings, kLangArraysForms | kLangArraysAllLanguages, 1);
+    case GlobalLangMode::kForms: return BuildGlobalLangArrays(settings, kLangArraysForms | kLangArraysAllLanguages, 1);
   }
   return {};
 }

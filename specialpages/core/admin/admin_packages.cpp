@@ -19,7 +19,8 @@ namespace vlm {
 
 namespace {
 
-constexpr const char* kEditorLanguages = "english|danish|finnish|dutch|french|german|italian|norwegian|spanish|swedish|polish|";
+constexpr const char* kEditorLanguages =
+    "english|danish|finnish|dutch|french|german|italian|norwegian|spanish|swedish|polish|";
 
 // A package that is not shipped has nothing to unpack; its stamp still takes
 // its size (0), so a package that appears later is unpacked then.

@@ -40,8 +40,10 @@ std::string SitePageLiteral(const std::string& text) { return "'" + PhpSingleQuo
 // The columns the walk reads of every record, looked up once.
 struct SitePageColumns {
   explicit SitePageColumns(Dataset& pages)
-      : id(pages.FieldByName("W_ID").Index()), type(pages.FieldByName("W_PAGETYPE").Index()),
-        protect(ColumnNumber(pages, "W_PROTECT")), icon(ColumnNumber(pages, "ICON")) {}
+      : id(pages.FieldByName("W_ID").Index()),
+        type(pages.FieldByName("W_PAGETYPE").Index()),
+        protect(ColumnNumber(pages, "W_PROTECT")),
+        icon(ColumnNumber(pages, "ICON")) {}
   int id, type, protect, icon;  // -1: the column is missing
 };
 
@@ -118,10 +120,10 @@ std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   std::string list;
   for (const auto& [page, guard] : listed) {
     if (!list.empty()) list += ",";
-    list += SitePageLiteral(std::to_string(page->id)) + "=>array('name'=>" + SitePageLiteral(page->name) +
-            ",'url'=>" + SitePageLiteral(page->url) + ",'type'=>" + std::to_string(page->type) +
-            ",'login'=>" + SitePageLiteral(guard ? std::to_string(page->login) : "") +
-            ",'login_url'=>" + SitePageLiteral(guard ? guard->url : "") + ")";
+    list += SitePageLiteral(std::to_string(page->id)) + "=>array('name'=>" + SitePageLiteral(page->name) + ",'url'=>" +
+            SitePageLiteral(page->url) + ",'type'=>" + std::to_string(page->type) + ",'login'=>" +
+            SitePageLiteral(guard ? std::to_string(page->login) : "") + ",'login_url'=>" +
+            SitePageLiteral(guard ? guard->url : "") + ")";
   }
   return list;
 }

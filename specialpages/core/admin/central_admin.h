@@ -18,8 +18,7 @@ class TCentralAdmin {
   // TextStyleNames: the names of the site's text styles, in sheet order (the
   // online editor lists them); Pages: the page table (may be null), for the
   // home-page links of the scripts.
-  TCentralAdmin(TWebIni& settings, std::string programFolder, std::vector<std::string> textStyleNames,
-                Dataset* pages);
+  TCentralAdmin(TWebIni& settings, std::string programFolder, std::vector<std::string> textStyleNames, Dataset* pages);
 
   // Installs the whole file set. Size stamps and CA_GRAPH_COLORS change in
   // the settings, which the project saves.

@@ -39,7 +39,9 @@ std::string Digits(const std::string& s) {
   return digits;
 }
 
-void First(std::string& t, const char* placeholder, const std::string& value) { t = ReplaceFirst(t, placeholder, value); }
+void First(std::string& t, const char* placeholder, const std::string& value) {
+  t = ReplaceFirst(t, placeholder, value);
+}
 void Every(std::string& t, const char* placeholder, const std::string& value) { t = ReplaceAll(t, placeholder, value); }
 void Switch(std::string& t, bool on, const char* from, const std::string& to) {
   if (on) t = ReplaceFirst(t, from, to);
@@ -128,7 +130,8 @@ std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const Functio
     First(t, "%LOGINPAGEIDS%", GetLoginPageIds(s));
   }
   First(t, "%EXT_STYLES%", TWEbFonts::GetTextStyleNames(input.textStyleNames));
-  if (!s.INPUT_CLASS.empty()) Switch(t, true, "$f_btn_class=\"input1\";", "$f_btn_class=\"" + PhpDoubleQuoted(s.INPUT_CLASS) + "\";");
+  if (!s.INPUT_CLASS.empty())
+    Switch(t, true, "$f_btn_class=\"input1\";", "$f_btn_class=\"" + PhpDoubleQuoted(s.INPUT_CLASS) + "\";");
   Every(t, "%SESSIONS_SAVE_PATH%", Lit(s.SESSIONS_SAVE_PATH));
   const std::string& dataPath = s.PHP_DATASAVE_PATH;
   if (!dataPath.empty() && dataPath != "vlm_data/") {
@@ -169,8 +172,7 @@ std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const Functio
   if (s.ART_PREFIX != "art-")
     t = ReplaceFirstNoCase(t, "$f->art_prefix=\"art-\";", "$f->art_prefix=\"" + PhpDoubleQuoted(s.ART_PREFIX) + "\";");
   First(t, "%INTRO_PAGE%", s.INDEX_DISABLED ? "" : Lit(s.DEFAULINDEXNAME));
-  if (input.pages)
-    t = ExpandHomepageMacro(nullptr, false, *input.pages, s.GetLanguageName(1), true, t);
+  if (input.pages) t = ExpandHomepageMacro(nullptr, false, *input.pages, s.GetLanguageName(1), true, t);
   First(t, "%MYSQLHOST%", Lit(s.MYSQLHOST));
   First(t, "%MYSQLDBNAME%", Lit(s.MYSQLDBNAME));
   First(t, "%MYSQLUSERNAME%", Lit(s.MYSQLUSERNAME));
@@ -202,8 +204,9 @@ std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const Functio
   First(t, "%LOGIN_VALIDATION_JS%", SiteIni(f, "LOGIN_VALIDATION_JS_JQUERY", true));
   First(t, "%TOOLTIPS%", ReplaceAll(outsideServices().MakeTooltipScript("hhint"), "$", "\\$"));
   const int background = PosText("background", s.BACKGROUNDTAG);
-  First(t, "%BG_TAG%", background > 0 ? ExtractBetween(s.BACKGROUNDTAG.substr(background - 1), "", ";") + ";"
-                                      : s.TEMPLATE_BACKGROUNDTAG);
+  First(t, "%BG_TAG%",
+        background > 0 ? ExtractBetween(s.BACKGROUNDTAG.substr(background - 1), "", ";") + ";"
+                       : s.TEMPLATE_BACKGROUNDTAG);
   return t;
 }
 

@@ -91,7 +91,8 @@ std::string FillTemplateMarkup(const TWebIni& s, const AdminFolders& f, const st
   t = ReplaceFirst(t, "%FRAMED_TABLE_DROP%", TopicMarkup(s, f, "TOPICITEMS_DROP_XM1"));
   const std::string siteIni = f.templ + "site.ini";
   const char* target = " target=\"%MenuItemTarget%\"";
-  const std::string subMenu = ReplaceFirstNoCase(ReadFileSectionBySuffix(siteIni, "-SUBMENU-TAG-TEXT", false), target, "");
+  const std::string subMenu =
+      ReplaceFirstNoCase(ReadFileSectionBySuffix(siteIni, "-SUBMENU-TAG-TEXT", false), target, "");
   t = ReplaceAll(t, "%SMENU%", subMenu);
   std::string second = ReadFileSectionBySuffix(siteIni, "-SS2MENU-TAG-TEXT", false);
   if (second.empty()) second = ReplaceFirstNoCase(subMenu, "%MenuItemText%", "&nbsp;&nbsp;%MenuItemText%");

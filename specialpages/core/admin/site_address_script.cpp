@@ -12,7 +12,8 @@ void WriteSiteAddressScript(const TWebIni& settings, const AdminFolders& folders
   const std::string literal = "'" + PhpSingleQuoted(settings.COMPANYURL) + "'";
   WriteIfChanged(folders.data + "vlm_site.php",
                  "<?php\n// The site's own address, for the links of its feeds and mails.\n"
-                 "$vlm_site = array('address' => " + literal + ");\n");
+                 "$vlm_site = array('address' => " +
+                     literal + ");\n");
 }
 
 }  // namespace vlm

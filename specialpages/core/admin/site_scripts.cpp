@@ -113,27 +113,30 @@ void WritePrintCss(const TWebIni& settings, const AdminFolders& folders) {
   WriteIfChanged(folders.documents + "print.css",
                  "body{visibility:hidden;width:1000px;}\r\n#xm2{visibility:visible;margin-top:0;top:0;left:0;}\r\n"
                  "#container,#main,#sheet,#inner_container{padding:0;margin:0;left:0;top:0;}\r\n"
-                 "#topbar,#highbar,." + p + "header,." + p + "bar,." + p + "nav{display:none;}\r\n"
-                 ".noprint{display:none;}\r\n");
+                 "#topbar,#highbar,." +
+                     p + "header,." + p + "bar,." + p +
+                     "nav{display:none;}\r\n"
+                     ".noprint{display:none;}\r\n");
 }
 
 void WriteRssFiles(const TWebIni& settings, const AdminFolders& folders) {
   const std::string style = LoadSource(folders.shared + "rss/rss.xls");
-  WriteIfChanged(folders.documents + "rss.xls",
-                 ReplaceFirst(style, "<link href=\"rss.css\"",
-                              "<link href=\"" + settings.COMPANYURL + "documents/rss.css\""));
+  WriteIfChanged(
+      folders.documents + "rss.xls",
+      ReplaceFirst(style, "<link href=\"rss.css\"", "<link href=\"" + settings.COMPANYURL + "documents/rss.css\""));
   CopyFileIfChanged(folders.shared + "rss/rss.css", folders.documents + "rss.css");
   std::string reader = LoadSource(folders.shared + "rssReaderjq.php");
   if (!settings.BTN_HTML.empty())
     reader = ReplaceFirst(reader, "$buttonhtml='';", "$buttonhtml='" + PhpSingleQuoted(settings.BTN_HTML) + "';");
-  reader = ReplaceFirst(reader, "$php_timezone=\"\";",
-                        "$php_timezone=\"" + PhpDoubleQuoted(settings.PHP_TIMEZONE) + "\";");
+  reader =
+      ReplaceFirst(reader, "$php_timezone=\"\";", "$php_timezone=\"" + PhpDoubleQuoted(settings.PHP_TIMEZONE) + "\";");
   WriteIfChanged(folders.extdocs + "rssReader.php", reader);
 }
 
 void WriteEditablePagesScript(TWebIni& settings, const AdminFolders& folders) {
   if (settings.EDITABLEPAGES.empty()) return;
-  std::string script = LoadSource(folders.shared + SharedScriptName(settings, folders, "vlmedit.php", "vlmedit_sql.php"));
+  std::string script =
+      LoadSource(folders.shared + SharedScriptName(settings, folders, "vlmedit.php", "vlmedit_sql.php"));
   script = ReplaceFirst(script, "%OEPGAL_SIZE%", std::to_string(settings.OEPGAL_SIZE));
   script = ReplaceFirst(script, "%OEPGAL_MIN%", std::to_string(settings.OEPGAL_MIN));
   script = ReplaceFirst(script, "%OEPGAL_MAX%", std::to_string(settings.OEPGAL_MAX));

@@ -36,7 +36,8 @@ std::string TWEbHtmlEditor::GetEditorScript(const TWebIni& settings, const std::
                                             const std::string& projectFolder) {
   const std::string templ =
       settings.projectTemplateFolder.empty() ? projectFolder + "template/" : settings.projectTemplateFolder;
-  std::string script = GetSiteIniSection(templ, programFolder, "EDITOR-JS-" + settings.EDITOR_TYPE, projectFolder, true);
+  std::string script =
+      GetSiteIniSection(templ, programFolder, "EDITOR-JS-" + settings.EDITOR_TYPE, projectFolder, true);
   if (settings.EDITOR_TYPE != "TINY4") return script;
   script = ReplaceFirst(script, "theme: \"modern\",",
                         "theme: \"modern\",skin: \"" + RemoveFileExt(settings.TINY4_SKIN) + "\" ,");

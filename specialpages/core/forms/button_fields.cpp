@@ -16,7 +16,6 @@
 namespace vlm {
 namespace {
 
-
 std::string ButtonTypeOf(const std::string& link) {
   if (std::string type = LinkValue(link, "buttontype"); !type.empty()) return type;
   if (FindAsciiNoCase(link, "%REQUEST_RESET") != std::string::npos) return "reset";

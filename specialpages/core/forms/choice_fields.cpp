@@ -14,8 +14,8 @@ std::string TRequest::ConvertCheckField(const std::string& block) {
   std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
   if (value.empty()) value = name;
   const std::string checked = LinkFlag(link, "checked") ? BooleanAttribute("CHECKED") : "";
-  std::string control = "<input type=\"checkbox\" name=\"" + RawNameOf(link) + "\" value=\"" + HtmlAttributeValue(value) +
-                        "\" " + checked + TagCloser() + "\r\n";
+  std::string control = "<input type=\"checkbox\" name=\"" + RawNameOf(link) + "\" value=\"" +
+                        HtmlAttributeValue(value) + "\" " + checked + TagCloser() + "\r\n";
   if (required) control += HintArea(FormId, name);
   return ReplaceAll(block, link, control);
 }
@@ -38,9 +38,9 @@ std::string TRequest::ConvertHiddenField(const std::string& block) {
   if (link.empty()) return block;
   const std::string name = HtmlAttributeValue(LinkText(link, "Name"));
   const std::string value = HtmlAttributeValue(LinkText(link, "Value"));
-  return ReplaceAll(block, link,
-                    "<input type=\"hidden\" id=\"" + name + "\" name=\"" + name + "\" value=\"" + value + "\"" +
-                        TagCloser());
+  return ReplaceAll(
+      block, link,
+      "<input type=\"hidden\" id=\"" + name + "\" name=\"" + name + "\" value=\"" + value + "\"" + TagCloser());
 }
 
 }  // namespace vlm

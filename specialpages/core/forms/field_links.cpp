@@ -74,8 +74,10 @@ std::string NamingAttributes(const std::string& link) {
   // label its form's answers use (the field's name when it has none), or by
   // its title.
   const std::string label = LinkText(link, "friendlyname");
-  if (!label.empty()) out += " aria-label=\"" + HtmlAttributeValue(label) + "\"";
-  else if (title.empty()) out += " aria-label=\"" + HtmlAttributeValue(FieldNameOf(link)) + "\"";
+  if (!label.empty())
+    out += " aria-label=\"" + HtmlAttributeValue(label) + "\"";
+  else if (title.empty())
+    out += " aria-label=\"" + HtmlAttributeValue(FieldNameOf(link)) + "\"";
   return out;
 }
 

@@ -29,7 +29,6 @@ namespace {
 constexpr std::string_view kOpen = "<FORM_BODY>";
 constexpr std::string_view kClose = "</FORM_BODY>";
 
-
 bool IsFormPage(int pageType) {
   return pageType == page_type::kRequest || pageType == page_type::kRequestAlt || pageType == page_type::kLogin ||
          pageType == page_type::kNewsletter || pageType == page_type::kShopCheckout;
@@ -200,7 +199,9 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     action = "%CHECKOUT_ACTION%";
   } else if (block.kind == -3) {
     const std::string login = GetTextValue(block.settings, "loginid", "0");
-    action = "../documents/centraladmin.php?pageid=" + (login == "0" ? std::string("%W_ID%") : login == "-2" ? "0" : login);
+    action = "../documents/centraladmin.php?pageid=" + (login == "0"    ? std::string("%W_ID%")
+                                                        : login == "-2" ? "0"
+                                                                        : login);
   } else if (block.kind != -2) {
     action = PageType == page_type::kFooter ? "../documents/" + block.scriptName : block.scriptName;
   } else {
@@ -208,7 +209,8 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     action = Mode || PageType == page_type::kFooter ? "../documents/" + script : script;
   }
   // The name stands in attributes and in the form's scripts alike.
-  block.formName = FormNameText(GetTextValue(block.settings, "FORMNAME", PageType == page_type::kLogin ? "login" : "frm"));
+  block.formName =
+      FormNameText(GetTextValue(block.settings, "FORMNAME", PageType == page_type::kLogin ? "login" : "frm"));
 
   const std::string text = BlockText(out);
   out = ReplaceFirst(out, text, ConvertFields(text, block.kind));
@@ -238,7 +240,7 @@ std::string TRequest::OpeningTag(const Block& block, const std::string& action, 
   tag = ReplaceFirst(tag, "%ACTION%", SafeHrefText(SafeLinkAddress(action)));
   const std::string encoding = HtmlAttributeValue(GetTextValue(block.settings, "ENCTYPE", "multipart/form-data"), true);
   tag = ReplaceFirst(tag, "%ENCTYPE%",
-                     HasUpload           ? std::string(" enctype=\"multipart/form-data\"")
+                     HasUpload          ? std::string(" enctype=\"multipart/form-data\"")
                      : encoding.empty() ? std::string()
                                         : " enctype=\"" + encoding + "\"");
   tag = ReplaceFirst(tag, "%METHOD%", HtmlAttributeValue(method, true));
@@ -254,8 +256,7 @@ std::string TRequest::OpeningTag(const Block& block, const std::string& action, 
 
 std::string TRequest::UnusedFormId(const std::string& wanted) {
   std::string id = wanted;
-  for (int n = 2; pageFormIds_.contains(id); ++n)
-    id = wanted + std::to_string(n);
+  for (int n = 2; pageFormIds_.contains(id); ++n) id = wanted + std::to_string(n);
   pageFormIds_.insert(id);
   return id;
 }
@@ -265,8 +266,8 @@ std::string TRequest::WrapFormBlock(const std::string& html, const std::string& 
   if (Contains(out, "%FORM_ERROR_MSG%")) out = MarkerParagraphToAlignedDiv(out, "%FORM_ERROR_MSG%", true);
   // The scripts write the form's message into the area; screen readers
   // announce it as it comes.
-  const std::string errorArea = "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"" + FormId +
-                                "_error\"></span></div>";
+  const std::string errorArea =
+      "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"" + FormId + "_error\"></span></div>";
   const std::string text = BlockText(out);
   if (Contains(text, "%FORM_ERROR_MSG%")) {
     out = ReplaceFirst(out, text, ReplaceFirst(text, "%FORM_ERROR_MSG%", errorArea));

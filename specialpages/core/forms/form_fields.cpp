@@ -11,10 +11,7 @@
 #include "specialpages/core/forms/form_request.h"
 
 namespace vlm {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TRequest::TRequest(bool mode, Dataset* dataSet, int option)
     : Mode(mode), Option(option), DataSet(dataSet), settings_(WebIni()) {}

@@ -71,11 +71,22 @@ void TRequest::WriteBlockSetting(int blockId, const std::string& key, const std:
 }
 
 FormHandlerRequest TRequest::HandlerRequest(const Block& block, bool captcha) const {
-  return {.folder = block.folder, .relPrefix = RelPrefix, .randomizer = Mode, .captcha = captcha,
-          .kind = block.kind, .pageId = block.pageId, .fieldTypes = FieldTypes, .fieldLabels = FieldLabels,
-          .uploadFields = UploadFields, .requiredFields = RequiredFields, .emailFields = EmailFields,
-          .firstEmailField = FirstEmailField, .settings = block.settings, .scriptName = block.scriptName,
-          .pageName = block.pageName, .formId = FormId};
+  return {.folder = block.folder,
+          .relPrefix = RelPrefix,
+          .randomizer = Mode,
+          .captcha = captcha,
+          .kind = block.kind,
+          .pageId = block.pageId,
+          .fieldTypes = FieldTypes,
+          .fieldLabels = FieldLabels,
+          .uploadFields = UploadFields,
+          .requiredFields = RequiredFields,
+          .emailFields = EmailFields,
+          .firstEmailField = FirstEmailField,
+          .settings = block.settings,
+          .scriptName = block.scriptName,
+          .pageName = block.pageName,
+          .formId = FormId};
 }
 
 void TRequest::ConvertCheckout(std::string& html, const Block& block) {
@@ -101,13 +112,15 @@ void TRequest::ConvertRequest(std::string& html, Block& block) {
   const bool reservation = block.kind == -1 && PageType == page_type::kCalendar;
   std::string openTag = block.openTag;
   if (reservation) {
-    openTag = "<form id=\"reservation_form\" method=\"post\" action=\"\">\r\n<div id=\"succes_message\" "
-              "style=\"display:none\">" +
-              UrlDecode(GetTextValue(block.settings, "SUBMIT_BODY", "Thank you!")) +
-              "</div>\r\n<input type=\"hidden\" id=\"start_time_res\" name=\"start_time\">\r\n"
-              "<input type=\"hidden\" id=\"end_time_res\" name=\"end_time\">\r\n"
-              "<input type=\"hidden\" id=\"start_date\" name=\"start_date\">\r\n";
-    WriteBlockSetting(block.pageId, "RESERVATIONS_CAPTCHA", html.find("%CAPTCHA%") != std::string::npos ? "true" : "false");
+    openTag =
+        "<form id=\"reservation_form\" method=\"post\" action=\"\">\r\n<div id=\"succes_message\" "
+        "style=\"display:none\">" +
+        UrlDecode(GetTextValue(block.settings, "SUBMIT_BODY", "Thank you!")) +
+        "</div>\r\n<input type=\"hidden\" id=\"start_time_res\" name=\"start_time\">\r\n"
+        "<input type=\"hidden\" id=\"end_time_res\" name=\"end_time\">\r\n"
+        "<input type=\"hidden\" id=\"start_date\" name=\"start_date\">\r\n";
+    WriteBlockSetting(block.pageId, "RESERVATIONS_CAPTCHA",
+                      html.find("%CAPTCHA%") != std::string::npos ? "true" : "false");
   }
   html = ReplaceAll(WrapFormBlock(html, openTag), "%FORMNAME%", block.formName);
   const bool captcha = UsesCaptcha(html, block);
@@ -151,8 +164,8 @@ void TRequest::ConvertNewsletter(std::string& html, Block& block) {
   CutLast(RequiredFields);
   CutLast(EmailFields);
   if (block.kind == -2) {
-    std::string script = ReplaceAll(Section(Visual ? "NEWS-VALIDATION_JQUERY_VISUAL" : "NEWS-VALIDATION_JQUERY"),
-                                    "%FORMID%", FormId);
+    std::string script =
+        ReplaceAll(Section(Visual ? "NEWS-VALIDATION_JQUERY_VISUAL" : "NEWS-VALIDATION_JQUERY"), "%FORMID%", FormId);
     if (Mode && settings_ != nullptr && settings_->IsXhtml()) script = AddCdataToFirstScript(script);
     if (!script.empty())
       html = Mode ? AfterBody(html, script) : InsertIntoPageHead(html, script, {.atScriptsMarker = true});

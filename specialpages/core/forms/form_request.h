@@ -37,16 +37,16 @@ class TRequest {
   int PageType = -1;
   std::string Language;
   std::string CountryDefault;
-  std::string FieldLabels;     // "name"=>"label", each followed by ","
-  std::string FieldTypes;      // "name"=>"varchar(255)" or "text", each followed by ","
+  std::string FieldLabels;  // "name"=>"label", each followed by ","
+  std::string FieldTypes;   // "name"=>"varchar(255)" or "text", each followed by ","
   std::string FormId;
   std::string RequiredFields;  // 'name', each followed by ","
   bool HasUpload = false;
-  std::string UploadFields;    // required file fields, as RequiredFields
-  std::string Scripts;         // date picker and multi-upload script text
+  std::string UploadFields;  // required file fields, as RequiredFields
+  std::string Scripts;       // date picker and multi-upload script text
   std::string FirstEmailField;
-  std::string EmailFields;     // as RequiredFields
-  std::string RelPrefix;       // "../" + page folder, "" at the site root
+  std::string EmailFields;  // as RequiredFields
+  std::string RelPrefix;    // "../" + page folder, "" at the site root
   bool Visual = false;
 
   // The field converters: each converts the first link of its kind in Block.
@@ -74,8 +74,8 @@ class TRequest {
     int pageId = 0;
     int settingsBlockId = 0;  // page settings block of the special page kinds, 0 for none
     int linked = 0;
-    std::string folder;       // page folder, "rnd/" for a randomizer entry
-    std::string scriptName;   // the request handler's file
+    std::string folder;      // page folder, "rnd/" for a randomizer entry
+    std::string scriptName;  // the request handler's file
     std::string formName;
     std::string openTag;
     std::string pageName;

@@ -100,8 +100,8 @@ std::string TRequest::ConvertListField(const std::string& block, const std::stri
   if (!sectionName.empty()) {
     const std::string templateFolder = settings_ ? settings_->projectTemplateFolder : std::string();
     const std::string overrideFolder = settings_ ? settings_->userTemplateFolder : std::string();
-    control = ReadRequestIniSection(templateFolder, ProgramFolder(), overrideFolder, sectionName, variant, xhtml, raw,
-                                    name);
+    control =
+        ReadRequestIniSection(templateFolder, ProgramFolder(), overrideFolder, sectionName, variant, xhtml, raw, name);
     const std::string classAndEvents = AddressListClass(classText, LinkText(link, "events"));
     if (classAndEvents.empty())
       control = ReplaceFirst(control, "class=\"input1\"", "");
@@ -109,7 +109,7 @@ std::string TRequest::ConvertListField(const std::string& block, const std::stri
       control = ReplaceFirst(control, "class=\"input1\"", classAndEvents);
 
     const std::string wanted = LinkText(link, "default");
-    const char* placeholder = subtype == "state" ? "[Select State or Province]"
+    const char* placeholder = subtype == "state"    ? "[Select State or Province]"
                               : subtype == "county" ? "[Select County]"
                                                     : "[Select State]";
     if (subtype == "country") CountryDefault = wanted;

@@ -20,8 +20,9 @@ std::string BuildFormPreviewPage(const TWebIni& settings, const std::string& sto
   }
   std::string html = ReplaceFirst(layout.html, "<body>",
                                   "<body><div id=\"xm1\" style=\"top:0px;left:0px;margin:0px;width:auto;height:auto;\">"
-                                  "<div id=\"xm2\"><div id=\"div_" + std::to_string(widgetId) +
-                                      "\" style=\"%INLINE_CSS%\"><FORM_BODY><params>" + escapedSettings + "</params>");
+                                  "<div id=\"xm2\"><div id=\"div_" +
+                                      std::to_string(widgetId) + "\" style=\"%INLINE_CSS%\"><FORM_BODY><params>" +
+                                      escapedSettings + "</params>");
   html = ReplaceFirst(html, "</body>", "</FORM_BODY></div></div></div></body>");
   html = ReplaceFirst(html, "href=\"textstyles.css\"", "href=\"../documents/textstyles_nf.css\" ");
   html = ReplaceFirst(html, "%INLINE_CSS%", BuildFormContainerCss(escapedSettings, {}).containerStyle);
@@ -36,8 +37,11 @@ std::string BuildFormPreviewPage(const TWebIni& settings, const std::string& sto
                                    .pageFolder = page.folder,
                                    .convertForms = true})
              .html;
-  html = ExpandPageMacros(html, {.fragmentMode = 1, .language = language, .pageType = page.pageType,
-                                 .pageFolder = page.folder, .scriptFolder = page.folder});
+  html = ExpandPageMacros(html, {.fragmentMode = 1,
+                                 .language = language,
+                                 .pageType = page.pageType,
+                                 .pageFolder = page.folder,
+                                 .scriptFolder = page.folder});
   html = ReplaceFirst(html, "rel=\"stylesheet\">", "rel=\"stylesheet\">\r\n<!--scripts-->");
   html = InsertIntoPageHead(html,
                             "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\r\n"

@@ -160,7 +160,8 @@ std::string FormsSettingsOfMarker(const std::string& marker) {
   return UrlDecode(ExtractBetween(marker, "&settings=", "&"));
 }
 
-FormContainerCss BuildFormContainerCss(const std::string& escapedSettings, const std::vector<std::string>& buttonStyles) {
+FormContainerCss BuildFormContainerCss(const std::string& escapedSettings,
+                                       const std::vector<std::string>& buttonStyles) {
   const auto value = [&](const char* key, const char* fallback) {
     const std::string found = ExtractBetween(escapedSettings, key, "%");
     return found.empty() ? std::string(fallback) : found;
@@ -184,8 +185,9 @@ std::string FormIdProblem(const std::string& id) {
   bool fits = !id.empty() && id.size() <= 64 && letter(id[0]);
   for (char c : id) fits = fits && (letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_');
   return fits ? std::string()
-              : "Id (" + id + ") must begin with a letter A-Z or a-z and hold only letters, digits, \"-\" and \"_\" "
-                "(at most 64)!";
+              : "Id (" + id +
+                    ") must begin with a letter A-Z or a-z and hold only letters, digits, \"-\" and \"_\" "
+                    "(at most 64)!";
 }
 
 const char* FormClassOf(int kind) {

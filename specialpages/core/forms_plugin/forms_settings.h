@@ -16,16 +16,16 @@ struct FormsSettings {
   std::string height;
   std::string floatMode = "none";
   // Login forms.
-  std::string loginId;         // "0" the page itself, else a page's W_ID; "" none chosen
+  std::string loginId;  // "0" the page itself, else a page's W_ID; "" none chosen
   std::string htmlWhenLogged;
   // The mail texts (subjects and messages).
-  std::string emailSubject;             // newsletter: subscription subject; request: notification subject
-  std::string emailSubjectUnsubscribe;  // newsletter
-  std::string mainMessage;              // notification message
-  std::string autoreplySubject;         // newsletter: notification subject; request: auto-reply subject
-  std::string autoreplyMessage;         // request
-  std::string userLabels;               // newsletter: the edited user labels, "" none
-  std::string newLabels;                // newsletter: the edited "keys" labels, "" none
+  std::string emailSubject;                          // newsletter: subscription subject; request: notification subject
+  std::string emailSubjectUnsubscribe;               // newsletter
+  std::string mainMessage;                           // notification message
+  std::string autoreplySubject;                      // newsletter: notification subject; request: auto-reply subject
+  std::string autoreplyMessage;                      // request
+  std::string userLabels;                            // newsletter: the edited user labels, "" none
+  std::string newLabels;                             // newsletter: the edited "keys" labels, "" none
   std::string subscribeMessage, unsubscribeMessage;  // newsletter mails
   // Notification addresses and texts shown on the page.
   std::string email, emailFrom, bcc;
@@ -88,7 +88,8 @@ struct FormContainerCss {
 };
 // From the settings as the marker carries them (escaped), and the CSS button
 // styles the layout's export collected.
-FormContainerCss BuildFormContainerCss(const std::string& escapedSettings, const std::vector<std::string>& buttonStyles);
+FormContainerCss BuildFormContainerCss(const std::string& escapedSettings,
+                                       const std::vector<std::string>& buttonStyles);
 
 // Why an ID or form name cannot name the form's element, script keys and
 // files; "" when it can. Only letters, digits, "-" and "_", starting with a

@@ -44,7 +44,8 @@ void EnsureSwfUploadFiles(const std::string& programFolder, const std::string& p
       PathExists(target + "swfupload.swf"))
     return;
   EnsureFolder(target);
-  for (const char* name : {"swfupload.js", "swfupload.png", "swfupload.swf"}) CopyFileIfChanged(source + name, target + name);
+  for (const char* name : {"swfupload.js", "swfupload.png", "swfupload.swf"})
+    CopyFileIfChanged(source + name, target + name);
 }
 
 void TBlogPage::FillScript(const std::string& kindFolder, bool& rssCache) {

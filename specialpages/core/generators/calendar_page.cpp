@@ -56,49 +56,49 @@ void TCalendarPage::Generate() {
   CreateDataFiles(page_type::kCalendar, false);
 
   using enum FillMode;
-  Script = ApplyFills(
-      Script, {
-                  {"%ID%", id, kAllAnyCase},
-                  {"%MAX_ITEMS_INRSS%", NumberSetting("MAX_ITEMS_INRSS"), kAllAnyCase},
-                  {"%MAX_LINES_RSSDESC%", NumberSetting("MAX_LINES_RSSDESC"), kAllAnyCase},
-                  {"%USEHTML_INRSS%", SwitchSetting("USEHTML_INRSS"), kAllAnyCase},
-                  {"%NOTIFICATION_SUBJECT%", SubjectLiteral("NOTIFICATION_SUBJECT"), kAllAnyCase},
-                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("NOTIFICATION_MESSAGE"), kAllAnyCase},
-                  {"%HIDE_EXPIRED_INRSS%", "TRUE", kAllAnyCase},
-                  {"%DATE_INRSS_DESC%", LowerAscii(SwitchSetting("DATE_INRSS_DESC")), kAllAnyCase},
-                  // Always rewritten: an empty setting gives 120, not the template's 200.
-                  {"$rss_image_width=200", "$rss_image_width=" + NumberSetting("RSS_SCALEWIDTH"), kAllAnyCase},
-              });
+  Script = ApplyFills(Script,
+                      {
+                          {"%ID%", id, kAllAnyCase},
+                          {"%MAX_ITEMS_INRSS%", NumberSetting("MAX_ITEMS_INRSS"), kAllAnyCase},
+                          {"%MAX_LINES_RSSDESC%", NumberSetting("MAX_LINES_RSSDESC"), kAllAnyCase},
+                          {"%USEHTML_INRSS%", SwitchSetting("USEHTML_INRSS"), kAllAnyCase},
+                          {"%NOTIFICATION_SUBJECT%", SubjectLiteral("NOTIFICATION_SUBJECT"), kAllAnyCase},
+                          {"%NOTIFICATION_MESSAGE%", MessageLiteral("NOTIFICATION_MESSAGE"), kAllAnyCase},
+                          {"%HIDE_EXPIRED_INRSS%", "TRUE", kAllAnyCase},
+                          {"%DATE_INRSS_DESC%", LowerAscii(SwitchSetting("DATE_INRSS_DESC")), kAllAnyCase},
+                          // Always rewritten: an empty setting gives 120, not the template's 200.
+                          {"$rss_image_width=200", "$rss_image_width=" + NumberSetting("RSS_SCALEWIDTH"), kAllAnyCase},
+                      });
   FillLanguageMacros(page_type::kCalendar, 0, "");
   FillFeedSettings("rss.ini", false);
-  Script = ApplyFills(
-      Script, {
-                  {"%DEFVIEW%", std::to_string(CalendarDefaultView(IntSetting("DEFVIEW"))), kAllAnyCase},
-                  {"%HINT_FOR_INVISIBLES%", SwitchSetting("HINT_FOR_INVISIBLES"), kAllAnyCase},
-                  {"%HIDE_EVENTS%", SwitchSetting("HIDE_EVENTS"), kAllAnyCase},
-                  {"%EVENTS_REVERSED%", SwitchSetting("EVENTS_REVERSED"), kAllAnyCase},
-                  {"%MW_HINTS_AS_OL%", LowerAscii(SwitchSetting("MW_HINTS_AS_OL")), kAllAnyCase},
-                  {"%MW_HINTS_INC_EVENT%", LowerAscii(SwitchSetting("MW_HINTS_INC_EVENT")), kAllAnyCase},
-                  {"%MW_HINTS_AS_CAL%", LowerAscii(SwitchSetting("MW_HINTS_AS_CAL")), kAllAnyCase},
-                  {"%ENABLE_COMMENTS%", SwitchSetting("ENABLE_COMMENTS"), kFirst},
-                  {"%REQUIRE_APPROVAL%", SwitchSetting("REQUIRE_APPROVAL"), kFirst},
-                  {"%FORBID_URLS%", SwitchSetting("FORBID_URLS"), kFirst},
-                  {"%REQUIRE_EMAIL%", SwitchSetting("REQUIRE_EMAIL"), kFirst},
-                  {"%MUST_BE_LOGGED%", SwitchSetting("MUST_BE_LOGGED"), kFirst},
-                  {"%HIDE_NOT_LOGGED%", SwitchSetting("HIDE_NOT_LOGGED"), kFirst},
-                  {"%EMAIL_ENABLED%", SwitchSetting("EMAIL_ENABLED"), kFirst},
-                  {"%NOTIFY_COMMENT%", SwitchSetting("NOTIFY_COMMENT"), kFirst},
-                  {"%NOEVENTS_MSG%", PhpText(UrlDecode(Setting("NOEVENTS_MSG"))), kAllAnyCase},
-                  {"%FIRST_DAY_WEEK%", NumberSetting("FIRST_DAY_WEEK"), kAllAnyCase},
-                  {"%PAGENAMESCRIPT%", PhpText(LinkFileName()), kAllAnyCase},
-                  {"%EM_ENABLED%", SwitchSetting("EM_ENABLED"), kAllAnyCase},
-                  {"%RESERVATIONS_ENABLED%", SwitchSetting("RESERVATIONS_ENABLED"), kAllAnyCase},
-                  {"%RESERVATIONS_CAPTCHA%", SwitchSetting("RESERVATIONS_CAPTCHA", "false"), kFirst},
-                  {"%SHOW_ATTENDEES%", SwitchSetting("EM_SHOW_ATTENDEES"), kAllAnyCase},
-                  {"%EM_OWNER_EMAIL%", SubjectLiteral("EM_OWNER_EMAIL"), kAllAnyCase},
-                  {"%EM_FROM_EMAIL%", SubjectLiteral("EM_FROM_EMAIL"), kAllAnyCase},
-                  {"%FB_COMMENTS%", SocialCommentsSetting(), kFirst},
-              });
+  Script =
+      ApplyFills(Script, {
+                             {"%DEFVIEW%", std::to_string(CalendarDefaultView(IntSetting("DEFVIEW"))), kAllAnyCase},
+                             {"%HINT_FOR_INVISIBLES%", SwitchSetting("HINT_FOR_INVISIBLES"), kAllAnyCase},
+                             {"%HIDE_EVENTS%", SwitchSetting("HIDE_EVENTS"), kAllAnyCase},
+                             {"%EVENTS_REVERSED%", SwitchSetting("EVENTS_REVERSED"), kAllAnyCase},
+                             {"%MW_HINTS_AS_OL%", LowerAscii(SwitchSetting("MW_HINTS_AS_OL")), kAllAnyCase},
+                             {"%MW_HINTS_INC_EVENT%", LowerAscii(SwitchSetting("MW_HINTS_INC_EVENT")), kAllAnyCase},
+                             {"%MW_HINTS_AS_CAL%", LowerAscii(SwitchSetting("MW_HINTS_AS_CAL")), kAllAnyCase},
+                             {"%ENABLE_COMMENTS%", SwitchSetting("ENABLE_COMMENTS"), kFirst},
+                             {"%REQUIRE_APPROVAL%", SwitchSetting("REQUIRE_APPROVAL"), kFirst},
+                             {"%FORBID_URLS%", SwitchSetting("FORBID_URLS"), kFirst},
+                             {"%REQUIRE_EMAIL%", SwitchSetting("REQUIRE_EMAIL"), kFirst},
+                             {"%MUST_BE_LOGGED%", SwitchSetting("MUST_BE_LOGGED"), kFirst},
+                             {"%HIDE_NOT_LOGGED%", SwitchSetting("HIDE_NOT_LOGGED"), kFirst},
+                             {"%EMAIL_ENABLED%", SwitchSetting("EMAIL_ENABLED"), kFirst},
+                             {"%NOTIFY_COMMENT%", SwitchSetting("NOTIFY_COMMENT"), kFirst},
+                             {"%NOEVENTS_MSG%", PhpText(UrlDecode(Setting("NOEVENTS_MSG"))), kAllAnyCase},
+                             {"%FIRST_DAY_WEEK%", NumberSetting("FIRST_DAY_WEEK"), kAllAnyCase},
+                             {"%PAGENAMESCRIPT%", PhpText(LinkFileName()), kAllAnyCase},
+                             {"%EM_ENABLED%", SwitchSetting("EM_ENABLED"), kAllAnyCase},
+                             {"%RESERVATIONS_ENABLED%", SwitchSetting("RESERVATIONS_ENABLED"), kAllAnyCase},
+                             {"%RESERVATIONS_CAPTCHA%", SwitchSetting("RESERVATIONS_CAPTCHA", "false"), kFirst},
+                             {"%SHOW_ATTENDEES%", SwitchSetting("EM_SHOW_ATTENDEES"), kAllAnyCase},
+                             {"%EM_OWNER_EMAIL%", SubjectLiteral("EM_OWNER_EMAIL"), kAllAnyCase},
+                             {"%EM_FROM_EMAIL%", SubjectLiteral("EM_FROM_EMAIL"), kAllAnyCase},
+                             {"%FB_COMMENTS%", SocialCommentsSetting(), kFirst},
+                         });
   AddProtectionInclude();
   WriteStyleSheet(kindFolder);
   WriteScript(OutputPath());

@@ -44,10 +44,8 @@ std::string TOepPage::FillTemplate(const std::string& templateText, bool isGalle
   fills.push_back({"%USER_DEP%", SwitchSetting("USER_DEP"), kAll});
   fills.push_back({"%USER_DEP_MENU%", SwitchSetting("USER_DEP_MENU"), kAll});
   fills.push_back({"%OEP_DIRECT%", SwitchSetting("OEP_DIRECT"), kAll});
-  if (Setting("OEP_MINI") == "TRUE")
-    fills.push_back({"$editor_buttons_set=0", "$editor_buttons_set=2", kFirst});
-  if (ParseBoolExpr(Setting("OPACITY")))
-    fills.push_back({"$opacity = false;", "$opacity = true;", kFirstAnyCase});
+  if (Setting("OEP_MINI") == "TRUE") fills.push_back({"$editor_buttons_set=0", "$editor_buttons_set=2", kFirst});
+  if (ParseBoolExpr(Setting("OPACITY"))) fills.push_back({"$opacity = false;", "$opacity = true;", kFirstAnyCase});
   Script = ApplyFills(Script, fills);
 
   // Only the page's own script includes the administration; an editable area

@@ -6,14 +6,10 @@ namespace vlm {
 
 std::string ApplyFill(const std::string& script, const ScriptFill& fill) {
   switch (fill.mode) {
-    case FillMode::kAllAnyCase:
-      return ReplaceAllNoCase(script, fill.placeholder, fill.value);
-    case FillMode::kAll:
-      return ReplaceAll(script, fill.placeholder, fill.value);
-    case FillMode::kFirst:
-      return ReplaceFirst(script, fill.placeholder, fill.value);
-    case FillMode::kFirstAnyCase:
-      return ReplaceFirstNoCase(script, fill.placeholder, fill.value);
+    case FillMode::kAllAnyCase: return ReplaceAllNoCase(script, fill.placeholder, fill.value);
+    case FillMode::kAll: return ReplaceAll(script, fill.placeholder, fill.value);
+    case FillMode::kFirst: return ReplaceFirst(script, fill.placeholder, fill.value);
+    case FillMode::kFirstAnyCase: return ReplaceFirstNoCase(script, fill.placeholder, fill.value);
   }
   return script;
 }

@@ -30,10 +30,8 @@ bool StaysAsIs(char c) {
     case '#':
     case '&':
     case '[':
-    case ']':
-      return true;
-    default:
-      return false;
+    case ']': return true;
+    default: return false;
   }
 }
 

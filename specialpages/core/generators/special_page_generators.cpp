@@ -16,25 +16,14 @@ void GenerateSpecialPageScripts(Dataset& page, int pageType, int mobile) {
   TWebIni* settings = WebIni();
   if (settings == nullptr) return;
   switch (pageType) {
-    case page_type::kCalendar:
-      TCalendarPage(page, *settings).Generate();
-      break;
-    case page_type::kSurvey:
-      TSurveyPage(page, *settings).Generate();
-      break;
-    case page_type::kGuestbook:
-      TGuestbookPage(page, *settings).Generate(true);
-      break;
+    case page_type::kCalendar: TCalendarPage(page, *settings).Generate(); break;
+    case page_type::kSurvey: TSurveyPage(page, *settings).Generate(); break;
+    case page_type::kGuestbook: TGuestbookPage(page, *settings).Generate(true); break;
     case page_type::kBlog:
     case page_type::kPhotoblog:
-    case page_type::kPodcast:
-      TBlogPage(page, *settings).Generate(pageType, true);
-      break;
-    case page_type::kOnlineEditable:
-      GenerateOepPage(page, *settings, mobile);
-      break;
-    default:
-      break;
+    case page_type::kPodcast: TBlogPage(page, *settings).Generate(pageType, true); break;
+    case page_type::kOnlineEditable: GenerateOepPage(page, *settings, mobile); break;
+    default: break;
   }
 }
 

@@ -13,13 +13,12 @@ void TSurveyPage::Generate() {
   LoadTemplate(kindFolder + "survey.php");
 
   using enum FillMode;
-  Script = ApplyFills(
-      Script, {
-                  {"%ID%", std::to_string(PageId), kAllAnyCase},
-                  {"%NOTIFICATION_SUBJECT%", SubjectLiteral("E-MAILSUBJECT"), kAllAnyCase},
-                  // The engine fills the answers in for "%SURVEY_DATA%".
-                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("E-MAILMESSAGE"), kAllAnyCase},
-              });
+  Script = ApplyFills(Script, {
+                                  {"%ID%", std::to_string(PageId), kAllAnyCase},
+                                  {"%NOTIFICATION_SUBJECT%", SubjectLiteral("E-MAILSUBJECT"), kAllAnyCase},
+                                  // The engine fills the answers in for "%SURVEY_DATA%".
+                                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("E-MAILMESSAGE"), kAllAnyCase},
+                              });
   FillLanguageMacros(page_type::kSurvey, 0, "");
   Script = ApplyFills(Script, {
                                   {"%PAGENAMESCRIPT%", PhpText(LinkFileName()), kAllAnyCase},

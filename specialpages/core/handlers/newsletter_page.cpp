@@ -142,8 +142,10 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
       {"%SITE_URL%", PhpSingleQuoted(settings->COMPANYURL), P::kFirst},
   };
   if (settings->COMPANYURL.empty())
-    ShowMessage("The newsletter form " + id + " cannot mail confirmation links: the project has no site address "
-                "(Project Settings).", kIconWarning);
+    ShowMessage("The newsletter form " + id +
+                    " cannot mail confirmation links: the project has no site address "
+                    "(Project Settings).",
+                kIconWarning);
   Script = FillPlaceholders(Script, after);
   // The handler of a protected page's form answers its members only.
   if (!form.randomizer) AddProtectionInclude();

@@ -74,8 +74,7 @@ std::string AllLanguages(const TWebIni& settings, const std::string& setText, co
   const int count = settings.GetLanguageCount();
   for (int n = 1; n <= count; ++n) {
     if (n > 1) result += ',';
-    const TextSources sources =
-        SourcesFor(setText, settings.GetInterfaceLanguageCode(n), OverridesOf(overrideList, n));
+    const TextSources sources = SourcesFor(setText, settings.GetInterfaceLanguageCode(n), OverridesOf(overrideList, n));
     result += "\"" + std::to_string(n - 1) + "\"=>array(" + BuildPairs(keys, sources) + ")";
   }
   return result;
@@ -137,8 +136,9 @@ std::string BuildGlobalLangArrays(const TWebIni& settings, int options, int lang
   if (options & kLangArraysForms)
     result = BuildPairs(LangSetBlock(setText, "keys_forms"),
                         SourcesFor(setText, code, OverridesOf(settings.LANG_FORM_LABELS, languageIndex)));
-  const std::string months = BuildPairs(LangSetBlock(setText, "keys_months"),
-                                        SourcesFor(setText, code, OverridesOf(settings.LANG_MONTH_LABELS, languageIndex)));
+  const std::string months =
+      BuildPairs(LangSetBlock(setText, "keys_months"),
+                 SourcesFor(setText, code, OverridesOf(settings.LANG_MONTH_LABELS, languageIndex)));
   return result.empty() ? months : result + "," + months;
 }
 

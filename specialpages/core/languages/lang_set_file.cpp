@@ -58,7 +58,8 @@ std::string LangSetText(std::string_view languageBlock, std::string_view key) {
 void InstallLangSetFile(const TWebIni& settings, int pageType) {
   const std::string name = LangSetFileName(pageType);
   if (!name.empty())
-    CopyFileIfSizeDiffers(LangSetSourcePath(name, settings.UNICODE2), settings.ProjectFolder() + "web/vlm_data/" + name);
+    CopyFileIfSizeDiffers(LangSetSourcePath(name, settings.UNICODE2),
+                          settings.ProjectFolder() + "web/vlm_data/" + name);
 }
 
 }  // namespace vlm

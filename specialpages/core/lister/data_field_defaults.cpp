@@ -29,43 +29,43 @@ constexpr const char* kCounterOpt = "unsigned NOT NULL default 0";
 // The lister set; the shop set adds its fields at the places marked.
 std::string CatalogueFields(bool shop) {
   std::string text = FieldSetText({{"id", "Id", "int(10)", "unsigned NOT NULL auto_increment", "dbid", "1"},
-                           {"pid", "Product Id", "int(10)", "", "pid", "1"},
-                           {"cid", "Category Id", "int(10)", "", "cid", "1"},
-                           {"created", "Created", "timestamp", "DEFAULT CURRENT_TIMESTAMP", "timestamp", "1"},
-                           {"updated", "Last Updated", "timestamp", "DEFAULT 0", "timestamp", "1"}});
+                                   {"pid", "Product Id", "int(10)", "", "pid", "1"},
+                                   {"cid", "Category Id", "int(10)", "", "cid", "1"},
+                                   {"created", "Created", "timestamp", "DEFAULT CURRENT_TIMESTAMP", "timestamp", "1"},
+                                   {"updated", "Last Updated", "timestamp", "DEFAULT 0", "timestamp", "1"}});
   if (shop)
     text += FieldSetText({{"stock", "Stock", "int(10)", "", "stock", "1"},
-                  {"salescount", "Sales Count", "int(10)", "DEFAULT 0", "hidden", "1"}});
+                          {"salescount", "Sales Count", "int(10)", "DEFAULT 0", "hidden", "1"}});
   text += FieldSetText({{"rel", "related", "int(10)", "DEFAULT 0", "rel", "1"},
-                {"posted_by", "posted_by", kCounterType, kCounterOpt, "hidden", "1"},
-                {"comment_count", "comment_count", kCounterType, kCounterOpt, "hidden", "1"},
-                {"visits_count", "visits_count", kCounterType, kCounterOpt, "hidden", "1"},
-                {"ranking_count", "ranking_count", kCounterType, kCounterOpt, "hidden", "1"},
-                {"ranking_total", "ranking_total", kCounterType, kCounterOpt, "hidden", "1"},
-                {"publish", "Publish", "tinyint(1)", "DEFAULT 1", "bool", "1"},
-                {"code", "Code", "varchar(255)", "", "", "1"},
-                {"name", "Name", "varchar(255)", "", "", "1"},
-                {"option1", "Option1", "text", "", "subname", "1"},
-                {"option2", "Option2", "text", "", "subname", "1"},
-                {"option3", "Option3", "text", "", "subname", "1"},
-                {"category", "Category", "varchar(255)", "", "category", "1"},
-                {"subcategory", "Sub Category", "varchar(255)", "", "subcategory", "1"}});
+                        {"posted_by", "posted_by", kCounterType, kCounterOpt, "hidden", "1"},
+                        {"comment_count", "comment_count", kCounterType, kCounterOpt, "hidden", "1"},
+                        {"visits_count", "visits_count", kCounterType, kCounterOpt, "hidden", "1"},
+                        {"ranking_count", "ranking_count", kCounterType, kCounterOpt, "hidden", "1"},
+                        {"ranking_total", "ranking_total", kCounterType, kCounterOpt, "hidden", "1"},
+                        {"publish", "Publish", "tinyint(1)", "DEFAULT 1", "bool", "1"},
+                        {"code", "Code", "varchar(255)", "", "", "1"},
+                        {"name", "Name", "varchar(255)", "", "", "1"},
+                        {"option1", "Option1", "text", "", "subname", "1"},
+                        {"option2", "Option2", "text", "", "subname", "1"},
+                        {"option3", "Option3", "text", "", "subname", "1"},
+                        {"category", "Category", "varchar(255)", "", "category", "1"},
+                        {"subcategory", "Sub Category", "varchar(255)", "", "subcategory", "1"}});
   if (shop)
     text += FieldSetText({{"price", "Price", "decimal(15,4)", "", "price", "1"},
-                  {"vat", "Vat", "decimal(15,4)", "", "", "1"},
-                  {"shipping", "Shipping", "decimal(15,4)", "", "price", "1"}});
+                          {"vat", "Vat", "decimal(15,4)", "", "", "1"},
+                          {"shipping", "Shipping", "decimal(15,4)", "", "price", "1"}});
   text += FieldSetText({{"html_description", "Html Description", "mediumtext", "", "editor", "1"},
-                {"short_description", "Short Description", "text", "", "area", "1"},
-                {"image1", "Image1", "varchar(255)", "", "image", "1"},
-                {"image2", "Image2", "varchar(255)", "", "image", "1"},
-                {"image3", "Image3", "varchar(255)", "", "image", "1"},
-                {"mp3", "Mp3", "varchar(255)", "", "mp3", "1"}});
+                        {"short_description", "Short Description", "text", "", "area", "1"},
+                        {"image1", "Image1", "varchar(255)", "", "image", "1"},
+                        {"image2", "Image2", "varchar(255)", "", "image", "1"},
+                        {"image3", "Image3", "varchar(255)", "", "image", "1"},
+                        {"mp3", "Mp3", "varchar(255)", "", "mp3", "1"}});
   if (shop) text += FieldSetText({{"download", "Download", "varchar(255)", "", "download", "1"}});
   text += FieldSetText({{"keywords", "Meta Keywords", "varchar(255)", "", "", "1"},
-                {"description", "Meta Description", "text", "", "area", "1"},
-                {"friendlyurl", "Friendly Url", "varchar(255)", "", "", "1"},
-                {"brand", "brand", "varchar(255)", "", "", "0"},
-                {"country", "country", "varchar(255)", "", "", "0"}});
+                        {"description", "Meta Description", "text", "", "area", "1"},
+                        {"friendlyurl", "Friendly Url", "varchar(255)", "", "", "1"},
+                        {"brand", "brand", "varchar(255)", "", "", "0"},
+                        {"country", "country", "varchar(255)", "", "", "0"}});
   return text;
 }
 

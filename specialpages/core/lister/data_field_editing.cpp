@@ -46,9 +46,9 @@ std::string Attr(const std::string& text) { return HtmlEncode(text); }
 
 // The kinds whose fields the site search never reads.
 bool NoSearchCell(const std::string& kind) {
-  static constexpr const char* kKinds[] = {"dbid", "bool", "image", "timestamp", "pid", "cid", "hidden",
-                                          "integer", "checkbox", "stock", "download", "price", "file", "category",
-                                          "subcategory", "date", "rel", "userinput"};
+  static constexpr const char* kKinds[] = {"dbid",   "bool",     "image",       "timestamp", "pid",      "cid",
+                                           "hidden", "integer",  "checkbox",    "stock",     "download", "price",
+                                           "file",   "category", "subcategory", "date",      "rel",      "userinput"};
   for (const char* k : kKinds)
     if (kind == k) return true;
   return false;
@@ -113,12 +113,13 @@ std::string RenderDataFieldTable(const std::vector<FFieldEntry>& fields, const D
           "style=\"width:160px\"> <select name=\"ftype\">";
   const std::vector<const char*> types =
       o.userInputOnly ? std::vector<const char*>{"user input", "dropdown", "country"}
-                      : std::vector<const char*>{"text", "integer", "number", "checkbox", "text area", "html editor",
-                                                 "image", "mp3", "file", "user input", "price", "datetime", "date",
-                                                 "longtext"};
+                      : std::vector<const char*>{"text",        "integer",  "number", "checkbox", "text area",
+                                                 "html editor", "image",    "mp3",    "file",     "user input",
+                                                 "price",       "datetime", "date",   "longtext"};
   for (const char* type : types) html += std::string("<option value=\"") + type + "\">" + type + "</option>";
-  html += "</select><input type=\"hidden\" name=\"dummy\" value=\"\"> <input type=\"submit\" value=\"Add\"></form>"
-          "</td></tr></table><a name=\"scroll\"></a>";
+  html +=
+      "</select><input type=\"hidden\" name=\"dummy\" value=\"\"> <input type=\"submit\" value=\"Add\"></form>"
+      "</td></tr></table><a name=\"scroll\"></a>";
   return html;
 }
 

@@ -81,8 +81,9 @@ std::string DataFieldsToPhpArray(const std::string& text, bool countryKind) {
     if (const std::string values = Attribute(element, "values"); !values.empty())
       extra += "," + Pair("values", TrimTrailingChar(values, '|'));
     if (!Attribute(element, "hiddensearch").empty()) extra += "," + Pair("fhidesearch", "1");
-    std::string pairs = Pair("display", Attribute(element, "display")) + "," + Pair("type", Attribute(element, "type")) +
-                        "," + Pair("opt", Attribute(element, "opt")) + "," + Pair("itype", kind);
+    std::string pairs = Pair("display", Attribute(element, "display")) + "," +
+                        Pair("type", Attribute(element, "type")) + "," + Pair("opt", Attribute(element, "opt")) + "," +
+                        Pair("itype", kind);
     if (Attribute(element, "hidden") == "1")
       pairs += "," + Pair("hidden", "1");
     else if (Attribute(element, "required") == "1")
@@ -91,8 +92,9 @@ std::string DataFieldsToPhpArray(const std::string& text, bool countryKind) {
     php += "\"" + PhpDoubleQuoted(name) + "\"=>array(" + pairs + extra + "),";
   }
   // Field sets stored by older versions carry a misspelt creation field.
-  php = ReplaceFirst(php, R"("display"=>"Cretaed","type"=>"timestamp","opt"=>"","itype"=>"pid")",
-                     R"("display"=>"Created","type"=>"timestamp","opt"=>"DEFAULT CURRENT_TIMESTAMP","itype"=>"timestamp")");
+  php = ReplaceFirst(
+      php, R"("display"=>"Cretaed","type"=>"timestamp","opt"=>"","itype"=>"pid")",
+      R"("display"=>"Created","type"=>"timestamp","opt"=>"DEFAULT CURRENT_TIMESTAMP","itype"=>"timestamp")");
   if (!php.empty()) php.pop_back();
   return php;
 }

@@ -87,7 +87,8 @@ std::string TranslateIfMacros(const std::string& html) {
   for (int pass = 0; pass < 150 && text.find(kOpen) != std::string::npos; ++pass) {
     const size_t open = text.find(kOpen);
     const size_t close = text.find(kClose, open + 4);
-    const std::string x = Innermost(text.substr(open + 4, close == std::string::npos ? std::string::npos : close - open - 4));
+    const std::string x =
+        Innermost(text.substr(open + 4, close == std::string::npos ? std::string::npos : close - open - 4));
     const std::string macro = kOpen + x + kClose;
     text = ReplaceAll(text, macro, TranslateIfMacro(macro));
   }

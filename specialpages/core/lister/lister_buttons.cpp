@@ -13,7 +13,6 @@ namespace vlm {
 
 namespace {
 
-
 // The link that holds a marker: the last "<a href" before the marker's first
 // occurrence (any case), to the next "</a>"; "" when there is none.
 std::string LinkBefore(const std::string& html, const std::string& marker) {
@@ -27,7 +26,9 @@ std::string LinkBefore(const std::string& html, const std::string& marker) {
 }
 
 // The value of "&key=" up to the next "&" in a marker link.
-std::string Param(const std::string& link, const std::string& key) { return ExtractBetweenCS(link, "&" + key + "=", "&"); }
+std::string Param(const std::string& link, const std::string& key) {
+  return ExtractBetweenCS(link, "&" + key + "=", "&");
+}
 
 std::string Caption(const std::string& link) { return ExtractBetweenCS(link, ">", "</a>"); }
 
@@ -37,7 +38,9 @@ std::string WithHref(const std::string& link, const std::string& attribute) {
   return href.empty() ? link : ReplaceFirst(link, href, attribute);
 }
 
-std::string RolloverRel(const std::string& link) { return ExtractBetweenCS(UrlDecode(Param(link, "events")), "rel=\"", "\""); }
+std::string RolloverRel(const std::string& link) {
+  return ExtractBetweenCS(UrlDecode(Param(link, "events")), "rel=\"", "\"");
+}
 
 // Replaces every L of Html; an empty L, or a replacement that keeps the text,
 // ends the caller's loop.
@@ -64,11 +67,13 @@ std::string ConvertFormButton(const std::string& html, const std::string& marker
     const std::string source = ExtractBetween(link, "SRC=\"", "\"");
     std::string replacement;
     if (!c.buttonHtml.empty() && !Contains(link, "&btext=") && !Contains(link, "&btn_type=css"))
-      replacement = ButtonClass(c, eButtonMark) + "href=\"javascript:void(0);\" " + action + ">" + Caption(link) + "</a>";
+      replacement =
+          ButtonClass(c, eButtonMark) + "href=\"javascript:void(0);\" " + action + ">" + Caption(link) + "</a>";
     else if (Contains(link, "&btn_type=css"))
       replacement = WithHref(link, "href=\"javascript:void(0);\" " + action);
     else if (!Contains(link, "class%3D%22rover%22"))
-      replacement = "<input name=\"" + name + "\" type=\"image\" style=\"vertical-align:middle\" src=\"" + source + "\"" + c.tagEnd;
+      replacement = "<input name=\"" + name + "\" type=\"image\" style=\"vertical-align:middle\" src=\"" + source +
+                    "\"" + c.tagEnd;
     else
       replacement = "<input name=\"" + name + "\" type=\"image\" style=\"vertical-align:middle\" src=\"" + source +
                     "\" rel=\"" + RolloverRel(link) + "\" class=\"rover\"" + c.tagEnd;
@@ -163,9 +168,10 @@ std::string ExpandSelectMacros(const std::string& html) {
     const size_t at = FindAsciiNoCase(text, "%SELECT(");
     const std::string spelt = text.substr(at, macro.size());
     const std::string name = ExtractBetweenCS(spelt, "(%", "%)");
-    const std::string next = ReplaceAll(text, spelt, "<select name=\"" + name +
-                                                         "\" style=\"font-family: Tahoma;font-size: 7pt\" size=\"1\" >\r\n"
-                                                         "</select>\r\n");
+    const std::string next = ReplaceAll(text, spelt,
+                                        "<select name=\"" + name +
+                                            "\" style=\"font-family: Tahoma;font-size: 7pt\" size=\"1\" >\r\n"
+                                            "</select>\r\n");
     if (next == text) break;
     text = next;
   }

@@ -7,11 +7,11 @@
 namespace vlm {
 
 struct ListerButtonContext {
-  std::string mainLink;         // the file part of the link to the group's main page
-  std::string buttonHtml;       // BTN_HTML: the site's button markup, may be empty
-  bool artButtons = false;      // WEBTEMPLATE_ART_V3
+  std::string mainLink;     // the file part of the link to the group's main page
+  std::string buttonHtml;   // BTN_HTML: the site's button markup, may be empty
+  bool artButtons = false;  // WEBTEMPLATE_ART_V3
   std::string artPrefix = "art-";
-  std::string tagEnd = ">";     // " />" in XHTML projects
+  std::string tagEnd = ">";  // " />" in XHTML projects
 };
 
 std::string ConvertCheckoutButtons(const std::string& html, int pageType, const ListerButtonContext& context);

@@ -98,7 +98,8 @@ Sections CutSections(std::string body) {
     s.footer = body.substr(at);
     TakeOutFirstNoCase(s.footer, ExtractBetweenWithMarkers(s.footer, kFooterStart, "</a>", true));
     body = body.substr(0, at);
-    if (body.size() >= 3 && LowerAscii(body.substr(body.size() - 3)) == "<p>") body = Trim(body.substr(0, body.size() - 3));
+    if (body.size() >= 3 && LowerAscii(body.substr(body.size() - 3)) == "<p>")
+      body = Trim(body.substr(0, body.size() - 3));
   }
   s.body = body;
   return s;
@@ -173,15 +174,17 @@ std::string TListerPage::PageText(int pageType, const std::string& html, const s
              "<" + kind + "_FOOTER>" + s.footer + "</" + kind + "_FOOTER>";
   if (result.find("</body>") == std::string::npos) result += "</body>";
   const std::string groupOpen = "<" + kind + ">", groupClose = "</" + kind + ">";
-  const std::string anchor =
-      Mobile != 0 && result.find("<div id=\"content\">") != std::string::npos ? "<div id=\"content\">" : GetBodyTag(result);
+  const std::string anchor = Mobile != 0 && result.find("<div id=\"content\">") != std::string::npos
+                                 ? "<div id=\"content\">"
+                                 : GetBodyTag(result);
   if (result.find(groupOpen) == std::string::npos && !anchor.empty())
     result = ReplaceAll(result, anchor, anchor + groupOpen);
   if (WindowNamed(pageType, hidden))
-    result = ReplaceAll(result, groupOpen,
-                        "\r\n<script type=\"text/javascript\">\r\n<!--\r\nwindow.name=\"shopmain\";\r\n//--></script>\r\n" +
-                            groupOpen);
-  if (result.find(groupClose) == std::string::npos) result = ReplaceAllNoCase(result, "</body>", groupClose + "</body>");
+    result = ReplaceAll(
+        result, groupOpen,
+        "\r\n<script type=\"text/javascript\">\r\n<!--\r\nwindow.name=\"shopmain\";\r\n//--></script>\r\n" + groupOpen);
+  if (result.find(groupClose) == std::string::npos)
+    result = ReplaceAllNoCase(result, "</body>", groupClose + "</body>");
   result = ReplaceAll(result, close + "</SPAN></P>", close);
   result = ReplaceAll(result, open + "</SPAN></P>", open);
   return ReplaceAll(result, "%SHOP_SEARCH%", "%" + kind + "_SEARCH%");
@@ -225,8 +228,10 @@ std::string TListerPage::ConvertMarkers(int pageType, std::string text, const st
     if (section.empty()) break;
     const std::string inner = ReplaceFirst(ExtractBetween(section, searchOpen, searchClose), "%FORMNAME%", "searchfrm");
     const size_t at = FindAsciiNoCase(text, searchOpen);
-    text.replace(at, section.size(), "<div id=\"lister_search\"><form class=\"lister_search_frm\" name=\"searchfrm\" "
-                                     "method=\"post\" action=\"" + mainLink_ + "\">" + inner + "</form></div>");
+    text.replace(at, section.size(),
+                 "<div id=\"lister_search\"><form class=\"lister_search_frm\" name=\"searchfrm\" "
+                 "method=\"post\" action=\"" +
+                     mainLink_ + "\">" + inner + "</form></div>");
   }
   const size_t button = FindAsciiNoCase(text, "<input name=\"searchbutton\"");
   const size_t query = FindAsciiNoCase(text, "<input name=\"q\"");
@@ -278,8 +283,7 @@ void TListerPage::WriteScript(int pageType) {
   bool failed = false;
   Script = TryLoadTextFile(source, failed);
   if (failed || Trim(Script).empty()) {
-    ShowMessage("The shared script " + source + " is missing or empty: " + ownLink_ + " is not written.",
-                kIconWarning);
+    ShowMessage("The shared script " + source + " is missing or empty: " + ownLink_ + " is not written.", kIconWarning);
     return;
   }
   // A page whose settings tab was never saved is written as one saved unchanged.
@@ -298,8 +302,8 @@ void TListerPage::WriteScript(int pageType) {
   in.frames = FrameNames(pageType);
   in.login = Login(pageType);
   in.submenuLine = TemplateSubmenuLine(*settings);
-  in.socialComments = SocialCommentsBox(ParseBoolExpr(GetTextValue(PageSettings, "FB_COMMENTS", "FALSE")),
-                                        settings->FACEBOOKAPI_ID);
+  in.socialComments =
+      SocialCommentsBox(ParseBoolExpr(GetTextValue(PageSettings, "FB_COMMENTS", "FALSE")), settings->FACEBOOKAPI_ID);
   const auto text = [&](const char* field) {
     const auto f = pages.FindField(field);
     return f ? f->AsString() : std::string();

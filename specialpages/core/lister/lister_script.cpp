@@ -54,8 +54,9 @@ std::string UpgradeFields(std::string fields) {
     insert(counters);
   }
   if (fields.find("<field name=\"posted_by\"") == std::string::npos)
-    insert("<field name=\"posted_by\" display=\"posted_by\" type=\"bigint (20)\" opt=\"unsigned NOT NULL default 0\" "
-           "it=\"hidden\" system=\"1\">");
+    insert(
+        "<field name=\"posted_by\" display=\"posted_by\" type=\"bigint (20)\" opt=\"unsigned NOT NULL default 0\" "
+        "it=\"hidden\" system=\"1\">");
   return fields;
 }
 
@@ -114,8 +115,8 @@ void InstallListerScripts(int pageType, const std::string& dataFolder, const std
 }
 
 std::vector<std::string> ShopModuleScripts() {
-  return {"shop_modules.php",  "paypal_module.php",    "authorizenet_module.php", "worldpay_module.php",
-          "eway_module.php",   "2checkout_module.php", "ccavenue_module.php"};
+  return {"shop_modules.php", "paypal_module.php",    "authorizenet_module.php", "worldpay_module.php",
+          "eway_module.php",  "2checkout_module.php", "ccavenue_module.php"};
 }
 
 ListerScriptSettings::ListerScriptSettings(std::string pageSettings) : settings(std::move(pageSettings)) {}
@@ -138,7 +139,8 @@ void ListerScriptSettings::Setting(std::string& script, const std::string& name,
 
 void ListerScriptSettings::FirstField(std::string& script, const std::string& name,
                                       const std::string& defaultValue) const {
-  script = ReplaceAllNoCase(script, "%" + name + "%", PhpTextContent(UrlDecode(GetField(Value(name, defaultValue), 1))));
+  script =
+      ReplaceAllNoCase(script, "%" + name + "%", PhpTextContent(UrlDecode(GetField(Value(name, defaultValue), 1))));
 }
 
 void ListerScriptSettings::Checkout(std::string& script, const std::string& name) const {
@@ -187,11 +189,13 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   const auto text = [&s](const char* name, const char* fallback) { return PhpTextContent(s.Value(name, fallback)); };
   t = ReplaceAll(t, "%LIMITBY%", text("LIMITBY", ""));
   t = ReplaceAllNoCase(t, "%MAX_ITEMS_INRSS%", text("MAX_ITEMS_INRSS", "30"));
-  t = ReplaceAllNoCase(t, "$rss_image_width=120", "$rss_image_width=" + PhpNumber(s.Value("RSS_SCALEWIDTH", "120"), "120"));
+  t = ReplaceAllNoCase(t, "$rss_image_width=120",
+                       "$rss_image_width=" + PhpNumber(s.Value("RSS_SCALEWIDTH", "120"), "120"));
   t = ReplaceAll(t, "%SHOP_PGNAME%", PhpTextContent(in.pageName));
   t = ReplaceAll(t, "%SHOP_FRAMES%", in.frames);
   if (in.login != ListerLogin::kNone)
-    t = ReplaceAll(t, "$g_login=\"\";", in.login == ListerLogin::kCheckout ? "$g_login=\"checkout\";" : "$g_login=\"all\";");
+    t = ReplaceAll(t, "$g_login=\"\";",
+                   in.login == ListerLogin::kCheckout ? "$g_login=\"checkout\";" : "$g_login=\"all\";");
   t = ReplaceAll(t, "%DOWNLOADS_EXPIRE%", text("DOWNLOADS_EXPIRE", "5"));
   t = ReplaceAll(t, "%DOWNLOADS_METHOD%", text("DOWNLOADS_METHOD", "0"));
   std::string rss = BuildPhpKeyValueArray("rss.ini", in.pageSettings, "RSSSETTINGS");
@@ -209,7 +213,8 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   const auto sw = [&](bool on, const char* from, const char* to) {
     if (on) t = ReplaceAllNoCase(t, from, to);
   };
-  sw(!s.Flag("SEND_ADMIN_NOTIFICATIONS", "TRUE"), "$send_admin_notification = true;", "$send_admin_notification = false;");
+  sw(!s.Flag("SEND_ADMIN_NOTIFICATIONS", "TRUE"), "$send_admin_notification = true;",
+     "$send_admin_notification = false;");
   sw(!s.Flag("SEND_CALLBACKNOTIFICATIONS", "FALSE"), "$send_callback_notification = true;",
      "$send_callback_notification = false;");
   sw(s.Flag("ABSPATHS", "FALSE"), "$g_use_abs_path = false", "$g_use_abs_path = true");
@@ -219,9 +224,13 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   t = ReplaceAllNoCase(t, "%SHOP_REALNAME%", PhpTextContent(in.ownLink));
   t = ReplaceAllNoCase(t, "%SHOP_NAME%", PhpTextContent(UrlDecode(s.Value("SHOP_NAME", ""))));
   sw(!s.Flag("COUPONS_ONLYCHECKOUT", "TRUE"), "$g_coupon_onlycheck=true;", "$g_coupon_onlycheck=false;");
-  for (const auto& [name, fallback] : {std::pair{"ENABLE_COMMENTS", "TRUE"}, {"REQUIRE_APPROVAL", "FALSE"},
-                                       {"RATING", "FALSE"}, {"FORBID_URLS", "TRUE"}, {"EMAIL_ENABLED", "TRUE"},
-                                       {"REQUIRE_EMAIL", "TRUE"}, {"MUST_BE_LOGGED", "FALSE"},
+  for (const auto& [name, fallback] : {std::pair{"ENABLE_COMMENTS", "TRUE"},
+                                       {"REQUIRE_APPROVAL", "FALSE"},
+                                       {"RATING", "FALSE"},
+                                       {"FORBID_URLS", "TRUE"},
+                                       {"EMAIL_ENABLED", "TRUE"},
+                                       {"REQUIRE_EMAIL", "TRUE"},
+                                       {"MUST_BE_LOGGED", "FALSE"},
                                        {"HIDE_NOT_LOGGED", "FALSE"}})
     t = ReplaceFirst(t, "%" + std::string(name) + "%", text(name, fallback));
   s.Setting(t, "CURRENCY", "USD");
@@ -250,7 +259,7 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
     // Lists the form converter stored, each item written again as a literal.
     const std::string value = s.Value(name, std::string(name) == "FIELDLABELS" ? "\"P_Name\"=>\"Name\"," : "");
     const std::string php = std::string(name) == "CHECK_COUNTRY" ? PhpTextContent(value)
-                                                                   : PhpListOf(value, std::string(name) == "FIELDLABELS");
+                                                                 : PhpListOf(value, std::string(name) == "FIELDLABELS");
     t = ReplaceAllNoCase(t, "%" + std::string(name) + "%", php);
   }
   const CurrencySeparators separators = GetCurrencySeparators(in.pageSettings);

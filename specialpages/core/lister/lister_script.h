@@ -50,12 +50,12 @@ struct ListerScriptInput {
   int pageType = page_type::kCatalog;
   int pageId = 0;
   std::string pageSettings;
-  std::string ownLink, pageName;  // the main page's script and frame
-  std::string frames;             // "'part'=>'file'" of each sub-page's frame, "," between
+  std::string ownLink, pageName;    // the main page's script and frame
+  std::string frames;               // "'part'=>'file'" of each sub-page's frame, "," between
   std::string submenuLine;          // the template's line of a sub-menu entry
   std::string socialComments;       // the comment box of Facebook Comments, "" when off
-  std::string title, description;  // W_WAPPAGE and W_METADESCRIPTION of the record
-  std::string fields;              // ListerFieldsOf
+  std::string title, description;   // W_WAPPAGE and W_METADESCRIPTION of the record
+  std::string fields;               // ListerFieldsOf
   std::string ownerMail, fromMail;  // the project's addresses, for a shop that names none
   bool rightToLeft = false;
   ListerLogin login = ListerLogin::kNone;

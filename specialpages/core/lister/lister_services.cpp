@@ -13,7 +13,9 @@ std::string GeneratorOutsideServices::GenerateListerPage(Dataset& page, const st
   return TListerPage(0, page).Generate(pageType, html);
 }
 
-std::string GeneratorOutsideServices::TranslateIfMacros(const std::string& html) { return vlm::TranslateIfMacros(html); }
+std::string GeneratorOutsideServices::TranslateIfMacros(const std::string& html) {
+  return vlm::TranslateIfMacros(html);
+}
 
 std::string GeneratorOutsideServices::GetFormTheme(const std::string& theme) {
   return vlm::GetFormTheme(ProgramFolder(), theme);

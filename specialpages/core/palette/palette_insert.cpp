@@ -53,7 +53,8 @@ void PlanNamedField(const PaletteItem& item, const PaletteOptions& o, PalettePla
   if (kind == "EDIT" || kind == "LIST") params += "&width=180";
 
   const auto part = [&](const char* suffix, const char* name, int from, int to) {
-    return "%" + ReplaceFirst(params, "&", std::string(suffix) + "&") + BuildDateValueList(o.defaultValue, name, from, to);
+    return "%" + ReplaceFirst(params, "&", std::string(suffix) + "&") +
+           BuildDateValueList(o.defaultValue, name, from, to);
   };
   if (kind == "DATE") {
     plan.steps.push_back(FieldButton("", "FIELDBUTTON#DROPDOWNSHORT", part("_month", "month", 1, 12)));
@@ -65,8 +66,8 @@ void PlanNamedField(const PaletteItem& item, const PaletteOptions& o, PalettePla
     plan.steps.push_back(FieldButton("", "FIELDBUTTON#DROPDOWNSHORT", part("_second", "second", 0, 59)));
   } else if (kind == "DPICKER") {
     plan.steps.push_back(FieldButton(fieldName, "FIELDBUTTON#EDIT",
-                                     "%" + params + "&language=" + o.calendarLanguage + "&format=" +
-                                         o.calendarFormat + "&defaultval=" + o.defaultValue));
+                                     "%" + params + "&language=" + o.calendarLanguage + "&format=" + o.calendarFormat +
+                                         "&defaultval=" + o.defaultValue));
   } else if (item.code == 238) {
     plan.steps.push_back(
         FieldButton(o.caption, "FIELDBUTTON#" + kind, "%" + params + "&buttontype=submit&caption=" + o.caption));
@@ -79,11 +80,14 @@ void PlanNamedField(const PaletteItem& item, const PaletteOptions& o, PalettePla
 // scale placeholder of the size asked for.
 void PlanImageScale(std::string name, const PaletteOptions& o, PalettePlan& plan) {
   if (name.size() > 2 && name.front() == '%' && name.back() == '%') name = name.substr(1, name.size() - 2);
-  const ScaleMacro scale = BuildScaleMacro(
-      {.pageType = o.pageType, .name = name, .method = o.scaleMethod, .sizeText = o.scaleSize, .onClick = o.scaleOnClick});
+  const ScaleMacro scale = BuildScaleMacro({.pageType = o.pageType,
+                                            .name = name,
+                                            .method = o.scaleMethod,
+                                            .sizeText = o.scaleSize,
+                                            .onClick = o.scaleOnClick});
   Step step{Step::Kind::Placeholder, "imagescale.gif",
-            "%" + name + "&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>" + EscapeNonWordChars(scale.macro, "%") +
-                "</SCALE>&%",
+            "%" + name + "&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>" +
+                EscapeNonWordChars(scale.macro, "%") + "</SCALE>&%",
             ""};
   step.size = scale.size;
   plan.steps.push_back(std::move(step));
@@ -93,8 +97,10 @@ void PlanImageScale(std::string name, const PaletteOptions& o, PalettePlan& plan
 // page's script fills it in. The button player plays it as its one entry.
 void PlanPlayer(const std::string& address, const std::string& movieAddress, const PaletteOptions& o,
                 PalettePlan& plan) {
-  if (o.player == "html5_button") plan.steps.push_back({Step::Kind::ButtonPlayer, "", address, ""});
-  else plan.steps.push_back({Step::Kind::AudioPlayer, o.player, movieAddress, ""});
+  if (o.player == "html5_button")
+    plan.steps.push_back({Step::Kind::ButtonPlayer, "", address, ""});
+  else
+    plan.steps.push_back({Step::Kind::AudioPlayer, o.player, movieAddress, ""});
 }
 
 // Code 1: a field or macro, with its caption on pages that show one.
@@ -103,15 +109,17 @@ void PlanField(const PaletteItem& item, const PaletteOptions& o, PalettePlan& pl
   if (o.decimalsPanel) params += "&decimals=" + std::to_string(o.decimals);
   if (!item.kind.empty()) {
     if (!o.caption.empty()) plan.steps.push_back(TextStep(o.caption + " "));
-    plan.steps.push_back({Step::Kind::Placeholder, item.kind,
-                          "%" + params + "&type=OUTPUT&ImageName=" + item.kind + "&%", ""});
+    plan.steps.push_back(
+        {Step::Kind::Placeholder, item.kind, "%" + params + "&type=OUTPUT&ImageName=" + item.kind + "&%", ""});
   } else if (!o.caption.empty() && !IsListerPaletteType(o.pageType)) {
     plan.steps.push_back(TextStep(o.caption + "   %" + params + "%"));
   } else if (o.imagePanel) {
     PlanImageScale(params, o, plan);
   } else if (o.playerPanel && o.addPlayer) {
-    if (o.player == "html5AudioVideo") plan.steps.push_back(TextStep("%html5player[%" + item.name + "%,640,480]%"));
-    else PlanPlayer("%" + params + "%", "%FLASH(%" + params + "%)%", o, plan);
+    if (o.player == "html5AudioVideo")
+      plan.steps.push_back(TextStep("%html5player[%" + item.name + "%,640,480]%"));
+    else
+      PlanPlayer("%" + params + "%", "%FLASH(%" + params + "%)%", o, plan);
   } else {
     plan.steps.push_back(TextStep("%" + params + "%"));
   }
@@ -126,8 +134,10 @@ bool IsNamedFormField(int code) {
 
 std::string PaletteFieldKind(const PaletteItem& item) {
   switch (item.code) {
-    case 230: case 231: return "EDIT";
-    case 232: case 252: return "LIST";
+    case 230:
+    case 231: return "EDIT";
+    case 232:
+    case 252: return "LIST";
     case 233: return "RADIO";
     case 234: return "MEMO";
     case 235: return "CHECK";
@@ -160,13 +170,15 @@ PalettePlan PlanPaletteInsert(const PaletteItem& item, const PaletteOptions& o) 
     case 1: PlanField(item, o, plan); break;
     case 150:
     case 151:
-      plan.steps.push_back(FieldButton(o.caption, "FIELDBUTTON#" + item.kind,
-                                       "%" + item.name + "&caption=" + escCaption +
-                                           (item.code == 150 ? "&type=SUBMIT" : "&type=RESET")));
+      plan.steps.push_back(FieldButton(
+          o.caption, "FIELDBUTTON#" + item.kind,
+          "%" + item.name + "&caption=" + escCaption + (item.code == 150 ? "&type=SUBMIT" : "&type=RESET")));
       break;
     case 168:
-      if (o.player == "html5AudioVideo") plan.steps.push_back(TextStep("%html5player[640,480]%"));
-      else PlanPlayer("%listenurl%", "%listenurl2%", o, plan);
+      if (o.player == "html5AudioVideo")
+        plan.steps.push_back(TextStep("%html5player[640,480]%"));
+      else
+        PlanPlayer("%listenurl%", "%listenurl2%", o, plan);
       break;
     case 167: {
       std::string text = item.name;
@@ -175,14 +187,17 @@ PalettePlan PlanPaletteInsert(const PaletteItem& item, const PaletteOptions& o) 
       break;
     }
     case 204:
-      plan.steps.push_back(TextStep("<SECTION_" + o.caption + ">\r\n... put section content here ...\r\n\r\n"
-                                    "... put this macro: %section_" + o.caption +
-                                    "% on pages where you want to display this section...\r\n\r\n</SECTION_" +
-                                    o.caption + ">"));
+      plan.steps.push_back(TextStep(
+          "<SECTION_" + o.caption +
+          ">\r\n... put section content here ...\r\n\r\n"
+          "... put this macro: %section_" +
+          o.caption + "% on pages where you want to display this section...\r\n\r\n</SECTION_" + o.caption + ">"));
       break;
     default:
-      if (IsNamedFormField(item.code)) PlanNamedField(item, o, plan);
-      else plan.notBuilt = true;
+      if (IsNamedFormField(item.code))
+        PlanNamedField(item, o, plan);
+      else
+        plan.notBuilt = true;
   }
   return plan;
 }

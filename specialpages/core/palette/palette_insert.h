@@ -22,18 +22,18 @@ struct PaletteOptions {
   int decimals = 0;
   bool required = false;
   int listSize = 1;
-  int counterMode = 0;       // the Visibility item + 1
-  std::string firstItem;     // code 167
+  int counterMode = 0;    // the Visibility item + 1
+  std::string firstItem;  // code 167
   std::string calendarLanguage = "English";
   std::string calendarFormat = "mm/dd/yy";
   // The image panel of database picture fields.
   bool imagePanel = false;
-  int scaleMethod = 1;      // the "Main Image " list's item
-  int scaleOnClick = 1;     // the "On click display" list's item
+  int scaleMethod = 1;   // the "Main Image " list's item
+  int scaleOnClick = 1;  // the "On click display" list's item
   std::string scaleSize = "200";
   // The player panel of audio fields.
   bool playerPanel = false;
-  bool addPlayer = false;   // its "Add Player" box
+  bool addPlayer = false;           // its "Add Player" box
   std::string player = "Advanced";  // "Advanced", "html5AudioVideo", "html5_button", "Advanced MP3"
 };
 
@@ -51,9 +51,9 @@ struct PaletteStep {
 };
 
 struct PalettePlan {
-  std::string refusal;             // shown instead of inserting
-  bool notBuilt = false;           // an entry whose insert this program does not have
-  bool useCounter = false;         // the project's visit counter is turned on
+  std::string refusal;      // shown instead of inserting
+  bool notBuilt = false;    // an entry whose insert this program does not have
+  bool useCounter = false;  // the project's visit counter is turned on
   std::vector<PaletteStep> steps;
 };
 

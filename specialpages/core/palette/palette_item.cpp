@@ -1,6 +1,5 @@
 #include "specialpages/core/palette/palette_item.h"
 
-
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/lists/fieldlist.h"

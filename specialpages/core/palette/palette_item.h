@@ -8,16 +8,16 @@
 namespace vlm {
 
 struct PaletteItem {
-  int code = 1;             // what the entry inserts and which settings it shows
-  std::string caption;      // shown in the list; "" makes a separator row
-  std::string name;         // the macro text or the field name
-  std::string kind;         // a form field kind, or a placeholder picture's file
-  bool decimals = false;    // the entry offers the Decimals setting
-  std::string colour;       // row colour RRGGBB ("" 4F4F4F); codes 101-106: the parameter prefix
-  std::string barColour;    // side bars RRGGBB; codes 161, 162: a field name; 201: the parameter suffix
+  int code = 1;           // what the entry inserts and which settings it shows
+  std::string caption;    // shown in the list; "" makes a separator row
+  std::string name;       // the macro text or the field name
+  std::string kind;       // a form field kind, or a placeholder picture's file
+  bool decimals = false;  // the entry offers the Decimals setting
+  std::string colour;     // row colour RRGGBB ("" 4F4F4F); codes 101-106: the parameter prefix
+  std::string barColour;  // side bars RRGGBB; codes 161, 162: a field name; 201: the parameter suffix
   std::string defaultCaption;
-  std::string hint;         // "1" reads "Database fields"
-  int valueType = -1;       // 17 and 28 image, 34 audio
+  std::string hint;    // "1" reads "Database fields"
+  int valueType = -1;  // 17 and 28 image, 34 audio
 };
 
 PaletteItem ParsePaletteItem(const std::string& line);

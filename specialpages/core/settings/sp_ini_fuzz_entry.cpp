@@ -51,9 +51,9 @@ struct SpIniWrite {
 class SpIniRun {
  public:
   explicit SpIniRun(const std::string& scratchFolder)
-      : project_(scratchFolder + "project/"),
-        backup_(scratchFolder + "backup/sp2.ini"),
-        store_([this] { return SpIniPaths{project_, backup_}; }) {}
+      : project_(scratchFolder + "project/"), backup_(scratchFolder + "backup/sp2.ini"), store_([this] {
+          return SpIniPaths{project_, backup_};
+        }) {}
 
   std::string Run(std::string_view bytes) {
     std::filesystem::remove_all(project_);
@@ -71,17 +71,16 @@ class SpIniRun {
     }
     const int first = pages_.empty() ? 1 : pages_[0];
     // A value that looks like the end of the page's block and another's start.
-    const std::string forged = "FUZZ=1 </ID:" + std::to_string(first) + "><ID:" +
-                               std::to_string(pages_.size() > 1 ? pages_[1] : first + 1) + ">\r\n";
-    std::vector<SpIniWrite> writes = {
-        {"put", first, [first, forged](SpIniPageSettingsStore& s) { s.PutPageSettings(first, forged); },
-         [forged](const std::string& settings) { return settings == forged; }}};
+    const std::string forged = "FUZZ=1 </ID:" + std::to_string(first) +
+                               "><ID:" + std::to_string(pages_.size() > 1 ? pages_[1] : first + 1) + ">\r\n";
+    std::vector<SpIniWrite> writes = {{"put", first,
+                                       [first, forged](SpIniPageSettingsStore& s) { s.PutPageSettings(first, forged); },
+                                       [forged](const std::string& settings) { return settings == forged; }}};
     if (pages_.size() > 1) {
       const int page = pages_[1];
-      writes.push_back({"merge", page, [page](SpIniPageSettingsStore& s) { s.MergePageSettings(page, "FUZZ=2\r\n", ""); },
-                        [](const std::string& settings) {
-                          return ("\n" + settings).find("\nFUZZ=2\r\n") != std::string::npos;
-                        }});
+      writes.push_back(
+          {"merge", page, [page](SpIniPageSettingsStore& s) { s.MergePageSettings(page, "FUZZ=2\r\n", ""); },
+           [](const std::string& settings) { return ("\n" + settings).find("\nFUZZ=2\r\n") != std::string::npos; }});
     }
     if (pages_.size() > 2) {  // a second block of the page may come to light: any settings will do
       const int page = pages_[2];

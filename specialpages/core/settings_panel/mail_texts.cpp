@@ -9,7 +9,8 @@ namespace vlm::sp_panel {
 namespace {
 
 constexpr std::string_view kShopMacros =
-    "%SHOP_NAME%|%PAYMENT_TYPE%|%ORDERS_LINK%|%ORDER_ID%|%FORM_DATA%|%SHOP_CART%|%SHOP_CART_LINES%|%ip%|%whois%|%date%|";
+    "%SHOP_NAME%|%PAYMENT_TYPE%|%ORDERS_LINK%|%ORDER_ID%|%FORM_DATA%|%SHOP_CART%|%SHOP_CART_LINES%|%ip%|%whois%|%date%"
+    "|";
 constexpr std::string_view kBlogMacros =
     "%TYPE%|%URL%|%PAGEURL%|%FORM_DATA%|%date%|%url%|%ip%|%whois%|%name%|%comment%|%email%|%approveurl%|"
     "%unapproveurl%|%deleteurl%|%spamurl%|%adminurl%|%unapprovedcount%|";

@@ -39,9 +39,7 @@ std::string PanelSwitchText(bool on) { return on ? "TRUE" : "FALSE"; }
 
 }  // namespace
 
-std::string ValueName(const SettingRow& row) {
-  return std::string(row.objectName.empty() ? row.key : row.objectName);
-}
+std::string ValueName(const SettingRow& row) { return std::string(row.objectName.empty() ? row.key : row.objectName); }
 
 PanelContext OpenProjectPanelContext() {
   PanelContext context;
@@ -119,15 +117,14 @@ void PanelState::LoadRow(const SettingRow& row) {
     case RowKind::kSwitch:
       values[name] = PanelSwitchText(ParseBoolExpr(ReadValue(row.key, row.defaultValue, true)));
       break;
-    case RowKind::kLimit:
-      values[name] = std::to_string(ParseInt(ReadValue(row.key, row.defaultValue, true), 0));
-      break;
+    case RowKind::kLimit: values[name] = std::to_string(ParseInt(ReadValue(row.key, row.defaultValue, true), 0)); break;
     case RowKind::kNumber:
     case RowKind::kScaleWidth:
       values[name] = std::to_string(ParseInt(ReadValue(row.key, row.defaultValue, true), 0));
       break;
     case RowKind::kAddress: {
-      const std::string& fallback = row.defaultValue == kSenderDefault ? context_.senderDefault : context_.notifyDefault;
+      const std::string& fallback =
+          row.defaultValue == kSenderDefault ? context_.senderDefault : context_.notifyDefault;
       values[name] = DecodePageText(UrlDecode(ReadValue(row.key, fallback, false)), page_.charset);
       break;
     }
@@ -135,15 +132,14 @@ void PanelState::LoadRow(const SettingRow& row) {
       values[name] = DecodePageText(ReadValue(row.key, row.defaultValue, true), page_.charset);
       break;
     case RowKind::kQuotedText:
-      values[name] = DecodePageText(JsUnescapeQuotes(UrlDecode(ReadValue(row.key, row.defaultValue, true))), page_.charset);
+      values[name] =
+          DecodePageText(JsUnescapeQuotes(UrlDecode(ReadValue(row.key, row.defaultValue, true))), page_.charset);
       break;
     case RowKind::kItemIndex:
       values[name] = std::to_string(std::max(0, ParseInt(ReadValue(row.key, row.defaultValue, true), 1) - 1));
       break;
     case RowKind::kItemText:
-    case RowKind::kItemId:
-      values[name] = ReadValue(row.key, row.defaultValue, true);
-      break;
+    case RowKind::kItemId: values[name] = ReadValue(row.key, row.defaultValue, true); break;
     case RowKind::kItemValue: {
       const int item = StoredItem(row, ReadValue(row.key, row.defaultValue, true));
       values[name] = std::to_string(ItemNeedsMySql(row, item) && !context_.mysql ? 0 : item);
@@ -173,8 +169,7 @@ void PanelState::LoadRow(const SettingRow& row) {
     }
     case RowKind::kFixed:
     case RowKind::kLabels:
-    case RowKind::kButton:
-      break;
+    case RowKind::kButton: break;
   }
 }
 
@@ -182,26 +177,18 @@ std::string PanelState::SavedValue(const SettingRow& row, const std::string& cal
   const auto shown = values.find(ValueName(row));
   const std::string value = shown == values.end() ? std::string() : shown->second;
   switch (row.kind) {
-    case RowKind::kSwitch:
-      return PanelSwitchText(ParseBoolExpr(value));
+    case RowKind::kSwitch: return PanelSwitchText(ParseBoolExpr(value));
     case RowKind::kLimit:
     case RowKind::kNumber:
-    case RowKind::kScaleWidth:
-      return std::to_string(LimitValue(value));
-    case RowKind::kAddress:
-      return EscapeNonWordChars(EncodePageText(SingleLine(value), page_.charset), "%");
-    case RowKind::kText:
-      return EncodePageText(SingleLine(value), page_.charset);
+    case RowKind::kScaleWidth: return std::to_string(LimitValue(value));
+    case RowKind::kAddress: return EscapeNonWordChars(EncodePageText(SingleLine(value), page_.charset), "%");
+    case RowKind::kText: return EncodePageText(SingleLine(value), page_.charset);
     case RowKind::kQuotedText:
       return EscapeNonWordChars(JsEscapeQuotes(EncodePageText(SingleLine(value), page_.charset)), "%");
-    case RowKind::kItemIndex:
-      return std::to_string(ParseInt(value, 0) + 1);
-    case RowKind::kItemText:
-      return value == kNotLinked ? std::string() : SingleLine(value);
-    case RowKind::kItemId:
-      return SingleLine(value);
-    case RowKind::kItemValue:
-      return GetField(row.stored, ParseInt(value, 0) + 1);
+    case RowKind::kItemIndex: return std::to_string(ParseInt(value, 0) + 1);
+    case RowKind::kItemText: return value == kNotLinked ? std::string() : SingleLine(value);
+    case RowKind::kItemId: return SingleLine(value);
+    case RowKind::kItemValue: return GetField(row.stored, ParseInt(value, 0) + 1);
     case RowKind::kMailText:
     case RowKind::kPending: {
       const auto text = pending.find(row.key);
@@ -218,8 +205,7 @@ std::string PanelState::SavedValue(const SettingRow& row, const std::string& cal
       }
       return {};
     case RowKind::kLabels:
-    case RowKind::kButton:
-      return {};
+    case RowKind::kButton: return {};
   }
   return {};
 }

@@ -23,7 +23,7 @@ struct PanelPage {
   int languageIndex = 0;  // 1-based; 0 when the language is not found
   std::string folder;     // "" for the site root
   std::string file;
-  int ownerPageId = 0;    // the blog or photoblog owning a view page
+  int ownerPageId = 0;  // the blog or photoblog owning a view page
 };
 
 // What the panel needs of the open project.

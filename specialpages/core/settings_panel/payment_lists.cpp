@@ -46,7 +46,8 @@ std::string PaymentId(std::string_view entry) {
   const size_t open = entry.find('"');
   if (open == std::string_view::npos) return {};
   const size_t close = entry.find('"', open + 1);
-  return std::string(entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+  return std::string(
+      entry.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
 }
 
 std::string PaymentValue(std::string_view entry) {
@@ -139,8 +140,8 @@ std::string UpgradePaymentValue(std::string_view value, std::string_view provide
   std::string id;
   if (first != std::string_view::npos) {
     const size_t second = provider.find('_', first + 1);
-    id = std::string(provider.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                               : second - first - 1));
+    id = std::string(
+        provider.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
   }
   return PaymentPair(id, value);
 }

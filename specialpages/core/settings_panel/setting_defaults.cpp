@@ -31,24 +31,17 @@ std::string StoredDefault(const SettingRow& row, const ProjectAddresses& address
       const std::string& address = row.defaultValue == kSenderDefault ? addresses.sender : addresses.notify;
       return IsPlaceholder(address) ? std::string() : EscapeNonWordChars(address, "%");
     }
-    case RowKind::kFixed:
-      return row.defaultValue == kFixedErrors ? "%ERRORS%" : std::string();
+    case RowKind::kFixed: return row.defaultValue == kFixedErrors ? "%ERRORS%" : std::string();
     case RowKind::kPending:
     case RowKind::kLabels:
-    case RowKind::kButton:
-      return {};
-    case RowKind::kSwitch:
-      return ParseBoolExpr(row.defaultValue) ? "TRUE" : "FALSE";
+    case RowKind::kButton: return {};
+    case RowKind::kSwitch: return ParseBoolExpr(row.defaultValue) ? "TRUE" : "FALSE";
     case RowKind::kLimit:
     case RowKind::kNumber:
-    case RowKind::kScaleWidth:
-      return std::to_string(ParseInt(row.defaultValue, 0));
-    case RowKind::kItemValue:
-      return GetField(row.stored, StoredItem(row, row.defaultValue) + 1);
-    case RowKind::kItemText:
-      return row.defaultValue == kNotLinked ? std::string() : std::string(row.defaultValue);
-    default:
-      return std::string(row.defaultValue);
+    case RowKind::kScaleWidth: return std::to_string(ParseInt(row.defaultValue, 0));
+    case RowKind::kItemValue: return GetField(row.stored, StoredItem(row, row.defaultValue) + 1);
+    case RowKind::kItemText: return row.defaultValue == kNotLinked ? std::string() : std::string(row.defaultValue);
+    default: return std::string(row.defaultValue);
   }
 }
 

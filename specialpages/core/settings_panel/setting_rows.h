@@ -44,16 +44,16 @@ enum class Command {
   kLayout,
   kPayment,
   kData,
-  kSharingHelp,  // the database sharing article on the web
-  kTimeline,     // the site's timeline switched on
-  kOfflineMedia, // the site's media folder listed, files uploaded into it
+  kSharingHelp,   // the database sharing article on the web
+  kTimeline,      // the site's timeline switched on
+  kOfflineMedia,  // the site's media folder listed, files uploaded into it
 };
 
 // Values a kFixed row is written with.
-inline constexpr std::string_view kFixedErrors = "@errors";      // "%ERRORS%"
-inline constexpr std::string_view kFixedUrlPlus1 = "@url+1";     // the next record's address
-inline constexpr std::string_view kFixedUrlPlus2 = "@url+2";     // the one after it
-inline constexpr std::string_view kFixedGoogleFonts = "@gfonts"; // fonts the layout names
+inline constexpr std::string_view kFixedErrors = "@errors";       // "%ERRORS%"
+inline constexpr std::string_view kFixedUrlPlus1 = "@url+1";      // the next record's address
+inline constexpr std::string_view kFixedUrlPlus2 = "@url+2";      // the one after it
+inline constexpr std::string_view kFixedGoogleFonts = "@gfonts";  // fonts the layout names
 // Defaults of kAddress rows.
 inline constexpr std::string_view kNotifyDefault = "@notify";  // the project's address
 inline constexpr std::string_view kSenderDefault = "@sender";  // the project's sender
@@ -84,18 +84,18 @@ inline constexpr std::string_view kLimitFields = "limitfields";
 inline constexpr std::string_view kNotLinked = "not linked";
 
 struct SettingRow {
-  std::string_view key;           // "" for commands
+  std::string_view key;  // "" for commands
   RowKind kind;
-  std::string_view objectName;    // the control's name; "" for none
+  std::string_view objectName;  // the control's name; "" for none
   std::string_view caption;
-  std::string_view toolbar;       // the toolbar's caption
+  std::string_view toolbar;  // the toolbar's caption
   Place place = Place::kToolbar;
   std::string_view defaultValue;  // when the key is missing (mail texts: also when empty)
   std::string_view items = {};    // "|"-separated list items
   int minimum = 0;                // up-downs; a mail editor button's mail kind
   int maximum = 0;
   Command command = Command::kNone;
-  bool forView = false;         // also a setting of the kind's view pages (148, 150)
+  bool forView = false;          // also a setting of the kind's view pages (148, 150)
   std::string_view source = {};  // the list's items, by the project
   std::string_view stored = {};  // kItemValue: "|"-separated stored values by item
   int onlyKind = 0;              // a setting of this page kind only

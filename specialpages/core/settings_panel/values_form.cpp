@@ -71,9 +71,8 @@ std::string BuildValuesForm(const ValuesFormInput& input) {
   }
   const std::string defaults =
       "\n" + GetTextSection(input.definition, input.labels ? input.languageCode : "values", true);
-  const std::string english = input.labels && input.languageCode != "EN"
-                                  ? "\n" + GetTextSection(input.definition, "EN", true)
-                                  : std::string();
+  const std::string english =
+      input.labels && input.languageCode != "EN" ? "\n" + GetTextSection(input.definition, "EN", true) : std::string();
   // Feed defaults by position: empty fields count.
   std::vector<std::string> defaultValues;
   const std::string valueList = GetTextSection(input.definition, "values", true);
@@ -120,8 +119,7 @@ std::string BuildValuesForm(const ValuesFormInput& input) {
     const std::string type = GetField(rawTypes, static_cast<int>(position) + 1);
     if (!type.empty() && type != "text" && FindField(typeKeys, type) > 0) {
       std::string options;
-      for (const std::string& choice :
-           FormFields(GetTextSection(input.definition, "type_values_" + type, true)))
+      for (const std::string& choice : FormFields(GetTextSection(input.definition, "type_values_" + type, true)))
         options += "<option value=\"" + FormHtml(choice) + (choice == UrlDecode(value) ? "\" selected>" : "\">") +
                    FormHtml(choice) + "</option>";
       rows += "<tr><td><span class=\"rvt\">" + FormHtml(key) + "</span><br><select name=\"" + name +
@@ -129,8 +127,8 @@ std::string BuildValuesForm(const ValuesFormInput& input) {
       continue;
     }
     const std::string star = FindField(required, key) > 0 ? "<em style=\"color:red;\">*</em>" : "";
-    rows += "<tr><td><span class=\"rvt\">" + FormHtml(key) + star + "</span><br><input name=\"" + name +
-            "\" value=\"" + FormHtml(shown) + "\" type=\"edit\" class=\"input1 rvt_edit\"></td></tr>";
+    rows += "<tr><td><span class=\"rvt\">" + FormHtml(key) + star + "</span><br><input name=\"" + name + "\" value=\"" +
+            FormHtml(shown) + "\" type=\"edit\" class=\"input1 rvt_edit\"></td></tr>";
   }
   return "<table>" + rows + "</table>";
 }

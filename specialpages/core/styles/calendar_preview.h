@@ -10,8 +10,8 @@
 namespace vlm {
 
 struct CalendarPart {
-  std::string_view name;   // the sample's CSS class and the link's command
-  std::string_view title;  // the edit link's title
+  std::string_view name;        // the sample's CSS class and the link's command
+  std::string_view title;       // the edit link's title
   std::string Tcalcss::*field;  // nullptr: shown, but nothing is kept
 };
 

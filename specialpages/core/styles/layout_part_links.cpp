@@ -27,8 +27,8 @@ std::string WithBlinkScript(std::string_view page) {
 std::string LayoutPartLinks(std::string_view part, std::string_view title) {
   const std::string id = std::string(part) + "s";
   const std::string edit = props::PreviewCommandLink("this.html?action=" + std::string(part));
-  return "<a id=\"" + id + "\" onmousedown=\"dobl('" + id + "')\" href=\"" + edit + "\" title=\"" +
-         std::string(title) + "\"><img src=\"../../template_user/pimages/wrench.png\" alt=\"\"></a><a href=\"" + edit +
+  return "<a id=\"" + id + "\" onmousedown=\"dobl('" + id + "')\" href=\"" + edit + "\" title=\"" + std::string(title) +
+         "\"><img src=\"../../template_user/pimages/wrench.png\" alt=\"\"></a><a href=\"" + edit +
          "&amp;undo\" title=\"restore\"><img src=\"../../template_user/pimages/undo.png\" alt=\"\"></a>";
 }
 

@@ -207,9 +207,8 @@ std::string EntrySample(std::string entry, const PhotoblogPreviewInput& input) {
       {"<div class=\"blog_comments_form\" align=\"left\">", {"<div class=\"blog_comments_form\">", "%comments_form%"}},
   };
   for (const auto& [tag, plain] : commentAreas)
-    entry = ReplaceFirst(entry, tag,
-                         std::string(plain.first) + "<div style=\"position:relative;\">" + Overlay(plain.second) +
-                             "</div>");
+    entry = ReplaceFirst(
+        entry, tag, std::string(plain.first) + "<div style=\"position:relative;\">" + Overlay(plain.second) + "</div>");
   entry = ReplaceFirst(entry, "%image%",
                        "<div style=\"text-align:left;\"><div class=\"fullbox\" style=\"position:relative;\"><a "
                        "class=\"imageurl\" href=\"#\"><img class=\"fullimg\" alt=\"\" src=\"" +
@@ -217,9 +216,9 @@ std::string EntrySample(std::string entry, const PhotoblogPreviewInput& input) {
                            Overlay("%fullimg%") + "</div></div>");
   entry = ReplaceFirst(entry, "%title%", MarkedDiv("fulltitle", "Image Title", "%fulltitle%"));
   entry = ReplaceFirst(entry, "%content%", MarkedDiv("fullcontent", kLatinText, "%fullcontent%"));
-  entry = ReplaceFirst(entry, "%exif%",
-                       MarkedDiv("fullexif", "NIKON D50<br>focal length: 50 mm<br>aperture: f 1.4<br>ISO: 400",
-                                 "%fullexif%"));
+  entry = ReplaceFirst(
+      entry, "%exif%",
+      MarkedDiv("fullexif", "NIKON D50<br>focal length: 50 mm<br>aperture: f 1.4<br>ISO: 400", "%fullexif%"));
   entry = ReplaceFirst(entry, "%postedbyfooter%", "posted by Admin");
   entry = ReplaceFirst(entry, "%postedby%", "posted by Admin");
   entry = ReplaceFirst(entry, "%datetimefooter%", kSampleDate);
@@ -324,7 +323,8 @@ PhotoblogPreview BuildPhotoblogPreview(const PhotoblogPreviewInput& input, const
   page = ReplaceFirst(page, "%GALLERY_LINK%", kGalleryLink);
   page = Replaced(page, FindChunk(page, "%SCALE[%image", "]%"), "%image%");
   const Chunk entry = FindChunk(page, "%BLOG_OBJECT(", ")%");
-  if (entry.start != std::string::npos) page = Replaced(page, entry, "<div>" + EntrySample(entry.inner, input) + "</div>");
+  if (entry.start != std::string::npos)
+    page = Replaced(page, entry, "<div>" + EntrySample(entry.inner, input) + "</div>");
 
   page = ReplaceFirst(page, "%TAGS_CLOUD%", kTagList);
   page = ReplaceFirst(page, "%BLOG_MENU%", kGalleryLink);
@@ -334,9 +334,12 @@ PhotoblogPreview BuildPhotoblogPreview(const PhotoblogPreviewInput& input, const
   page = ReplaceFirst(page, "%TAGS_CLOUD%", kTagList);
   // Sidebar samples the skeleton carries in tags of their own.
   const std::pair<std::string_view, std::string_view> sidebar[] = {
-      {"period_select", "%PERIOD_SELECTOR%"},     {"category_select", "%CATEGORY_SELECTOR%"},
-      {"period_list", "%PERIOD_LIST_HOR%"},       {"period_list_ver", "%PERIOD_LIST_VER%"},
-      {"category_list", "%CATEGORY_LIST_HOR%"},   {"category_list_ver", "%CATEGORY_LIST_VER%"},
+      {"period_select", "%PERIOD_SELECTOR%"},
+      {"category_select", "%CATEGORY_SELECTOR%"},
+      {"period_list", "%PERIOD_LIST_HOR%"},
+      {"period_list_ver", "%PERIOD_LIST_VER%"},
+      {"category_list", "%CATEGORY_LIST_HOR%"},
+      {"category_list_ver", "%CATEGORY_LIST_VER%"},
       {"calendar", "%CALENDAR%"},
   };
   for (const auto& [tag, macro] : sidebar) {

@@ -13,8 +13,8 @@
 namespace vlm {
 
 struct PhotoblogPart {
-  std::string_view name;   // the sample's CSS class and the link's command
-  std::string_view title;  // the edit link's title
+  std::string_view name;          // the sample's CSS class and the link's command
+  std::string_view title;         // the edit link's title
   std::string Tpblogcss::*field;  // nullptr: shown, but nothing is kept
 };
 
@@ -46,7 +46,7 @@ struct PhotoblogPreviewInput {
   TDateTime now = 0;           // for a dated entry sample
   PhotoblogContents contents;
   PhotoblogView view = PhotoblogView::kFront;
-  bool editing = false;        // part links shown
+  bool editing = false;  // part links shown
 };
 
 struct PhotoblogPreview {

@@ -21,7 +21,9 @@ std::string SubmitLink(const std::string& caption) {
   return std::string("<a onclick=\"") + kSubmitScript + "\" href=\"javascript:void(0);\">" + caption + "</a>";
 }
 
-bool Holds(const std::string& text, const std::string& part) { return FindAsciiNoCase(text, part) != std::string::npos; }
+bool Holds(const std::string& text, const std::string& part) {
+  return FindAsciiNoCase(text, part) != std::string::npos;
+}
 
 // One way the page's button is drawn: the chunk from Start to the next End,
 // its caption after CaptionStart up to CaptionEnd.
@@ -54,15 +56,17 @@ std::string WithTemplateSubmitButton(const std::string& page, bool defaultButton
             {Holds(page, "<span class=\"w_button"),
              {"<span class=\"w_button", "</span></span>", ";\">", "</a>", SubmitInput}}};
   } else if (!b.empty()) {
-    const bool plainLink = Holds(b, artButton + "\" href=\"\">%BUTTON%</a>") ||
-                           Holds(b, "<a class=\"e_button\" href=\"\">%BUTTON%</a>");
+    const bool plainLink =
+        Holds(b, artButton + "\" href=\"\">%BUTTON%</a>") || Holds(b, "<a class=\"e_button\" href=\"\">%BUTTON%</a>");
     const auto templateButton = [b, plainLink](const std::string& caption) {
       if (plainLink)
         return ReplaceFirst(ReplaceFirst(b, "%BUTTON%", caption), "href=\"\"",
                             std::string("onclick=\"") + kSubmitScript + "\" href=\"javascript:void(0);\"");
       return ReplaceFirst(b, "%BUTTON%", SubmitLink(caption));
     };
-    const auto wrappedLink = [b](const std::string& caption) { return ReplaceFirst(b, "%BUTTON%", SubmitLink(caption)); };
+    const auto wrappedLink = [b](const std::string& caption) {
+      return ReplaceFirst(b, "%BUTTON%", SubmitLink(caption));
+    };
     rows = {{Holds(page, "<input class=\"submit_button button\""),
              {"<input class=\"submit_button button\"", ">", "value=\"", "\"", templateButton}},
             {Holds(b, "class=\"w_button") && Holds(page, wrapper),
@@ -97,15 +101,24 @@ std::string BuildFormBuilderPage(const std::string& builderPage, const std::stri
 
   const auto flag = [](bool on) { return std::string(on ? "TRUE" : "FALSE"); };
   const std::pair<const char*, std::string> fields[] = {
-      {"fNotifyEmail", s.email},          {"fFromEmail", s.emailFrom},
-      {"fBccEmail", s.bcc},               {"fForbidUrls", flag(s.forbidUrls)},
-      {"fAutoReply", flag(s.autoreply)},  {"fformcaptcha", flag(v.captcha)},
-      {"fformTemplateInputs", flag(v.templateInputs)}, {"fformUseDefBtn", flag(v.defaultButton)},
-      {"fSubmitMessage", s.submitBody},   {"fUnsubscribeMessage", s.submitUnsubscribe},
-      {"fSubscribeMessage", s.submitSubscribe}, {"fformname", s.formName},
-      {"fformImaSize", v.imageSizeLimit}, {"fformid", s.formId},
-      {"fformtitle", s.title},            {"fformTheme", v.theme},
-      {"fformwidgetlink", s.linked},      {"fformwidgetid", values.numberText},
+      {"fNotifyEmail", s.email},
+      {"fFromEmail", s.emailFrom},
+      {"fBccEmail", s.bcc},
+      {"fForbidUrls", flag(s.forbidUrls)},
+      {"fAutoReply", flag(s.autoreply)},
+      {"fformcaptcha", flag(v.captcha)},
+      {"fformTemplateInputs", flag(v.templateInputs)},
+      {"fformUseDefBtn", flag(v.defaultButton)},
+      {"fSubmitMessage", s.submitBody},
+      {"fUnsubscribeMessage", s.submitUnsubscribe},
+      {"fSubscribeMessage", s.submitSubscribe},
+      {"fformname", s.formName},
+      {"fformImaSize", v.imageSizeLimit},
+      {"fformid", s.formId},
+      {"fformtitle", s.title},
+      {"fformTheme", v.theme},
+      {"fformwidgetlink", s.linked},
+      {"fformwidgetid", values.numberText},
   };
   // Line breaks of the messages survive an attribute as references.
   const auto attribute = [](const std::string& value) { return ReplaceAll(HtmlEncode(value), "\n", "&#10;"); };

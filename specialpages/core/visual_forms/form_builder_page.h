@@ -15,7 +15,7 @@ struct FormBuilderValues {
   std::string themeOptions;      // "<option>" lines of the form themes
   std::string backgroundCss;     // the editor background declaration
   std::string artPrefix = "art-";
-  std::string buttonHtml;        // the template's button markup, "" for none
+  std::string buttonHtml;  // the template's button markup, "" for none
 };
 
 std::string BuildFormBuilderPage(const std::string& builderPage, const std::string& layout,

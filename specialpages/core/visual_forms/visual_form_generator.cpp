@@ -51,8 +51,8 @@ VisualFormOutput GenerateVisualFormPlugin(const std::string& marker, const std::
     out.css = "<style type=\"text/css\">" + theme + "</style>";
 
   out.html = "<div class=\"" + std::string(formClass) + "\" id=\"div_" + formId + "\" style=\"" +
-             BuildFormContainerCss(escaped, {}).containerStyle + "\"><FORM_BODY><params>" + escaped + "&intid=" +
-             formId + "&</params>" + layout + "</FORM_BODY></div>";
+             BuildFormContainerCss(escaped, {}).containerStyle + "\"><FORM_BODY><params>" + escaped +
+             "&intid=" + formId + "&</params>" + layout + "</FORM_BODY></div>";
   if (pageType == page_type::kCalendar && kind == kRequestForm) out.html = WithPlainSubmit(out.html);
   out.html += LoggedInBox(settings, kind, formId);
   return out;

@@ -10,16 +10,16 @@
 namespace vlm {
 
 struct VisualFormSettings {
-  FormsSettings form;           // the keys the forms widget shares
+  FormsSettings form;  // the keys the forms widget shares
   bool captcha = false;
   bool templateInputs = false;  // the inputs take the template's input style
   bool defaultButton = false;   // the plain submit input instead of the template's button
   // Field name lists as the handlers read them: "a","b".
   std::string required, fileRequired, emailFields;
-  std::string allLabels;        // "a"=>"a","b"=>"b"
+  std::string allLabels;  // "a"=>"a","b"=>"b"
   std::string imageSizeLimit = "0";
   std::string theme;
-  std::string layout;           // presets only: the builder's layout
+  std::string layout;  // presets only: the builder's layout
 };
 
 // The settings text in the order the dialog writes it, each line ended by

@@ -49,7 +49,8 @@ Tfrm_listerData::~Tfrm_listerData() {
 
 void Tfrm_listerData::RenderTable() {
   if (pageFile_.empty()) return;
-  std::string page = ReadFileSection(SharedTemplateFolder(ProgramFolder()) + "dialogs_chrome.ini", "settings.ini", true);
+  std::string page =
+      ReadFileSection(SharedTemplateFolder(ProgramFolder()) + "dialogs_chrome.ini", "settings.ini", true);
   page = ReplaceFirst(page, "%FORM%", RenderDataFieldTable(fields_, options_));
   page = ReplaceFirst(page, "%CAPTION%", HtmlEncode(caption_));
   try {
@@ -67,8 +68,7 @@ void Tfrm_listerData::HandleRequest(const std::string& request, const std::strin
   if (request == "add") {
     const std::string name = PostedFormValue(body, "name");
     if (name.empty()) return ShowMessage("Please define Field Name!", kIconWarning);
-    const std::string reserved =
-        LoadTextFile(SharedTemplateFolder(ProgramFolder()) + "mysql_reserved.txt");
+    const std::string reserved = LoadTextFile(SharedTemplateFolder(ProgramFolder()) + "mysql_reserved.txt");
     const std::string refusal =
         AddDataField(fields_, name, PostedFormValue(body, "ftype"), PostedFormValue(body, "fvalues"), reserved);
     changed_ = true;
@@ -96,7 +96,9 @@ void Tfrm_listerData::HandleRequest(const std::string& request, const std::strin
 bool EditDataFields(const std::string& fields, const std::string& caption, bool userInputOnly, bool requiredColumn,
                     bool hideColumns, const std::string& excludedNames, bool& changed, std::string& result) {
   Tfrm_listerData dialog(caption, fields,
-                         {.userInputOnly = userInputOnly, .requiredColumn = requiredColumn, .hideColumns = hideColumns,
+                         {.userInputOnly = userInputOnly,
+                          .requiredColumn = requiredColumn,
+                          .hideColumns = hideColumns,
                           .excludedNames = excludedNames});
   changed = false;
   result = fields;

@@ -108,8 +108,10 @@ Tfrm_forms::Tfrm_forms(FormsDialogPage page, QWidget* parent)
   column->addWidget(pc_main, 1);
   pc_main->hide();
   connect(pc_main, &QTabWidget::currentChanged, this, [this](int index) {
-    if (pc_main->widget(index) == tab_preview) RefreshPreview();
-    else if (pc_main->widget(index) == tab_layout) mini_->mini_richview->setMinimumWidth(MiniEditorWidth());
+    if (pc_main->widget(index) == tab_preview)
+      RefreshPreview();
+    else if (pc_main->widget(index) == tab_layout)
+      mini_->mini_richview->setMinimumWidth(MiniEditorWidth());
   });
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_forms::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_forms::Accept);
@@ -190,7 +192,7 @@ void Tfrm_forms::LoadForm(const std::string& marker, bool focus) {
     const std::string stored = FormLayoutFile(page_.projectFolder, widgetId_);
     CopyFileTo(ProgramFolder() + "plugins/" + InitialLayoutName(kind_, page_.inRandomizer), stored);
   }
-  setWindowTitle(kind_ == kLoginForm       ? "Login Form Widget"
+  setWindowTitle(kind_ == kLoginForm        ? "Login Form Widget"
                  : kind_ == kNewsletterForm ? "Newsletter Form Widget"
                                             : "Request Form Widget");
   // The layout's field pictures are the program's placeholders.
@@ -291,9 +293,8 @@ void Tfrm_forms::Accept() {
   if (!settings) return reject();
   const std::string text = GetSettings(false);
   const std::string escaped = EscapeNonWordChars(text, "%");
-  const FormLayoutResult saved =
-      SaveFormLayout(*settings, StoredLayout(), {page_.pageFolder, page_.charset, page_.pageId, page_.pageType},
-                     escaped, widgetId_);
+  const FormLayoutResult saved = SaveFormLayout(
+      *settings, StoredLayout(), {page_.pageFolder, page_.charset, page_.pageId, page_.pageType}, escaped, widgetId_);
   if (!saved.ok) {
     ShowMessage(saved.message, kIconError);  // the dialog stays open with the layout
     return;

@@ -50,9 +50,7 @@ QLineEdit* Address(QWidget* parent, const char* name) {
 }
 
 // A template section's text with its line breaks as the message texts keep them.
-std::string SectionText(const char* name) {
-  return ReplaceAll(buildServices().GetTemplateSection(name), "\r\n", "\n");
-}
+std::string SectionText(const char* name) { return ReplaceAll(buildServices().GetTemplateSection(name), "\r\n", "\n"); }
 
 }  // namespace
 
@@ -115,9 +113,8 @@ void Tfrm_forms::BuildSettingsTab() {
   connect(btn_requestAdmin, &QPushButton::clicked, this, [this] {
     EditMailTexts(btn_requestAdmin, texts_.emailSubject, texts_.mainMessage, "%FORM_DATA%|%IP%|%date%|");
   });
-  connect(btn_requestAutoReply, &QPushButton::clicked, this, [this] {
-    EditMailTexts(btn_requestAutoReply, texts_.autoreplySubject, texts_.autoreplyMessage, "");
-  });
+  connect(btn_requestAutoReply, &QPushButton::clicked, this,
+          [this] { EditMailTexts(btn_requestAutoReply, texts_.autoreplySubject, texts_.autoreplyMessage, ""); });
 
   gr_newsletter = Named(new QGroupBox("NOTIFICATION EMAILS", content), "gr_newsletter");
   auto* news = new QFormLayout(gr_newsletter);
@@ -160,8 +157,8 @@ void Tfrm_forms::BuildSettingsTab() {
   memo_loginhtmlwhenlogged = Memo(gr_login, "memo_loginhtmlwhenlogged");
   chb_defaultLogin = Named(new QCheckBox("Set as default login page", gr_login), "chb_defaultLogin");
   login->addRow("Start Page", cmb_startPage);
-  auto* whenLogged =
-      new QLabel("HTML when loggged (enable \"Hide Protected Pages\" in project settings to use this feature) ", gr_login);
+  auto* whenLogged = new QLabel(
+      "HTML when loggged (enable \"Hide Protected Pages\" in project settings to use this feature) ", gr_login);
   whenLogged->setWordWrap(true);
   login->addRow(whenLogged);
   login->addRow(memo_loginhtmlwhenlogged);
@@ -240,7 +237,7 @@ void Tfrm_forms::LoadSettings(const std::string& settingsText, bool settingsOnly
     memo_loginhtmlwhenlogged->setPlainText(Q(s.htmlWhenLogged));
     chb_defaultLogin->setVisible(!page_.inRandomizer);
     chb_defaultLogin->setChecked(settings && settings->LANG_LOGIN_FORMS.find(std::to_string(page_.pageId) + "@0|") !=
-                                                std::string::npos);
+                                                 std::string::npos);
   } else if (kind_ == kNewsletterForm) {
     ed_linkedTo->setText(Q(s.linked));
     ed_newsEmail->setText(Q(texts_.email));

@@ -16,8 +16,7 @@ bool EditNewsletterLabels(QWidget* parent, FormsSettings& form, const std::strin
   const bool pageLabels = IsKeyDown(VK_SHIFT);
   std::string& labels = pageLabels ? form.newLabels : form.userLabels;
   const int languageIndex = settings->GetLanguageIndex(codepage::Utf8ToUtf16(DecodePageText(language, -1)));
-  if (labels.empty())
-    labels = BuildLangSetArray(*settings, !pageLabels, "", page_type::kNewsletter, languageIndex);
+  if (labels.empty()) labels = BuildLangSetArray(*settings, !pageLabels, "", page_type::kNewsletter, languageIndex);
   sp_panel::LabelSetEdit edit;
   edit.presetFile = "newsletter.ini";
   edit.labelSetFile = settings->UNICODE2 ? "newsletter_lang_set.txt.uni" : "newsletter_lang_set.txt";

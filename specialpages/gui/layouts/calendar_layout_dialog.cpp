@@ -30,7 +30,9 @@
 namespace vlm {
 
 CalendarLayoutDialog::CalendarLayoutDialog(const Tcalcss& style, const std::string& projectFolder, QWidget* parent)
-    : PartLayoutDialog(props::PreviewDialogKind::kCalendarLayout, projectFolder, parent), working_(style), saved_(style) {
+    : PartLayoutDialog(props::PreviewDialogKind::kCalendarLayout, projectFolder, parent),
+      working_(style),
+      saved_(style) {
   Build({"web_calobject_frm", "Calendar Object Properties", "calobject_layouts.ini",
          projectFolder + "web/vlm_calendar/", true});
   CopyLayoutLinkIcons(projectFolder);
@@ -69,15 +71,16 @@ void CalendarLayoutDialog::BuildSettingsSide() {
   connect(gb_spacing, &QSlider::valueChanged, this, [this](int value) { working_.td_spacing = value; });
   for (QSlider* slider : {gb_padding_hor, gb_padding_ver, gb_spacing})
     connect(slider, &QSlider::sliderReleased, this, [this] { ShowItem(); });
-  connect(ed_eventheight, &QLineEdit::textEdited, this, [this](const QString& text) {
-    working_.ev_height2 = ParseInt(ReplaceAll(text.toStdString(), "px", ""), 0);
-  });
+  connect(ed_eventheight, &QLineEdit::textEdited, this,
+          [this](const QString& text) { working_.ev_height2 = ParseInt(ReplaceAll(text.toStdString(), "px", ""), 0); });
   stack_->SetPreview([this](props::TSettingsGroup& panel) {
     StoreItem();
     if (!part_.empty()) props::PreviewPanelCss(LivePatchSelector(), panel, *chrome);
   });
   stack_->SetBackgroundHooks(
-      [this](props::TBackgroundGroup& panel) { ChooseBackgroundPicture(panel, {"web/vlm_calendar/"}, "../vlm_calendar/"); },
+      [this](props::TBackgroundGroup& panel) {
+        ChooseBackgroundPicture(panel, {"web/vlm_calendar/"}, "../vlm_calendar/");
+      },
       [this](props::TBackgroundGroup& panel) {
         RunBackgroundGenerator(panel, "patterns", false, "calbg.png", GeneratedBackgroundUrl);
       });

@@ -100,8 +100,10 @@ class PaletteList : public QListWidget {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override {
-    if ((event->buttons() & Qt::LeftButton) && currentRow() >= 0) drag_(currentRow());
-    else QListWidget::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && currentRow() >= 0)
+      drag_(currentRow());
+    else
+      QListWidget::mouseMoveEvent(event);
   }
 
  private:
@@ -371,18 +373,20 @@ void Tfrm_FieldsWeb::RunPlan(editor::IEditor& editor, const PalettePlan& plan) {
       case PaletteStep::Kind::Text: editor.InsertText(step.text); break;
       case PaletteStep::Kind::Placeholder: InsertPlaceholder(editor, step.text, step.tag, step.size); break;
       case PaletteStep::Kind::FieldButton:
-        if (host) editor::InsertButton(editor, host->ButtonPlace(), {.caption = step.text, .kind = step.buttonKind,
-                                                                     .params = step.tag});
+        if (host)
+          editor::InsertButton(editor, host->ButtonPlace(),
+                               {.caption = step.text, .kind = step.buttonKind, .params = step.tag});
         break;
       case PaletteStep::Kind::AudioPlayer:
       case PaletteStep::Kind::ButtonPlayer:
         if (TWebIni* settings = WebIni()) {
           const bool button = step.kind == PaletteStep::Kind::ButtonPlayer;
-          InsertAudioPlayerObject(editor, *settings, ProgramFolder(),
-                                  {.kind = button ? AudioPlayerObject::Kind::Button : AudioPlayerObject::Kind::SingleTrack,
-                                   .player = step.text,
-                                   .address = step.tag,
-                                   .pageType = pageType_});
+          InsertAudioPlayerObject(
+              editor, *settings, ProgramFolder(),
+              {.kind = button ? AudioPlayerObject::Kind::Button : AudioPlayerObject::Kind::SingleTrack,
+               .player = step.text,
+               .address = step.tag,
+               .pageType = pageType_});
         }
         break;
     }
@@ -427,8 +431,10 @@ void InstallFieldsPalette(MainWindow& window) {
     if (AppState() != kProjectBound || dm().tabWeb.RecordCount() == 0) return;
     Tfrm_FieldsWeb* palette = FieldsPalette(&window);
     Dataset& pages = dm().tabWeb;
-    if (paletteTarget) palette->LoadForPage(paletteTargetKind, 0, 0);
-    else palette->LoadForPage(pages.FieldByName("W_PAGETYPE").AsInteger(), pages.FieldByName("W_ID").AsInteger(), 0);
+    if (paletteTarget)
+      palette->LoadForPage(paletteTargetKind, 0, 0);
+    else
+      palette->LoadForPage(pages.FieldByName("W_PAGETYPE").AsInteger(), pages.FieldByName("W_ID").AsInteger(), 0);
     palette->show();
     palette->raise();
   });

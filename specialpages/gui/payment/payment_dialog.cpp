@@ -54,8 +54,8 @@ void ShowPaymentRows(QTableWidget* table, const std::vector<std::string>& rows) 
     const int at = table->rowCount();
     table->insertRow(at);
     table->setItem(at, 0, new QTableWidgetItem(QString::fromStdString(row.substr(0, equals))));
-    table->setItem(at, 1, new QTableWidgetItem(
-                              QString::fromStdString(equals == std::string::npos ? "" : row.substr(equals + 1))));
+    table->setItem(
+        at, 1, new QTableWidgetItem(QString::fromStdString(equals == std::string::npos ? "" : row.substr(equals + 1))));
   }
   table->insertRow(table->rowCount());  // room for one more parameter
 }
@@ -183,9 +183,9 @@ void PaymentDialog::ShowEntry(int entry) {
   const std::string control = PaymentValue(pair);
   const std::string sandbox = ProviderSetting(id, "sandbox");
   chb_sandbox->setEnabled(CountSeparators(sandbox) >= 2);
-  chb_sandbox->setChecked(chb_sandbox->isEnabled() &&
-                          QString::fromStdString(control).contains(QString::fromStdString(GetField(sandbox, 2)),
-                                                                   Qt::CaseInsensitive));
+  chb_sandbox->setChecked(
+      chb_sandbox->isEnabled() &&
+      QString::fromStdString(control).contains(QString::fromStdString(GetField(sandbox, 2)), Qt::CaseInsensitive));
   const ControlRows rows = SplitControlString(control);
   ShowPaymentRows(vle_itemvars, rows.itemVars);
   chb_itemvars->setEnabled(rows.hasItemVars);
@@ -206,8 +206,8 @@ void PaymentDialog::StoreEntry(int entry) {
   const std::string control =
       JoinControlString(PaymentRowsOf(vld_values), items ? PaymentRowsOf(vle_itemvars) : std::vector<std::string>());
   lists_.control = SetPaymentEntry(lists_.control, entry, PaymentPair(id, control));
-  lists_.callback =
-      SetPaymentEntry(lists_.callback, entry, PaymentPair(id, JoinPaymentParameters(PaymentRowsOf(vle_callbackstrings))));
+  lists_.callback = SetPaymentEntry(lists_.callback, entry,
+                                    PaymentPair(id, JoinPaymentParameters(PaymentRowsOf(vle_callbackstrings))));
   lists_.callbackOn =
       SetPaymentEntry(lists_.callbackOn, entry, PaymentPair(id, chb_usecallback->isChecked() ? "TRUE" : "FALSE"));
   modified_ = false;

@@ -76,9 +76,10 @@ void OfflineMediaPopup::Upload() {
   if (settings) settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(files.front());
   const std::vector<std::string> failed = CopyIntoOfflineMedia(folder_, files);
   Fill();
-  if (!failed.empty()) ShowMessage("These files could not be copied into the media folder: " + failed.front() +
-                                   (failed.size() > 1 ? " and " + std::to_string(failed.size() - 1) + " more" : ""),
-                                   kIconWarning);
+  if (!failed.empty())
+    ShowMessage("These files could not be copied into the media folder: " + failed.front() +
+                    (failed.size() > 1 ? " and " + std::to_string(failed.size() - 1) + " more" : ""),
+                kIconWarning);
 }
 
 void OfflineMediaPopup::Renamed(QListWidgetItem* item) {

@@ -26,8 +26,8 @@ std::vector<std::pair<QString, QString>> PanelLinesAsItems(const std::string& te
 
 // Guestbooks other than the page that share no other page's entries themselves.
 std::vector<std::pair<QString, QString>> PanelLinkableGuestbooks(int pageId) {
-  std::vector<std::pair<QString, QString>> items{{QString::fromStdString(std::string(kNotLinked)),
-                                                  QString::fromStdString(std::string(kNotLinked))}};
+  std::vector<std::pair<QString, QString>> items{
+      {QString::fromStdString(std::string(kNotLinked)), QString::fromStdString(std::string(kNotLinked))}};
   Dataset& pages = dm().tabWeb_clone;
   if (!pages.Active()) return items;
   for (pages.First(); !pages.Eof(); pages.Next()) {
@@ -74,7 +74,8 @@ std::vector<std::pair<QString, QString>> PanelOrderFields(const PanelState& stat
                         field.type.find("timestamp") != std::string::npos ||
                         (field.type.find("varchar") != std::string::npos && field.it.empty());
     if (listed)
-      items.emplace_back(QString::fromStdString(field.name + "|" + field.display), QString::fromStdString(field.display));
+      items.emplace_back(QString::fromStdString(field.name + "|" + field.display),
+                         QString::fromStdString(field.display));
   }
   return items;
 }

@@ -147,9 +147,10 @@ QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
   if (auto* admin = widget->findChild<QToolButton*>("chb_bankwire_notification_only"))
     connect(admin, &QToolButton::clicked, this, [admin] {
       if (admin->isChecked())
-        ShowMessage("If you check this option, order notification is send on each order when buyer click on submit "
-                    "button. However, this order can be cancelled during payment process.",
-                    kIconInformation);
+        ShowMessage(
+            "If you check this option, order notification is send on each order when buyer click on submit "
+            "button. However, this order can be cancelled during payment process.",
+            kIconInformation);
     });
   return widget;
 }
@@ -259,9 +260,10 @@ void SettingsPanel::ApplyProjectRules(QWidget* page) {
     data->setEnabled(link.isEmpty() || link == QString(kNotLinked.data()));
   }
   const bool catalog = state_.Page().pageType == page_type::kCatalog;
-  const std::pair<const char*, const char*> captions[] = {{"cmb_maxperpage", catalog ? "Items/page" : "Products/page"},
-                                                          {"cmb_OrderBy", catalog ? "Order items" : "Order products"},
-                                                          {"cmb_OrderByII", catalog ? "Order items II" : "Order products II"}};
+  const std::pair<const char*, const char*> captions[] = {
+      {"cmb_maxperpage", catalog ? "Items/page" : "Products/page"},
+      {"cmb_OrderBy", catalog ? "Order items" : "Order products"},
+      {"cmb_OrderByII", catalog ? "Order items II" : "Order products II"}};
   for (const auto& [name, caption] : captions)
     if (QWidget* box = cell(name))
       if (auto* label = box->findChild<QLabel*>()) label->setText(caption);
@@ -315,31 +317,21 @@ void SettingsPanel::ShowPopup(QFrame* popup, QWidget* below) {
 
 void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
   switch (row.command) {
-    case Command::kMailEditor:
-      OpenMailEditor(row.minimum, button);
-      break;
-    case Command::kLabels:
-      EditLabels();
-      break;
-    case Command::kLayout:
-      EditLayout();
-      break;
+    case Command::kMailEditor: OpenMailEditor(row.minimum, button); break;
+    case Command::kLabels: EditLabels(); break;
+    case Command::kLayout: EditLayout(); break;
     case Command::kFeedSettings:
       if (EditFeedSettings(state_, window_)) state_.MarkChanged();
       break;
     case Command::kPayment:
       if (EditPayment(state_, window_)) state_.MarkChanged();
       break;
-    case Command::kData:
-      EditDataFieldsOfPage();
-      break;
+    case Command::kData: EditDataFieldsOfPage(); break;
     case Command::kSharingHelp:
       if (!OpenWebAddress(ProductLink(kDatabaseSharingLink)))
         ShowMessage("The database sharing article could not be opened in a web browser.", kIconWarning);
       break;
-    case Command::kOfflineMedia:
-      OpenOfflineMedia(button);
-      break;
+    case Command::kOfflineMedia: OpenOfflineMedia(button); break;
     case Command::kTimeline:
       if (TWebIni* settings = WebIni()) {
         if (settings->TIMELINE_SCHEMA.empty()) settings->TIMELINE_SCHEMA = "dark";
@@ -347,9 +339,7 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
       }
       ApplyRules();
       break;
-    default:
-      SayNotInThisVersion(row.caption.empty() ? std::string("This command") : std::string(row.caption));
-      break;
+    default: SayNotInThisVersion(row.caption.empty() ? std::string("This command") : std::string(row.caption)); break;
   }
 }
 
@@ -430,7 +420,8 @@ void SettingsPanel::RefillLinkedViews() {
   for (const SettingRow& row : shown->rows) {
     if (row.source != kDetailPages || !RowApplies(row, state_.Page().pageType)) continue;
     FillRowItems(page, row, PanelDetailPages(selected->tag));
-    if (auto* views = qobject_cast<QComboBox*>(RowControl(page, row))) views->setCurrentIndex(views->count() > 1 ? 1 : 0);
+    if (auto* views = qobject_cast<QComboBox*>(RowControl(page, row)))
+      views->setCurrentIndex(views->count() > 1 ? 1 : 0);
     state_.MarkChanged();
   }
 }

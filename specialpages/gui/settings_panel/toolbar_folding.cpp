@@ -16,7 +16,9 @@
 namespace vlm::sp_panel {
 namespace {
 
-QToolButton* UnfoldButton(const QFrame& bar) { return bar.findChild<QToolButton*>("unfold_" + bar.objectName().mid(8)); }
+QToolButton* UnfoldButton(const QFrame& bar) {
+  return bar.findChild<QToolButton*>("unfold_" + bar.objectName().mid(8));
+}
 
 QFrame* DropDown(const QFrame& bar) { return bar.findChild<QFrame*>("dropdown_" + bar.objectName().mid(8)); }
 
@@ -74,8 +76,8 @@ QWidget* ToolbarBody(const QFrame& bar) { return bar.findChild<QWidget*>("body_"
 ToolbarFolding::ToolbarFolding(QWidget& tab) : QObject(&tab), tab_(tab) { tab.installEventFilter(this); }
 
 bool ToolbarFolding::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &tab_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-                           event->type() == QEvent::LayoutRequest))
+  if (watched == &tab_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
     FitSoon();
   return QObject::eventFilter(watched, event);
 }

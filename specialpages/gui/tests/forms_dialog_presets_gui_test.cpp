@@ -31,9 +31,8 @@ TEST(FormsDialogPresets, APresetKeepsItsLayoutAndLoadsItAfterAYes) {
   sandbox.WriteWebIni("FORMS_ID=2\r\n");
   std::unique_ptr<TWebIni> settings = sandbox.Open();
   TWebIni* previous = SetWebIni(settings.get());
-  SetPresetDialogs({.managePresets = {}, .askPresetName = [](const std::string&, const std::string&) {
-                      return std::string("Ask us");
-                    }});
+  SetPresetDialogs({.managePresets = {},
+                    .askPresetName = [](const std::string&, const std::string&) { return std::string("Ask us"); }});
   SaveTextFile(sandbox.App() + "plugins/form.rvf", LayoutSaying("Ask us anything"));
   {
     Tfrm_forms dialog({.projectFolder = sandbox.Project()});
@@ -52,7 +51,8 @@ TEST(FormsDialogPresets, APresetKeepsItsLayoutAndLoadsItAfterAYes) {
   ASSERT_GE(preset, 1);
   emit dialog.presets->cmb_presets->activated(preset);
   ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_EQ(prompter.asked[0].text, "Load Layout from Preset? Answer \"No\" if you only want load settings from preset!");
+  EXPECT_EQ(prompter.asked[0].text,
+            "Load Layout from Preset? Answer \"No\" if you only want load settings from preset!");
   EXPECT_TRUE(Contains(dialog.StoredLayout(), "Something else")) << "No loads the settings only";
   emit dialog.presets->cmb_presets->activated(preset);
   EXPECT_TRUE(Contains(dialog.StoredLayout(), "Ask us anything")) << dialog.StoredLayout();

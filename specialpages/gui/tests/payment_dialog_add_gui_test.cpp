@@ -51,27 +51,53 @@ QStringList AddThroughButton(PaymentDialog& dialog, const QString& id) {
 
 TEST(PaymentDialogAdd, AddFillsEachProviderWithItsRowsAndSandbox) {
   testing::GuiApplication();
-  PaymentDialog dialog({PaymentPair("bankwire", "IBAN XX00&"), PaymentPair("bankwire", ""), PaymentPair("bankwire", "FALSE")},
-                       LoadTextFile(testing::BuiltProgramFolder() + "plugins/payment/payments.ini"));
+  PaymentDialog dialog(
+      {PaymentPair("bankwire", "IBAN XX00&"), PaymentPair("bankwire", ""), PaymentPair("bankwire", "FALSE")},
+      LoadTextFile(testing::BuiltProgramFolder() + "plugins/payment/payments.ini"));
   const struct {
     const char* id;
-    const char* account;  // "" when the merchant is known by a callback secret
+    const char* account;              // "" when the merchant is known by a callback secret
     std::vector<std::string> checks;  // callback rows the shop checks a notification by
     const char* secret;               // the callback row of the merchant's secret
     const char* live;
     const char* sandbox;
     std::pair<std::string, std::string> sandboxRow;  // a further row Sandbox switches
   } providers[] = {
-      {"authorizenet", "x_login", {"SHOP_ACCOUNT", "SHOP_PAID_STATUS"}, "SHOP_SIGNATURE_KEY",
-       "https://secure2.authorize.net/gateway/transact.dll", "https://test.authorize.net/gateway/transact.dll", {}},
-      {"worldpay", "instId", {"SHOP_ACCOUNT", "SHOP_PAID_STATUS", "SHOP_MD5_SECRET"}, "SHOP_CALLBACK_PASSWORD",
-       "https://secure.worldpay.com/wcc/purchase", "https://secure-test.worldpay.com/wcc/purchase", {"testMode", "100"}},
-      {"eway", "", {"SHOP_PAID_STATUS", "SHOP_API_KEY"}, "SHOP_API_PASSWORD",
-       "https://api.ewaypayments.com/AccessCodesShared", "https://api.sandbox.ewaypayments.com/AccessCodesShared", {}},
-      {"2checkout", "sid", {"SHOP_ACCOUNT", "SHOP_PAID_STATUS"}, "SHOP_SECRET", "https://www.2checkout.com/checkout/purchase",
-       "https://sandbox.2checkout.com/checkout/purchase", {}},
-      {"ccavenue", "merchant_id", {"SHOP_PAID_STATUS"}, "SHOP_WORKING_KEY", "https://secure.ccavenue.com/transaction/transaction.do",
-       "https://test.ccavenue.com/transaction/transaction.do", {}},
+      {"authorizenet",
+       "x_login",
+       {"SHOP_ACCOUNT", "SHOP_PAID_STATUS"},
+       "SHOP_SIGNATURE_KEY",
+       "https://secure2.authorize.net/gateway/transact.dll",
+       "https://test.authorize.net/gateway/transact.dll",
+       {}},
+      {"worldpay",
+       "instId",
+       {"SHOP_ACCOUNT", "SHOP_PAID_STATUS", "SHOP_MD5_SECRET"},
+       "SHOP_CALLBACK_PASSWORD",
+       "https://secure.worldpay.com/wcc/purchase",
+       "https://secure-test.worldpay.com/wcc/purchase",
+       {"testMode", "100"}},
+      {"eway",
+       "",
+       {"SHOP_PAID_STATUS", "SHOP_API_KEY"},
+       "SHOP_API_PASSWORD",
+       "https://api.ewaypayments.com/AccessCodesShared",
+       "https://api.sandbox.ewaypayments.com/AccessCodesShared",
+       {}},
+      {"2checkout",
+       "sid",
+       {"SHOP_ACCOUNT", "SHOP_PAID_STATUS"},
+       "SHOP_SECRET",
+       "https://www.2checkout.com/checkout/purchase",
+       "https://sandbox.2checkout.com/checkout/purchase",
+       {}},
+      {"ccavenue",
+       "merchant_id",
+       {"SHOP_PAID_STATUS"},
+       "SHOP_WORKING_KEY",
+       "https://secure.ccavenue.com/transaction/transaction.do",
+       "https://test.ccavenue.com/transaction/transaction.do",
+       {}},
   };
   for (const auto& p : providers) {
     SCOPED_TRACE(p.id);
@@ -83,7 +109,8 @@ TEST(PaymentDialogAdd, AddFillsEachProviderWithItsRowsAndSandbox) {
       EXPECT_NE(RowValue(dialog.vld_values, p.account), "") << "the account is a row to fill in";
     }
     for (const std::string& check : p.checks)
-      EXPECT_EQ(dialog.vle_callbackstrings->findItems(QString::fromStdString(check), Qt::MatchExactly).size(), 1) << check;
+      EXPECT_EQ(dialog.vle_callbackstrings->findItems(QString::fromStdString(check), Qt::MatchExactly).size(), 1)
+          << check;
     ASSERT_TRUE(dialog.chb_sandbox->isEnabled());
     dialog.chb_sandbox->click();
     EXPECT_EQ(RowValue(dialog.vld_values, "url"), p.sandbox);
@@ -98,7 +125,8 @@ TEST(PaymentDialogAdd, AddFillsEachProviderWithItsRowsAndSandbox) {
   emit dialog.cmb_payment_id->activated(1);
   dialog.btn_Ok->click();
   const PaymentLists& lists = dialog.Lists();
-  EXPECT_NE(lists.control.find("\"authorizenet\"=>\"https://test.authorize.net/gateway/transact.dll?"), std::string::npos)
+  EXPECT_NE(lists.control.find("\"authorizenet\"=>\"https://test.authorize.net/gateway/transact.dll?"),
+            std::string::npos)
       << lists.control;
   EXPECT_NE(lists.control.find("\"worldpay\"=>\"https://secure-test.worldpay.com/wcc/purchase?"), std::string::npos);
   EXPECT_NE(lists.control.find("testMode=100&"), std::string::npos);

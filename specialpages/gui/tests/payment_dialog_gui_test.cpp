@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kPaymentDefinitions =
     "<type>\r\ngate\r\nbank\r\n</type><gate><cs>https://www.gate.example/pay?a=1&</cs><rv>n=2&</rv>"
-    "<sandbox>www.gate.example|sandbox.gate.example|check.gate.example|test-check.gate.example|</sandbox></gate><bank><cs>acct=9&</cs><rv></rv></bank>";
+    "<sandbox>www.gate.example|sandbox.gate.example|check.gate.example|test-check.gate.example|</sandbox></"
+    "gate><bank><cs>acct=9&</cs><rv></rv></bank>";
 
 TEST(PaymentDialog, AControlStringComesBackUnchangedAfterOk) {
   testing::GuiApplication();

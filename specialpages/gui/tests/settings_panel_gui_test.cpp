@@ -138,8 +138,9 @@ TEST_F(SettingsPanelGuiTest, TheDataButtonsEditThePagesFieldsAndSaveThemAtOnce) 
   const std::string shop = store.GetPageSettings(12);
   EXPECT_NE(shop.find(R"f(name="colour" display="colour" type="varchar(255)")f"), std::string::npos) << shop;
   EXPECT_NE(shop.find(R"f(name="option1" display="Option1" type="text")f"), std::string::npos) << shop;
-  EXPECT_TRUE(sandbox.messages.Contains("To apply changes online, please do upload then visit shop/catalog online "
-                                        "administration and click on update database button in settings section!"));
+  EXPECT_TRUE(
+      sandbox.messages.Contains("To apply changes online, please do upload then visit shop/catalog online "
+                                "administration and click on update database button in settings section!"));
   EXPECT_GT(pageMarks, 0) << "the next build regenerates the page";
 
   Show(144, 13);
@@ -153,8 +154,9 @@ TEST_F(SettingsPanelGuiTest, TheDataButtonsEditThePagesFieldsAndSaveThemAtOnce) 
   EXPECT_EQ(caption, "Guestbook Data Fields");
   const std::string guestbook = store.GetPageSettings(13);
   EXPECT_NE(guestbook.find(R"f(GUESTBOOK_DFIELDS=)f"), std::string::npos);
-  EXPECT_NE(guestbook.find(R"f(name="town" display="town" type="varchar(255)" opt="NOT NULL default ''" it="userinput")f"),
-            std::string::npos)
+  EXPECT_NE(
+      guestbook.find(R"f(name="town" display="town" type="varchar(255)" opt="NOT NULL default ''" it="userinput")f"),
+      std::string::npos)
       << guestbook;
   SetWebIni(before);
 }
@@ -180,9 +182,10 @@ TEST_F(SettingsPanelGuiTest, ListsFollowTheSiteAndTheLinkedPage) {
   EXPECT_EQ(Combo("cmb_OrderBy")->currentIndex(), 0);
 
   // Linked to a catalog, a shop takes its fields: its price and limit lists offer them.
-  store.PutPageSettings(50, R"f(LISTER_FIELDS=<field name="cost" display="Cost" type="decimal(15,4)" opt="" it="" system="0">)f"
-                            R"f(<field name="instock" display="In stock" type="tinyint(1)" opt="" it="bool" system="0">)f"
-                            "\r\n");
+  store.PutPageSettings(
+      50, R"f(LISTER_FIELDS=<field name="cost" display="Cost" type="decimal(15,4)" opt="" it="" system="0">)f"
+          R"f(<field name="instock" display="In stock" type="tinyint(1)" opt="" it="bool" system="0">)f"
+          "\r\n");
   Show(181, 51);
   EXPECT_EQ(Combo("cmb_linkedprice")->findText("cost"), -1);
   QComboBox* linked = Combo("cmb_inked_id");
@@ -264,7 +267,9 @@ TEST(SettingsPanelStore, ATypedMarkerStaysInsideItsPagesBlock) {
   testing::TempFolder root;
   const std::string others = "<ID:3>C=3\r\n</ID:3>\r\n";
   root.Write("project/sp2.ini", "<ID:9>GUESTBOOK_FORMWIDTH=auto\r\n</ID:9>\r\n" + others);
-  SpIniPageSettingsStore store{[&root] { return SpIniPaths{root.path() + "project/", root.path() + "backup/sp2.ini"}; }};
+  SpIniPageSettingsStore store{[&root] {
+    return SpIniPaths{root.path() + "project/", root.path() + "backup/sp2.ini"};
+  }};
   RecordingTabHost host;
   QWidget window;
   SettingsPanel panel{host, &window, [&] {

@@ -86,8 +86,7 @@ TEST(VisualFormsDialog, TheRequestFormsBuilderLiesOnTheScreen) {
     dialog.btn_ip_request->click();
     QCoreApplication::processEvents();
     const QRect outer = FrameOnDesktop(dialog);
-    EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
-                                      << outer.height();
+    EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     dialog.reject();
   }
   SetWebIni(previous);

@@ -124,8 +124,7 @@ void ValuesEditorDialog::LoadPresets() {
   int userCount = 0;
   cmb_Presets->clear();
   std::vector<std::string> names;
-  SplitToList('\n', LoadPresetList(presetFile_, userCount, false, false, false, userPresetFile_),
-              names);
+  SplitToList('\n', LoadPresetList(presetFile_, userCount, false, false, false, userPresetFile_), names);
   for (std::string& name : names) {
     if (!name.empty() && name.back() == '\r') name.pop_back();
     if (!name.empty()) cmb_Presets->addItem(QString::fromStdString(name));
@@ -135,9 +134,8 @@ void ValuesEditorDialog::LoadPresets() {
 
 void ValuesEditorDialog::ChoosePreset(int index) {
   if (index <= 0) return;
-  const std::string preset =
-      LoadPreset(presetFile_, cmb_Presets->itemText(index).toStdString(), projectFolder_ + "web/extimages/",
-                 userPresetFile_);
+  const std::string preset = LoadPreset(presetFile_, cmb_Presets->itemText(index).toStdString(),
+                                        projectFolder_ + "web/extimages/", userPresetFile_);
   if (preset.find("MANAGE:") != std::string::npos) {
     if (preset == kManageReset) LoadPresets();
     return;

@@ -45,7 +45,7 @@ namespace vlm {
 namespace {
 
 std::string PresetFileOf(int kind) {
-  return kind == kLoginForm       ? "visual_forms_login.ini"
+  return kind == kLoginForm        ? "visual_forms_login.ini"
          : kind == kNewsletterForm ? "visual_forms_newsletter.ini"
                                    : "visual_forms.ini";
 }
@@ -105,11 +105,9 @@ Tfrm_forms_visual::~Tfrm_forms_visual() { DeleteFiles(builderFile_); }
 void Tfrm_forms_visual::BuildKindChoice() {
   panel_selecttype = Named(new QGroupBox("PLEASE SELECT FORM TYPE", panelMain), "panel_selecttype");
   const auto buttons =
-      AddFormKindChoice(panel_selecttype, {"btn_ip_request", "btn_ip_newsletter", "btn_ip_login"},
-                        [this](int kind) {
-                          SetupForm("&settings=" + EscapeNonWordChars("mode=" + std::to_string(kind) + "\r\n", "%") +
-                                    "&");
-                        });
+      AddFormKindChoice(panel_selecttype, {"btn_ip_request", "btn_ip_newsletter", "btn_ip_login"}, [this](int kind) {
+        SetupForm("&settings=" + EscapeNonWordChars("mode=" + std::to_string(kind) + "\r\n", "%") + "&");
+      });
   btn_ip_request = buttons[0];
   btn_ip_newsletter = buttons[1];
   btn_ip_login = buttons[2];
@@ -123,8 +121,8 @@ void Tfrm_forms_visual::BuildSettingsTabs() {
   login->addWidget(new QLabel("Start Page", gr_login));
   cmb_loginpage = Named(new QComboBox(gr_login), "cmb_loginpage");
   login->addWidget(cmb_loginpage);
-  auto* whenLogged =
-      new QLabel("HTML when loggged (enable \"Hide Protected Pages\" in project settings to use this feature) ", gr_login);
+  auto* whenLogged = new QLabel(
+      "HTML when loggged (enable \"Hide Protected Pages\" in project settings to use this feature) ", gr_login);
   whenLogged->setWordWrap(true);
   login->addWidget(whenLogged);
   memo_loginhtmlwhenlogged = Named(new QPlainTextEdit(gr_login), "memo_loginhtmlwhenlogged");
@@ -216,7 +214,7 @@ void Tfrm_forms_visual::SetupForm(const std::string& marker) {
     StartVisualFormLayout(page_.projectFolder, s.kind, page_.inRandomizer, s.id);
   }
   LoadBuilder(ReplaceFirst(LoadVisualFormLayout(page_.projectFolder, s.id), "%CAPTCHAHIDDEN%", "%CAPTCHA%"));
-  setWindowTitle(s.kind == kLoginForm         ? "Login Form Widget"
+  setWindowTitle(s.kind == kLoginForm        ? "Login Form Widget"
                  : s.kind == kNewsletterForm ? "Newsletter Form Widget"
                                              : "Request Form Widget");
 }
@@ -250,8 +248,8 @@ void Tfrm_forms_visual::LoadSettings(const std::string& text, bool withLayout) {
   memo_loginhtmlwhenlogged->setPlainText(QString::fromStdString(s.htmlWhenLogged));
   chb_setasdefaultlogin->setVisible(!page_.inRandomizer);
   const TWebIni* project = WebIni();
-  chb_setasdefaultlogin->setChecked(
-      project && project->LANG_LOGIN_FORMS.find(std::to_string(page_.pageId) + "@0|") != std::string::npos);
+  chb_setasdefaultlogin->setChecked(project && project->LANG_LOGIN_FORMS.find(std::to_string(page_.pageId) + "@0|") !=
+                                                   std::string::npos);
 }
 
 std::string Tfrm_forms_visual::GetSettings(bool forPreset) {

@@ -38,8 +38,8 @@ void CopyUserBackgroundPicture(const std::string& projectFolder) {
 
 void DeleteOldSiteStyles(const std::string& projectFolder) {
   const std::string documents = projectFolder + "web/documents/";
-  for (const char* name : {"textstyles.css", "textstyles_nf.css", "styles.css", "slides_next1.gif",
-                           "slides_back1.gif", "stop.gif", "show.gif"})
+  for (const char* name : {"textstyles.css", "textstyles_nf.css", "styles.css", "slides_next1.gif", "slides_back1.gif",
+                           "stop.gif", "show.gif"})
     DeleteFiles(documents + name);
   DeleteFiles(projectFolder + "web/styles.css");
 }

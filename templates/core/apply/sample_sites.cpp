@@ -24,22 +24,59 @@ namespace {
 constexpr int kStylesPerTemplate = 10;
 
 // Files of the site that belong to the project, not to the template.
-constexpr const char* kProjectFiles[] = {
-    "jquery.js", "sitemap.php", "nf.html", "ca.css", "svg.js", "HTMLCODE.jpg", "63.html", "44.html", "60.html",
-    "59.html", "43.html", "51.html", "40.html", "47.html", "62.html", "i.html", "documents/rss.xls",
-    "documents/55.html", "documents/56.html", "documents/poll.css", "documents/print.css", "documents/counter.php",
-    "documents/utils.php", "documents/vlm_store.php", "documents/vlm_page.php", "documents/vlm_posts.php",
-    "documents/vlm_entries.php", "documents/vlm_users.php", "documents/vlm_login_limits.php",
-    "documents/ca_sections.php", "documents/vlm_areas.php",
-    "documents/centraladmin.php", "documents/rss.css", "documents/ca.js", "documents/ca.css", "documents/textstyles.css",
-    "documents/textstyles_in.css", "documents/HTMLCODE.jpg", "documents/globe.png", "documents/flag_32.png",
-    "images/arrows.png", "images/arrows.jpg", "images/arrows.gif", "images/cti_0.map", "images/cti_0.src",
-    "images/cti_1.map", "images/cti_1.src", "images/cti_2.map", "images/cti_2.src"};
+constexpr const char* kProjectFiles[] = {"jquery.js",
+                                         "sitemap.php",
+                                         "nf.html",
+                                         "ca.css",
+                                         "svg.js",
+                                         "HTMLCODE.jpg",
+                                         "63.html",
+                                         "44.html",
+                                         "60.html",
+                                         "59.html",
+                                         "43.html",
+                                         "51.html",
+                                         "40.html",
+                                         "47.html",
+                                         "62.html",
+                                         "i.html",
+                                         "documents/rss.xls",
+                                         "documents/55.html",
+                                         "documents/56.html",
+                                         "documents/poll.css",
+                                         "documents/print.css",
+                                         "documents/counter.php",
+                                         "documents/utils.php",
+                                         "documents/vlm_store.php",
+                                         "documents/vlm_page.php",
+                                         "documents/vlm_posts.php",
+                                         "documents/vlm_entries.php",
+                                         "documents/vlm_users.php",
+                                         "documents/vlm_login_limits.php",
+                                         "documents/ca_sections.php",
+                                         "documents/vlm_areas.php",
+                                         "documents/centraladmin.php",
+                                         "documents/rss.css",
+                                         "documents/ca.js",
+                                         "documents/ca.css",
+                                         "documents/textstyles.css",
+                                         "documents/textstyles_in.css",
+                                         "documents/HTMLCODE.jpg",
+                                         "documents/globe.png",
+                                         "documents/flag_32.png",
+                                         "images/arrows.png",
+                                         "images/arrows.jpg",
+                                         "images/arrows.gif",
+                                         "images/cti_0.map",
+                                         "images/cti_0.src",
+                                         "images/cti_1.map",
+                                         "images/cti_1.src",
+                                         "images/cti_2.map",
+                                         "images/cti_2.src"};
 
 void BuildSampleSite(TProject& project) {
   TWebIni& settings = *project.settings;
-  const std::string target =
-      SampleSitesRoot() + settings.WEBDEFTEMPLATE + "/" + settings.WEBDEFTEMPLATESTYLE + "/nf/";
+  const std::string target = SampleSitesRoot() + settings.WEBDEFTEMPLATE + "/" + settings.WEBDEFTEMPLATESTYLE + "/nf/";
   ApplyTemplate({.deleteButtons = true, .deleteSpecialScripts = false, .cleanImages = true, .ensureDownloaded = true});
   settings.REFRESHTITELFONT = true;
   if (project.webModule) project.webModule->BuildSite(false, false, false, false, false);

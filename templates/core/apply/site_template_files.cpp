@@ -38,7 +38,9 @@ std::vector<std::string> PageFolders(const TWebIni& settings, const std::string&
   return folders;
 }
 
-std::vector<std::string> FileNames(const std::string& maskPath) { return SplitTextLines(ListFiles(maskPath, false, "")); }
+std::vector<std::string> FileNames(const std::string& maskPath) {
+  return SplitTextLines(ListFiles(maskPath, false, ""));
+}
 
 // The extension of the template picture Base (".gif", ".png", ".jpg" in that
 // order); "" when the template has none of them.

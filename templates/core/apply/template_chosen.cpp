@@ -29,8 +29,8 @@ void AfterTemplateChosen() {
       }
   {
     ModuleBusyScope applying(module, TModule::kPreparing);
-    ApplyTemplate({.deleteButtons = true, .deleteSpecialScripts = false, .cleanImages = true,
-                   .ensureDownloaded = true});
+    ApplyTemplate(
+        {.deleteButtons = true, .deleteSpecialScripts = false, .cleanImages = true, .ensureDownloaded = true});
     // The areas' entries are boxed to the new template's area sizes.
     outsideServices().UpdateAreaRandomizers();
     buildServices().LoadTemplateStyles();

@@ -11,9 +11,9 @@ namespace vlm {
 // What the caret's line means for the rule being edited.
 struct CaretRule {
   enum Kind {
-    kRule,        // a rule starts at `line`; `text` holds it
-    kSameRule,    // the caret is still inside the current rule
-    kOutside,     // a blank or comment line: the current rule is left
+    kRule,      // a rule starts at `line`; `text` holds it
+    kSameRule,  // the caret is still inside the current rule
+    kOutside,   // a blank or comment line: the current rule is left
   };
   Kind kind = kOutside;
   int line = -1;

@@ -52,7 +52,7 @@ std::string DisplayDeclarations(std::string body, const RuleDisplayEdit& display
   }
   const std::string direction = display.direction == "left to right"   ? "ltr"
                                 : display.direction == "right to left" ? "rtl"
-                                                                        : "";
+                                                                       : "";
   SetCssDeclaration("direction", direction, false, body);
   SetCssDeclaration("display", display.display, false, body);
   return body;
@@ -61,8 +61,9 @@ std::string DisplayDeclarations(std::string body, const RuleDisplayEdit& display
 }  // namespace
 
 std::string MergeFontCss(const std::string& fontCss, std::string body) {
-  for (const char* name : {"font", "font-size", "font-weight", "line-height", "font-variant", "font-style", "font-family",
-                           "text-transform", "text-align", "letter-spacing", "text-indent", "text-decoration", "color"}) {
+  for (const char* name :
+       {"font", "font-size", "font-weight", "line-height", "font-variant", "font-style", "font-family",
+        "text-transform", "text-align", "letter-spacing", "text-indent", "text-decoration", "color"}) {
     const std::string key = std::string(name);
     const bool blank = key == "font" || key == "font-family";
     SetCssDeclaration(key, ExtractBetweenTrimmed(fontCss, key + ":", ";"), blank, body);

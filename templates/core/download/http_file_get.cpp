@@ -57,9 +57,12 @@ int HttpGetToFile(const HttpFileRequest& request, std::string* savedAs) {
     if (total > 0) report(static_cast<int>(std::lround(100.0 * static_cast<double>(received) / total)));
     return !(request.stopRequested && request.stopRequested());
   };
-  const net::DownloadResult result =
-      net::Download(request.url, [&](const char* data, std::size_t size) { return file.Append({data, size}); },
-                    options);
+  const net::DownloadResult result = net::Download(
+      request.url,
+      [&](const char* data, std::size_t size) {
+        return file.Append({data, size});
+      },
+      options);
   if (!result.ok) return result.status >= 400 ? static_cast<int>(result.status) : -1;
   if (file.Commit() != AtomicWriteResult::kWritten) return -1;
 

@@ -86,8 +86,7 @@ std::string TemplateServerBase() {
   return base;
 }
 
-std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName,
-                              const std::string& file) {
+std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName, const std::string& file) {
   return TemplateServerBase() + "/templates5/" + UrlEncode(templateName) + "/" + UrlEncode(styleName) + "/" + file;
 }
 
@@ -116,8 +115,8 @@ void DownloadTemplate(const std::string& templateName, const std::string& styleN
   HttpGetToFile(request);
 }
 
-bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string& templateName,
-                              std::string& styleName, std::string& folder) {
+bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string& templateName, std::string& styleName,
+                              std::string& folder) {
   templateName = LowerAscii(templateName);
   styleName = LowerAscii(styleName);
   folder = StyleFolder(templateName, styleName);
@@ -150,7 +149,8 @@ bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string&
   }
   bar.Close();
   if (code == 3) ShowMessage("Template not available!", kIconWarning);
-  if (code != 0 && code != 3) ShowMessage("Template could not be downloaded [" + std::to_string(code) + "]", kIconWarning);
+  if (code != 0 && code != 3)
+    ShowMessage("Template could not be downloaded [" + std::to_string(code) + "]", kIconWarning);
   if (code != 0) {
     RemoveFoldersMadeFor(made);
     return false;

@@ -19,8 +19,7 @@ inline constexpr const char* kDownloadUnknown = "unknown";
 std::string TemplateServerBase();
 
 // <server>/templates5/<template>/<style>/<file>
-std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName,
-                              const std::string& file);
+std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName, const std::string& file);
 
 // Fetches the package into <program>temp/template.zip and, when it is one,
 // the screenshot into temp/screenshot.jpg. Status becomes one of the
@@ -38,7 +37,7 @@ void DownloadTemplate(const std::string& templateName, const std::string& styleN
 // progress window, whose cancel flag stops the transfer. Failures are told
 // to the user and leave the style folder as it was (a folder made for the
 // download goes again).
-bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string& templateName,
-                              std::string& styleName, std::string& folder);
+bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string& templateName, std::string& styleName,
+                              std::string& folder);
 
 }  // namespace vlm

@@ -14,8 +14,8 @@ struct SizeGroup {
 
 // Styles 0 to 7 always came as 9 pt (12 px); the others as their group's
 // first style says.
-constexpr std::array<SizeGroup, 6> kGroups{{{0, 11, 14}, {8, 9, 12}, {16, 15, 20}, {24, 18, 24}, {32, 21, 28},
-                                            {40, 24, 32}}};
+constexpr std::array<SizeGroup, 6> kGroups{
+    {{0, 11, 14}, {8, 9, 12}, {16, 15, 20}, {24, 18, 24}, {32, 21, 28}, {40, 24, 32}}};
 
 bool IsLineEnd(const std::string& text, std::size_t at) {
   return at >= text.size() || text[at] == '\r' || text[at] == '\n';

@@ -53,8 +53,7 @@ void PrepareElementPictures(const ElementFolders& folders, const std::string& ba
       CopyFileTo(folders.userImages + side + base + ".usr", folders.templateImages + side + background);
 }
 
-ElementParts FindElementParts(const ElementFolders& folders, const std::string& background,
-                              const std::string& folder) {
+ElementParts FindElementParts(const ElementFolders& folders, const std::string& background, const std::string& folder) {
   ElementParts parts;
   if (!IsSingleEntryName(background)) return parts;
   const std::string base = RemoveFileExt(background);
@@ -86,8 +85,7 @@ std::string ElementSettingsText(TWebImageIni& settings, const ElementFolders& fo
 std::vector<std::string> ButtonLayoutNames(const std::string& patternsFolder) {
   std::vector<std::string> names;
   for (const std::string& line : SplitTextLines(ListFiles(patternsFolder + "*.png", true, ".png"))) {
-    if (line.empty() || StartsTextAscii(line, "l_") || StartsTextAscii(line, "r_") || Contains(line, "_over"))
-      continue;
+    if (line.empty() || StartsTextAscii(line, "l_") || StartsTextAscii(line, "r_") || Contains(line, "_over")) continue;
     names.push_back(line);
   }
   std::sort(names.begin(), names.end());

@@ -98,8 +98,7 @@ GalleryChoiceOutcome ApplyGalleryChoice(const std::string& chosenTemplate, const
   if (templateName == oldTemplate && styleName == oldStyle && !fresh) {
     InstallTemplate(*settings, project->folder, templateName, styleName, false, false);
   } else {
-    if (!fresh && TemplateCustomised(project->folder))
-      CleanFolderTree(project->folder + "template_user/images/", "");
+    if (!fresh && TemplateCustomised(project->folder)) CleanFolderTree(project->folder + "template_user/images/", "");
     InstallTemplate(*settings, project->folder, templateName, styleName, true, false);
   }
   const int type = settings->WEBDEFTEMPLATE_TYPE;

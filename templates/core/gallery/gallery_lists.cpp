@@ -51,8 +51,8 @@ std::string TemplateServerLine(std::string_view serverList, std::string_view tem
   return "";
 }
 
-std::vector<std::string> GalleryTemplateNames(const std::vector<std::string>& storeFolders,
-                                              std::string_view serverList, int filter) {
+std::vector<std::string> GalleryTemplateNames(const std::vector<std::string>& storeFolders, std::string_view serverList,
+                                              int filter) {
   std::vector<std::string> names;
   for (const std::string& folder : storeFolders) AddGalleryName(names, folder);
   const std::vector<std::string> lines = SplitTextLines(serverList);

@@ -27,8 +27,8 @@ std::string TemplateServerLine(std::string_view serverList, std::string_view tem
 // the list does not name and drops those whose flag 8 is not "1"; the menu
 // filters keep only listed templates of the current list (flag 8 "1") with
 // the filter's menu type (flag 3: 1 to 5, "7" for drop-down menus).
-std::vector<std::string> GalleryTemplateNames(const std::vector<std::string>& storeFolders,
-                                              std::string_view serverList, int filter);
+std::vector<std::string> GalleryTemplateNames(const std::vector<std::string>& storeFolders, std::string_view serverList,
+                                              int filter);
 
 // The styles of a template: those its server line names and the store's
 // style folders that hold a screenshot, each once, sorted.

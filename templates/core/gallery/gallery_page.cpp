@@ -48,7 +48,8 @@ std::string GalleryBadge(std::string& userList, const std::string& serverList, c
 }
 
 std::string GalleryUpdatesSection(const std::string& page, bool showUpdates) {
-  if (showUpdates) return ReplaceFirst(page, "href=\"?showtemplates=true\">show</a>", "href=\"?showtemplates=true\">hide</a>");
+  if (showUpdates)
+    return ReplaceFirst(page, "href=\"?showtemplates=true\">show</a>", "href=\"?showtemplates=true\">hide</a>");
   const std::size_t start = FindAsciiNoCase(page, "<!--updates-->");
   const std::string endMarker = "<!--/updates-->";
   const std::size_t end = start == std::string::npos ? start : FindAsciiNoCase(page, endMarker, start);
@@ -72,8 +73,8 @@ GalleryPictures StylePictures(const std::string& templateName, const std::string
   }
   const bool folderWasThere = IsFolder(folder);
   EnsureFolder(folder);
-  if (fetch && fetch(GalleryServerPath(serverBase, "/webtemplates/", templateName, styleName, "screenshot.jpg"),
-                     screenshot))
+  if (fetch &&
+      fetch(GalleryServerPath(serverBase, "/webtemplates/", templateName, styleName, "screenshot.jpg"), screenshot))
     return pictures;
   if (!folderWasThere) {
     std::error_code ignored;  // only the empty folder made for the picture goes
@@ -95,8 +96,7 @@ std::vector<std::string> GalleryFavourites(const std::string& favourites) {
   return kept;
 }
 
-std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList,
-                             std::string& userList) {
+std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList, std::string& userList) {
   // A server that did not answer once is not waited for again for each style.
   bool unreachable = false;
   const GalleryFetch fetch = [&](const std::string& url, const std::string& file) {
@@ -115,11 +115,10 @@ std::string BuildGalleryPage(const GalleryPageRequest& request, const std::strin
     ++position;
     if (request.onProgress) request.onProgress(position);
     const GalleryPictures pictures = StylePictures(request.templateName, style, request.serverBase, fetch);
-    const std::string html = "<div class=\"thumb\"><div id=\"box" + std::to_string(position) +
-                             "\" class=\"dropzone\">" +
-                             GalleryImage(request.templateName + "#" + style, "draggable", pictures,
-                                          request.templateName + "/" + style) +
-                             GalleryBadge(userList, serverList, request.templateName, style) + "</div></div>";
+    const std::string html =
+        "<div class=\"thumb\"><div id=\"box" + std::to_string(position) + "\" class=\"dropzone\">" +
+        GalleryImage(request.templateName + "#" + style, "draggable", pictures, request.templateName + "/" + style) +
+        GalleryBadge(userList, serverList, request.templateName, style) + "</div></div>";
     // "v10" sorts before "v2": it is shown after "v9".
     if (style == "v10") {
       heldBack = html;
@@ -133,8 +132,10 @@ std::string BuildGalleryPage(const GalleryPageRequest& request, const std::strin
   }
   thumbnails += heldBack;  // without a "v9" the "v10" still shows, last
   if (unreachable)
-    thumbnails = "<div class=\"offline\">The template server cannot be reached: templates that are not installed "
-                 "show no picture.</div>" + thumbnails;
+    thumbnails =
+        "<div class=\"offline\">The template server cannot be reached: templates that are not installed "
+        "show no picture.</div>" +
+        thumbnails;
   page = ReplaceFirst(page, "%VARIATIONS%", thumbnails);
   page = ReplaceFirst(page, "%TEMPLATE_NAME%", HtmlEncode(request.templateName));
   page = GalleryUpdatesSection(page, request.showUpdates);

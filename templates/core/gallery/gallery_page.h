@@ -39,8 +39,7 @@ struct GalleryPageRequest {
 // The page text; names and addresses are escaped for where they stand. After
 // the first picture the server does not give, no more are asked for, and
 // the page says that the server cannot be reached.
-std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList,
-                             std::string& userList);
+std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList, std::string& userList);
 
 // The favourites of TEMPLATEFAV ("template#style|" each) that name plain
 // folder names; others are dropped.

@@ -58,7 +58,8 @@ void SaveGalleryLists() {
 std::string GalleryPreviewSite(const std::string& templateName, const std::string& styleName) {
   const std::string base =
       ReadFileValue(ProgramFolder() + "data/paths.ini", "template_sites", TemplateServerBase() + "/sites/");
-  return base + PercentEncode(LowerAscii(templateName), "-._~") + "/" + PercentEncode(LowerAscii(styleName), "-._~") + "/nf";
+  return base + PercentEncode(LowerAscii(templateName), "-._~") + "/" + PercentEncode(LowerAscii(styleName), "-._~") +
+         "/nf";
 }
 
 }  // namespace vlm

@@ -71,10 +71,10 @@ GalleryStyleState TemplateStyleState(const std::string& templateName, const std:
     }
   } else {
     const int version = folder.empty() ? 0 : ParseInt(ReadFileValue(folder + "site.ini", "VERSION", "0"), 0);
-    state.text = version == 0 ? "Template is not installed on your pc. Project template version: " +
-                                    VersionText(project.version)
-                              : "Template is installed on your pc. " + VersionText(version) +
-                                    ", Project template version: " + VersionText(project.version);
+    state.text = version == 0
+                     ? "Template is not installed on your pc. Project template version: " + VersionText(project.version)
+                     : "Template is installed on your pc. " + VersionText(version) +
+                           ", Project template version: " + VersionText(project.version);
     if (!entry.empty()) {
       if (version < serverVersion) state.text += newer;
       if (project.version < version)

@@ -17,7 +17,7 @@ struct GalleryProjectTemplate {
 };
 
 struct GalleryStyleState {
-  std::string text;       // the state and the style's options
+  std::string text;  // the state and the style's options
   std::string okCaption;
 };
 

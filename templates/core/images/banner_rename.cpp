@@ -74,8 +74,7 @@ void ReplaceImageInPages(const std::string& menuFileName, const std::string& old
   buildServices().ShowCurrentBrowsePage();
 }
 
-void RenameCategoryBanner(const std::string& language, const std::string& oldCategory,
-                          const std::string& newCategory) {
+void RenameCategoryBanner(const std::string& language, const std::string& oldCategory, const std::string& newCategory) {
   const TWebIni* settings = WebIni();
   if (!settings) return;
   const std::string user = settings->userTemplateFolder + "images/";

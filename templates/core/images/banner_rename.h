@@ -8,8 +8,7 @@ namespace vlm {
 
 // Renames banner<old suffix>.usr with its headline, and the menu's title
 // picture versions, after a menu of the language was renamed.
-void RenameCategoryBanner(const std::string& language, const std::string& oldCategory,
-                          const std::string& newCategory);
+void RenameCategoryBanner(const std::string& language, const std::string& oldCategory, const std::string& newCategory);
 
 // In the generated pages of the language (wholeLanguage), of the menu (page
 // id below 1) or of one page, and in the language's generated menu file (page

@@ -47,9 +47,9 @@ std::string PageVersion(const Folders& f, const std::string& name, int pageId) {
 
 std::string NameSettings() {
   const TWebIni* settings = WebIni();
-  return settings ? ReadTemplateSection(settings->userTemplateFolder, settings->projectTemplateFolder,
-                                        "COMPANYTITLEIMAGE")
-                  : "";
+  return settings
+             ? ReadTemplateSection(settings->userTemplateFolder, settings->projectTemplateFolder, "COMPANYTITLEIMAGE")
+             : "";
 }
 
 }  // namespace
@@ -147,10 +147,10 @@ void RenderHeadlineImage(const std::string& category, const std::string& languag
   }
   // The extension follows the settings as drawn; every headline shares it.
   const std::string fallback = IsSingleEntryName(banner) ? f.userImages + banner : "";
-  RenderHeadlinePicture(language, *settings,
-                        {nameSettings,
-                         [&menu](const std::string& lang, const std::string&) { return GetHeadlineImagePath(lang, menu); },
-                         fallback});
+  RenderHeadlinePicture(
+      language, *settings,
+      {nameSettings, [&menu](const std::string& lang, const std::string&) { return GetHeadlineImagePath(lang, menu); },
+       fallback});
 }
 
 std::string ReplaceBannerTokens(const std::string& html, const std::string& category, const std::string& language) {
@@ -170,8 +170,7 @@ std::string ReplaceBannerTokens(const std::string& html, const std::string& cate
   result = ReplaceFirst(result, "<img src=%IMAGE:BANNER% alt=\"\">", "<img src=%IMAGE:BANNER% alt=\"%sitename1%\">");
   const std::string name = GetHeadlineFileName(language, menu);
   result = ReplaceAll(result, "url(%IMAGE:BANNER%)", "url(../images/" + name + ")");
-  if (PosText("\"%IMAGE:BANNER%\"", result) > 0)
-    return ReplaceAll(result, "%IMAGE:BANNER%", "../images/" + name);
+  if (PosText("\"%IMAGE:BANNER%\"", result) > 0) return ReplaceAll(result, "%IMAGE:BANNER%", "../images/" + name);
   return ReplaceAll(result, "%IMAGE:BANNER%", "\"../images/" + name + "\"");
 }
 

@@ -88,8 +88,7 @@ void FinishExportImport(const ExportImportChoices& choices) {
     styles = ReplaceAll(styles, "images/cti_0.png", "images/cti_0.jpg");
     frame = ReplaceAll(frame, "images/cti_0.png", "images/cti_0.jpg");
     const std::string script = work + "images/script.js";
-    if (IsFile(script))
-      SaveTextFile(script, ReplaceAll(LoadTextFile(script), "images/cti_0.png", "images/cti_0.jpg"));
+    if (IsFile(script)) SaveTextFile(script, ReplaceAll(LoadTextFile(script), "images/cti_0.png", "images/cti_0.jpg"));
     SavePicture(LoadPicture(work + "images/cti_0.png"), work + "images/cti_0.jpg", PictureFormat::kJpeg);
     std::remove((work + "images/cti_0.png").c_str());
   }

@@ -34,8 +34,7 @@ std::string SelectorBefore(const std::string& text) {
 
 std::string LoadProjectStyles(const std::string& projectFolder) { return LoadTextFile(StylesFile(projectFolder)); }
 
-void SaveProjectStyles(const std::string& projectFolder, const std::string& editedCss,
-                       const std::string& templateCss) {
+void SaveProjectStyles(const std::string& projectFolder, const std::string& editedCss, const std::string& templateCss) {
   std::string rest = editedCss, kept;
   for (int round = 0; round < kMostRounds && rest.find('{') != std::string::npos; ++round) {
     const std::string selector = SelectorBefore(rest);

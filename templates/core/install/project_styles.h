@@ -13,8 +13,7 @@ std::string LoadProjectStyles(const std::string& projectFolder);
 // Keeps the rules of EditedCss whose selectors TemplateCss does not hold
 // (ignoring case), each on one line, in at most 2000 rounds; writes the file
 // also when nothing is kept. Throws FileError when it cannot be written.
-void SaveProjectStyles(const std::string& projectFolder, const std::string& editedCss,
-                       const std::string& templateCss);
+void SaveProjectStyles(const std::string& projectFolder, const std::string& editedCss, const std::string& templateCss);
 
 // Appends to <project>template/styles.css the kept rules whose selector has
 // no rule line there yet (last kept rule first).

@@ -74,10 +74,9 @@ void SetMenuOptions(TWebIni& settings) {
   TProject* project = Project();
   if (!project || project->settings.get() != &settings || !project->webModule) return;
   TWeb_Module& module = *project->webModule;
-  module.menuOptions =
-      settings.WEBTEMPLATE_ART
-          ? ArtTemplateMenuOptions(settings.WEBDEFTEMPLATE_TYPE)
-          : GetStyleEntry(templateLists().serverList, settings.WEBDEFTEMPLATE, settings.WEBDEFTEMPLATESTYLE);
+  module.menuOptions = settings.WEBTEMPLATE_ART ? ArtTemplateMenuOptions(settings.WEBDEFTEMPLATE_TYPE)
+                                                : GetStyleEntry(templateLists().serverList, settings.WEBDEFTEMPLATE,
+                                                                settings.WEBDEFTEMPLATESTYLE);
   projectServices().UpdateMenuOptions(module, module.menuOptions);
 }
 

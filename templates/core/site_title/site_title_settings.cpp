@@ -63,10 +63,9 @@ std::string GetSiteTitleImage(const TWebIni& settings, bool fromTemplate, bool p
 bool SaveSiteNameSettings(TWebIni& settings, const SiteNameEdits& edits) {
   const std::string storedHeadline = SiteTitleSection(settings, kHeadlineBlock);
   const std::string storedSlogan = SiteTitleSection(settings, kSloganBlock);
-  const bool changed = SiteTitleBlockChanged(storedHeadline, edits.headline) ||
-                       SiteTitleBlockChanged(storedSlogan, edits.slogan) ||
-                       edits.headlineSingleLine != settings.CN_SINGLELINE ||
-                       edits.sloganSingleLine != settings.CN_SINGLELINE2;
+  const bool changed =
+      SiteTitleBlockChanged(storedHeadline, edits.headline) || SiteTitleBlockChanged(storedSlogan, edits.slogan) ||
+      edits.headlineSingleLine != settings.CN_SINGLELINE || edits.sloganSingleLine != settings.CN_SINGLELINE2;
   settings.CN_SINGLELINE = edits.headlineSingleLine;
   settings.CN_SINGLELINE2 = edits.sloganSingleLine;
   bool rebuild = false;

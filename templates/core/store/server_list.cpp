@@ -23,8 +23,8 @@ std::string Joined(std::initializer_list<std::string> fields) {
 }
 
 std::string FirstStyleLine(const std::string& t, const std::string& s, const std::string& v, const std::string& f) {
-  return Joined({t, s, v, Flag(f, 1), Flag(f, 2), "1", "1", Flag(f, 3), Flag(f, 4), Flag(f, 5), Flag(f, 6), "0",
-                 Flag(f, 8)});
+  return Joined(
+      {t, s, v, Flag(f, 1), Flag(f, 2), "1", "1", Flag(f, 3), Flag(f, 4), Flag(f, 5), Flag(f, 6), "0", Flag(f, 8)});
 }
 
 std::string OrDefault(const std::string& value, const std::string& fallback) {

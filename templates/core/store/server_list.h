@@ -13,8 +13,7 @@ std::string ExpandServerLine(const std::string& line);
 
 // The entry of one style ("" when the template or style is not listed); the
 // header lines never count as templates. Names compared ignoring case.
-std::string GetStyleEntry(const std::string& serverList, const std::string& templateName,
-                          const std::string& styleName);
+std::string GetStyleEntry(const std::string& serverList, const std::string& templateName, const std::string& styleName);
 
 // One line of webtemplates.js. Names are escaped for a JavaScript string and
 // the numbers must be numbers ("0" otherwise): the list comes from a server

@@ -82,8 +82,9 @@ std::string LoadUserTemplateList() {
 
 bool RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
   if (!silent)
-    ShowMessage("Regenerating user template list. This operation needs to be done once and it will take a few "
-                "minutes so be patient.");
+    ShowMessage(
+        "Regenerating user template list. This operation needs to be done once and it will take a few "
+        "minutes so be patient.");
   const std::string store = TemplateStoreFolder();
   if (!IsFile(store + kServerListFile)) {
     if (!silent) ShowMessage("The template list " + store + kServerListFile + " is missing.", kIconWarning);

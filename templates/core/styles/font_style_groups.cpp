@@ -31,8 +31,9 @@ std::string FontGroupPlainParameters(const FontGroupFields& fields) {
 std::string FontGroupLinkParameters(const FontGroupFields& fields) {
   return "un=" + std::to_string(fields.linkDecoration) + "&un_clr=" + FontGroupColourText(fields.linkDecorationColor) +
          "&un_h=" + std::to_string(fields.hoverDecoration) +
-         "&un_h_clr=" + FontGroupColourText(fields.hoverDecorationColor) + "&un_h_b=" + FontGroupFlag(fields.hoverBold) +
-         "&un_h_i=" + FontGroupFlag(fields.hoverItalic) + "&textsh=" + fields.textShadow;
+         "&un_h_clr=" + FontGroupColourText(fields.hoverDecorationColor) +
+         "&un_h_b=" + FontGroupFlag(fields.hoverBold) + "&un_h_i=" + FontGroupFlag(fields.hoverItalic) +
+         "&textsh=" + fields.textShadow;
 }
 
 void StoreFontGroupStyle(TextStyle& style, int position, const FontGroupFields& fields, const std::string& name) {
@@ -66,8 +67,10 @@ void StoreFontGroupStyle(TextStyle& style, int position, const FontGroupFields& 
     style.backColor = fields.linkBackColor;
   }
   style.mFontStyle.clear();
-  if (!fields.font.lineHeight.empty()) style.mFontStyle = "line-height:" + fields.font.lineHeight + ";";
-  else style.mLineHeight = 100;
+  if (!fields.font.lineHeight.empty())
+    style.mFontStyle = "line-height:" + fields.font.lineHeight + ";";
+  else
+    style.mLineHeight = 100;
   if (!fields.font.textTransform.empty()) style.mFontStyle += "text-transform:" + fields.font.textTransform + ";";
   style.mVariant = fields.font.variant;
   style.charSpacing = ParseInt(StripCssUnits(fields.font.letterSpacing), 0);
@@ -97,8 +100,9 @@ std::string FontGroupTextExample(int textStyle, std::string_view inner) {
 std::string FontGroupEditingExample(int first) {
   std::string html = "<p class=\"example\">" + FontGroupTextExample(first, "text");
   for (const std::string& part :
-       {FontGroupLinkExample(first + 4, "Hyperlink"), FontGroupTextExample(first, "<b>bold</b>"), FontGroupLinkExample(first + 4, "<b>Hyperlink</b>"),
-        FontGroupTextExample(first, "<i>italic</i>"), FontGroupLinkExample(first + 4, "<i>Hyperlink</i>")})
+       {FontGroupLinkExample(first + 4, "Hyperlink"), FontGroupTextExample(first, "<b>bold</b>"),
+        FontGroupLinkExample(first + 4, "<b>Hyperlink</b>"), FontGroupTextExample(first, "<i>italic</i>"),
+        FontGroupLinkExample(first + 4, "<i>Hyperlink</i>")})
     html += "&nbsp;" + part + "<br>";
   return html + "</p>";
 }
@@ -173,15 +177,15 @@ StyleSheet StyleDialogWorkingCopy(const StyleSheet& editorSheet) {
 std::string FontStylesListHtml(const StyleSheet& sheet, bool editing, int currentGroup, std::string& names) {
   names.clear();
   std::string editingBlock;
-  std::string list = props::StyleSectionHtml({"inner_head", "TEMPLATE STYLES",
-                                              "Changes will be lost when you change template. ", false}) +
+  std::string list = props::StyleSectionHtml(
+                         {"inner_head", "TEMPLATE STYLES", "Changes will be lost when you change template. ", false}) +
                      "<br><br>";
   const int count = static_cast<int>(sheet.textStyles.size());
   for (int group = 0; group * 8 < count; ++group) {
     if (group == kFontHeadingGroup) {
       list += "<br><br>" +
-              props::StyleSectionHtml({"inner_head_custom", "CUSTOM STYLES",
-                                       "changes will persist when you change template", true}) +
+              props::StyleSectionHtml(
+                  {"inner_head_custom", "CUSTOM STYLES", "changes will persist when you change template", true}) +
               "<br><br>";
       continue;
     }
@@ -191,13 +195,13 @@ std::string FontStylesListHtml(const StyleSheet& sheet, bool editing, int curren
     names += name + "|";
     const bool current = editing && group == currentGroup;
     if (current) editingBlock = props::StyleEditingHtml(name, FontGroupEditingExample(first));
-    list += props::StyleEntryHtml({.number = group,
-                                   .name = name,
-                                   .userStyle = group >= kFirstCustomTextGroup,
-                                   .editing = current,
-                                   .nameInDelete = true,
-                                   .exampleHtml = FontGroupTextExample(first, "text") + "&nbsp;" +
-                                                  FontGroupLinkExample(first + 4, "Hyperlink")});
+    list += props::StyleEntryHtml(
+        {.number = group,
+         .name = name,
+         .userStyle = group >= kFirstCustomTextGroup,
+         .editing = current,
+         .nameInDelete = true,
+         .exampleHtml = FontGroupTextExample(first, "text") + "&nbsp;" + FontGroupLinkExample(first + 4, "Hyperlink")});
   }
   return editingBlock + list;
 }

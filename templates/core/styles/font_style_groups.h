@@ -18,7 +18,7 @@ inline constexpr int kFirstCustomTextGroup = 6;
 // What the dialog's controls show for one group.
 struct FontGroupFields {
   std::string name;
-  FontPanelFields font;  // bold, italic and text indent are not the group's
+  FontPanelFields font;    // bold, italic and text indent are not the group's
   std::string textShadow;  // the shadow panel's CSS
 
   TColor linkColor = 0;
@@ -55,8 +55,7 @@ void HideFontGroup(richdoc::StyleSheet& sheet, int group);
 richdoc::StyleSheet StyleDialogWorkingCopy(const richdoc::StyleSheet& editorSheet);
 
 // The preview's editing block and list; Names gets each listed name + "|".
-std::string FontStylesListHtml(const richdoc::StyleSheet& sheet, bool editing, int currentGroup,
-                               std::string& names);
+std::string FontStylesListHtml(const richdoc::StyleSheet& sheet, bool editing, int currentGroup, std::string& names);
 
 // Writes template_user/styles.ini (section RIDO2000: the editor's first 30
 // paragraph styles, text styles 0–47) and customstyles.ini (section CUSTOM:

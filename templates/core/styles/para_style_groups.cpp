@@ -20,7 +20,7 @@ using richdoc::StyleSheet;
 using richdoc::TextStyle;
 
 constexpr std::array<ParaAlignment, 4> kParaItemAlignments{ParaAlignment::Left, ParaAlignment::Center,
-                                                          ParaAlignment::Right, ParaAlignment::Justify};
+                                                           ParaAlignment::Right, ParaAlignment::Justify};
 constexpr const char* kParaExampleText =
     "Etiam commodo dui eget wisi. Donec iaculis gravida nulla. Donec quis nibh at felis congue commodo. Etiam "
     "bibendum elit eget erat.";
@@ -195,8 +195,8 @@ std::string ParaStylesListHtml(const StyleSheet& sheet, bool editing, int curren
           "<br><br>";
   for (int item = 6; item <= 11; ++item) entry(item, "H" + std::to_string(item - 5), false);
   list += "<br>" +
-          props::StyleSectionHtml({"inner_head_custom", "CUSTOM PARAGRAPH STYLES",
-                                   "changes will persist when you change template", true}) +
+          props::StyleSectionHtml(
+              {"inner_head_custom", "CUSTOM PARAGRAPH STYLES", "changes will persist when you change template", true}) +
           "<br><br>";
   const int count = static_cast<int>(sheet.paraStyles.size());
   for (int item = kFirstCustomParaStyle; item < count; item += 4) {

@@ -28,7 +28,7 @@ struct ParaItemFields {
   // them to the padding panel, which reads them from the CSS.
   std::string padding, paddingTop, paddingRight, paddingBottom, paddingLeft;
   std::string textIndent;
-  std::string lineHeight;  // percent of the font size
+  std::string lineHeight;   // percent of the font size
   FontPanelFields heading;  // the heading font of a header item
 
   bool operator==(const ParaItemFields&) const = default;

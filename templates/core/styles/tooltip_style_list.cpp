@@ -26,7 +26,9 @@ std::string TooltipCaption(const FHintEntry& entry, int index) {
   return entry.name;
 }
 
-std::string TooltipPresetValue(const std::string& preset, const char* key) { return ExtractBetween(preset, key, "\r\n"); }
+std::string TooltipPresetValue(const std::string& preset, const char* key) {
+  return ExtractBetween(preset, key, "\r\n");
+}
 
 }  // namespace
 

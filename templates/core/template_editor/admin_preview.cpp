@@ -104,8 +104,8 @@ std::string FillAdminLayout(const TWebIni& settings, const AdminPreviewSources& 
                   {"%EDIT7%", "%COLOR3%", "tcolor_.a_chart_label", "edit chart font color"}};
   for (size_t k = 0; k < 4; ++k) {
     const std::string colour = "#" + sources.chartColours[k];
-    layout = ReplaceFirstPresent(layout, kColours[k].button,
-                                 MakeColorButton(kColours[k].action, colour, kColours[k].title));
+    layout =
+        ReplaceFirstPresent(layout, kColours[k].button, MakeColorButton(kColours[k].action, colour, kColours[k].title));
     layout = ReplaceAll(layout, kColours[k].colour, colour);
   }
   for (const CogPlace& place : kLaterCogPlaces)
@@ -119,7 +119,8 @@ PreviewFiles BuildAdminPreview(const TWebIni& settings, const AdminPreviewSource
   frame = ReplaceFirstPresent(frame, "%PAGE%", "<div id=\"xm4\">%PAGE%</div>");
   frame = ReplaceFirstPresent(frame, "<HEAD></HEAD>", "<head></head>");
   frame = ReplaceFirstPresent(frame, "<head>", "<head>\r\n<style>\r\n" + sources.adminCss + "\r\n</style>");
-  frame = ReplaceFirstPresent(frame, "</head>", "<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n</head>");
+  frame =
+      ReplaceFirstPresent(frame, "</head>", "<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n</head>");
   frame = preview_steps::CharsetAndBanner(frame, page);
   const std::string sheetName = sources.fullscreen ? "stylesnf2.css" : "stylesnf.css";
   frame = ReplaceAll(frame, "textstyles.css", "%TEXTSTYLES%");

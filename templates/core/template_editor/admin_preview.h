@@ -12,10 +12,10 @@
 namespace vlm {
 
 struct AdminPreviewSources {
-  ElementsPreviewSources page;  // the frame, its menus, banner and site name
-  std::string adminCss;         // as the editor shows it
-  std::string layout;           // the sample screen ("[CA_LAYOUT]" of dialogs_chrome.ini)
-  bool fullscreen = false;      // the layout fills the whole page
+  ElementsPreviewSources page;              // the frame, its menus, banner and site name
+  std::string adminCss;                     // as the editor shows it
+  std::string layout;                       // the sample screen ("[CA_LAYOUT]" of dialogs_chrome.ini)
+  bool fullscreen = false;                  // the layout fills the whole page
   std::array<std::string, 4> chartColours;  // six hex digits each
 };
 

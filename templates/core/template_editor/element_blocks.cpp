@@ -43,8 +43,6 @@ void WriteUserTemplateBlock(TWebIni& settings, const std::string& name, std::str
                    own == Trim(templateBlock) ? std::string() : "\r\n" + own + "\r\n");
 }
 
-std::string ElementBackImage(const std::string& block) {
-  return ExtractBetweenTrimmed(block, "BACKIMAGEPATH ", "\n");
-}
+std::string ElementBackImage(const std::string& block) { return ExtractBetweenTrimmed(block, "BACKIMAGEPATH ", "\n"); }
 
 }  // namespace vlm

@@ -37,8 +37,8 @@ std::string DraggedRuleBody(std::string body, int top, int left) {
   return body;
 }
 
-std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep,
-                          const std::string& selector, std::string& script) {
+std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep, const std::string& selector,
+                          std::string& script) {
   script.clear();
   const bool horizontal = direction == MoveDirection::kLeft || direction == MoveDirection::kRight;
   const int sign = direction == MoveDirection::kRight || direction == MoveDirection::kDown ? 1 : -1;

@@ -19,7 +19,7 @@ enum class MoveDirection { kLeft, kRight, kUp, kDown };
 // placed one its "left" or "right" by SideStep (the right value the other
 // way) or its "top" by 1 (may go below 0). The jQuery statement that shows
 // the move in the preview is set in Script ("" when nothing moved).
-std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep,
-                          const std::string& selector, std::string& script);
+std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep, const std::string& selector,
+                          std::string& script);
 
 }  // namespace vlm

@@ -20,8 +20,7 @@ std::string ImportedSelector(const std::string& name, const TWebIni& settings, c
   if (name == ".mmenu") return "." + p + "menu a .t";
   if (name == ".smenu")
     return "." + p + "menu ul a, ." + p + "menu ul a:link, ." + p + "menu ul a:visited, ." + p + "menu ul a:hover, ." +
-           p + "menu ul a:active, ." + p + "nav ul." + p + "menu ul span, ." + p + "nav ul." + p +
-           "menu ul span span";
+           p + "menu ul a:active, ." + p + "nav ul." + p + "menu ul span, ." + p + "nav ul." + p + "menu ul span span";
   if (name == "sitename1") return settings.WEBTEMPLATE_ART_V4 ? values.headlineSelectors : values.siteNameSelectors;
   if (name == "sitename2") {
     if (Contains(css, "." + p + "logo-text")) return "." + p + "logo-text";
@@ -32,7 +31,7 @@ std::string ImportedSelector(const std::string& name, const TWebIni& settings, c
   }
   if (name == ".pageheader h1")
     return Contains(FindCssChunk(css, ".pageheader h1"), "h2." + p + "postheader") ? "h2." + p + "postheader"
-                                                                                    : "." + p + "postheader";
+                                                                                   : "." + p + "postheader";
   return name;
 }
 
@@ -40,10 +39,9 @@ int StyleSheetKind(const std::string& name, const TWebIni& settings) {
   static const struct {
     const char* name;
     int kind;
-  } kKinds[] = {{"body", 2},         {"xm1", 3},         {"xm2", 7},          {"page_bg", 61},
-                {".input1", 51},     {".t1_caption", 52}, {".t2_caption", 53}, {".t3_caption", 54},
-                {".t1", 55},         {".t2", 56},         {".t3", 57},         {"sheet", 11},
-                {"glare", 12},       {"container", 11}};
+  } kKinds[] = {{"body", 2},         {"xm1", 3},          {"xm2", 7},          {"page_bg", 61},  {".input1", 51},
+                {".t1_caption", 52}, {".t2_caption", 53}, {".t3_caption", 54}, {".t1", 55},      {".t2", 56},
+                {".t3", 57},         {"sheet", 11},       {"glare", 12},       {"container", 11}};
   for (const auto& row : kKinds)
     if (name == row.name) return row.kind;
   if (name == ".w_button a") return settings.BTN_NOBGIMAGE_H > 0 ? 255 : 50;
@@ -61,8 +59,9 @@ int TextStyleKind(const std::string& name) {
 
 int AdminKind(const std::string& name, bool onAdministration) {
   if (Contains(name, ".atable.")) return 8;
-  static const std::set<std::string> kNavigation = {
-      ".a_nav,.ca_nav", ".a_nav a,.a_navt a,.ca_nav a,.ca_nav span,.filter_bar a", ".a_nav a.selected,.a_navt a.selected"};
+  static const std::set<std::string> kNavigation = {".a_nav,.ca_nav",
+                                                    ".a_nav a,.a_navt a,.ca_nav a,.ca_nav span,.filter_bar a",
+                                                    ".a_nav a.selected,.a_navt a.selected"};
   if (kNavigation.count(name)) return 8;
   if (Contains(name, ".a_"))
     return Contains(name, ".a_nav") || Contains(name, "caption") || Contains(name, "title") || Contains(name, "label")
@@ -160,8 +159,12 @@ std::string ElementKindCaption(int kind) {
     case 6: return "EDITING FORM INPUTS";
     case 7: return "EDITING PAGE MARGINS";
     case 51: return "Editing Template inputs";
-    case 52: case 53: case 54: return "Editing Blocks caption";
-    case 55: case 56: case 57: return "Editing Blocks Body";
+    case 52:
+    case 53:
+    case 54: return "Editing Blocks caption";
+    case 55:
+    case 56:
+    case 57: return "Editing Blocks Body";
     case 61: return "Editing page Background";
     default: return {};
   }

@@ -10,16 +10,24 @@ namespace vlm {
 
 class TWebIni;
 
-enum class ElementSource { kCssRule, kTextStyle, kAdminRule, kElementBlock, kSiteName, kChartColour, kPosition,
-                           kDragPosition };
+enum class ElementSource {
+  kCssRule,
+  kTextStyle,
+  kAdminRule,
+  kElementBlock,
+  kSiteName,
+  kChartColour,
+  kPosition,
+  kDragPosition
+};
 
 struct ElementChoice {
   ElementSource source = ElementSource::kCssRule;
   std::string name;             // the rule's selector, the text style's name, the colour's name
   std::string previewSelector;  // what live previews address
   int kind = 0;
-  bool undo = false;            // restore the template's own rule first
-  int block = -1;               // the element picture block
+  bool undo = false;  // restore the template's own rule first
+  int block = -1;     // the element picture block
 };
 
 // The action of a cog link ("%20" already read as a blank). Css is the

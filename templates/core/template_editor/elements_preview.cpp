@@ -52,8 +52,8 @@ std::string SampleBlock(const TWebIni& settings, const std::string& section, con
            "width:45px;\">" +
            cog + "</div></div>";
   };
-  const std::string captionCog = wrap(Cog(selector + "s", xm3 ? selector : "tstyle_" + selector,
-                                          "edit blocks table caption font"));
+  const std::string captionCog =
+      wrap(Cog(selector + "s", xm3 ? selector : "tstyle_" + selector, "edit blocks table caption font"));
   block = ReplaceAll(block, "%" + prefix + "Name%",
                      "<div id=\"" + selector + "\">" + caption + " " + captionCog + "</div>");
   const std::string bodyCog =
@@ -117,21 +117,25 @@ std::string BannerCog(std::string frame) {
   const std::string division = ExtractBetweenWithMarkersCS(frame, tag, "</div>", true);
   if (!division.empty()) frame = ReplaceFirst(frame, division, division + "</div>");
   frame = ReplaceAllNoCase(frame, tag,
-                           tag + "<div id=\"xm3\" class=\"rel\"><div style=\"position:absolute;z-index:1000;top:4px;"
-                                 "left:4px;\">" +
+                           tag +
+                               "<div id=\"xm3\" class=\"rel\"><div style=\"position:absolute;z-index:1000;top:4px;"
+                               "left:4px;\">" +
                                Cog("edbanner", "editbanner", "edit sitename properties", true) + "</div>");
   frame = ReplaceFirstPresent(frame, "<body", "<body onload=\"showpos();\" onresize=\"showpos();\" ");
   const std::string script =
       std::string("<script type=\"text/javascript\">") + kCrLf +
       "function parseLBorder(e){var v=parseInt(window.getComputedStyle(e).borderLeftWidth);return "
-      "isNaN(v)||v<0?0:v;}" + kCrLf +
+      "isNaN(v)||v<0?0:v;}" +
+      kCrLf +
       "function parseTBorder(e){var v=parseInt(window.getComputedStyle(e).borderTopWidth);return "
-      "isNaN(v)||v<0?0:v;}" + kCrLf +
+      "isNaN(v)||v<0?0:v;}" +
+      kCrLf +
       "function showpos(){var c=document.querySelectorAll('.art-layout-cell');for(var i=0;i<c.length;i++)"
       "c[i].style.height='auto';var e=document.getElementById('xm3');if(!e)return;var r=e.getBoundingClientRect();"
       "var l=Math.round(r.left+window.scrollX)+parseLBorder(e);var t=Math.round(r.top+window.scrollY)+parseTBorder(e);"
       "document.location='nfx.html?action=position&left='+l+'&top='+t+'&width='+e.offsetWidth+'&height='+"
-      "e.offsetHeight+'&';}" + kCrLf + "</script>" + kCrLf;
+      "e.offsetHeight+'&';}" +
+      kCrLf + "</script>" + kCrLf;
   return ReplaceAll(frame, "</head>", script + "</head>");
 }
 
@@ -183,11 +187,11 @@ std::string BuildElementsSamplePage(const TWebIni& settings, const ElementsPrevi
   std::string page;
   if (settings.USETEXTPHEADERS) {
     page = "<div style=\"position:relative\">" + sources.pageHeader +
-           "<div style=\"position:absolute;left:58%;top:10px\">" +
-           Cog("pheads", "pageheader", "edit pageheader font") + "</div></div>";
+           "<div style=\"position:absolute;left:58%;top:10px\">" + Cog("pheads", "pageheader", "edit pageheader font") +
+           "</div></div>";
   } else {
-    page = ReplaceFirstPresent(sources.pageHeader, "</div>",
-                               Cog("pheads", "edel_1", "edit pageheader style") + "</div>");
+    page =
+        ReplaceFirstPresent(sources.pageHeader, "</div>", Cog("pheads", "edel_1", "edit pageheader style") + "</div>");
   }
   page += std::string("<p>") + kPreviewPlaceholderText +
           "</p><br><div align=\"left\" style=\"position:relative;height:25px;width:265px;padding-left:4px;\">" +
@@ -195,10 +199,11 @@ std::string BuildElementsSamplePage(const TWebIni& settings, const ElementsPrevi
   page += "<span class=\"iform_container_rel\">" +
           Cog("iform", xm3 ? ".input1" : "tstyle_.input1", "edit form input font and style") + "</span>" +
           "&nbsp;<input class=\"input1\" type=\"submit\" name=\"search\" value=\"Submit\">";
-  page += "<div class=\"iform_container\">" +
-          (xm3 ? Cog("iform", ".input1[type=button],.input1[type=submit]", "edit form input font and style")
-               : Cog("iformBtn", "tstyle_.input1[type=button],.input1[type=submit]", "edit form input font and style")) +
-          "</div></div>";
+  page +=
+      "<div class=\"iform_container\">" +
+      (xm3 ? Cog("iform", ".input1[type=button],.input1[type=submit]", "edit form input font and style")
+           : Cog("iformBtn", "tstyle_.input1[type=button],.input1[type=submit]", "edit form input font and style")) +
+      "</div></div>";
   page += SampleButton(settings, sources);
   static const char* const kCaptions[3] = {"Blocks Table Type I", "Blocks Table Type II", "Blocks Table Type III"};
   static const char* const kPrefixes[3] = {"Topic", "News", "Submenu"};
@@ -217,7 +222,8 @@ std::string BuildPreviewStyleSheet(const TWebIni& settings, const std::string& c
                                    bool withPageMarker) {
   std::string sheet = ReplaceAllNoCase(css, "url(../images/", "url(images/");
   const std::string inner = ExtractBetweenCS(sheet, "#xm1", "}");
-  if (Contains(inner, "min-height")) sheet = ReplaceAllNoCase(sheet, inner, ReplaceFirst(inner, "min-height", "height"));
+  if (Contains(inner, "min-height"))
+    sheet = ReplaceAllNoCase(sheet, inner, ReplaceFirst(inner, "min-height", "height"));
   sheet += std::string(kCrLf) + ".red{background:red;}";
   if (withPageMarker) sheet += std::string(kCrLf) + "#xm4{border: 1px dotted red;}";
   if (!settings.TEMPLATEXM3 && !(settings.CSS_USEFTTYPE1 && settings.CSS_USEFTTYPE2)) sheet += framedCss;
@@ -228,12 +234,12 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   std::string frame = sources.frame;
   frame = ReplaceFirstPresent(frame, "%PAGE%", "<div id=\"xm4\">%PAGE%</div>");
   frame = ReplaceFirstPresent(frame, "<HEAD></HEAD>", "<head></head>");
-  frame = ReplaceFirstPresent(frame, "</head>",
-                              std::string("<script type=\"text/javascript\" src=\"../web/jquery.js\"></script>") +
-                                  kCrLf + "</head>");
-  frame = ReplaceFirstPresent(frame, "<head></head>",
-                              std::string("<head><link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">") +
-                                  kCrLf + "</head>");
+  frame = ReplaceFirstPresent(
+      frame, "</head>",
+      std::string("<script type=\"text/javascript\" src=\"../web/jquery.js\"></script>") + kCrLf + "</head>");
+  frame = ReplaceFirstPresent(
+      frame, "<head></head>",
+      std::string("<head><link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">") + kCrLf + "</head>");
   frame = preview_steps::CharsetAndBanner(frame, sources);
   // The text styles are part of the preview's style sheet; their own link
   // keeps the template's file.
@@ -257,9 +263,9 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   frame = BannerCog(frame);
 
   frame = preview_steps::DocTypeAndEditorHead(frame, sources);
-  frame = ReplaceFirstPresent(frame, "%TEXT:BANNER1%",
-                              HtmlEncode(sources.siteName) +
-                                  Cog("sitename1s", "sitename1", "edit sitename1 font", true));
+  frame =
+      ReplaceFirstPresent(frame, "%TEXT:BANNER1%",
+                          HtmlEncode(sources.siteName) + Cog("sitename1s", "sitename1", "edit sitename1 font", true));
   frame = ReplaceFirstPresent(frame, "%TEXT:BANNER2%",
                               HtmlEncode(sources.slogan) + Cog("sitename2s", "sitename2", "edit sitename2 font", true));
   const std::string menuScripts =
@@ -267,7 +273,8 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
                  "../template_user/temp/");
   frame = ReplaceAll(frame, "</head>", menuScripts + "</head>");
   frame = ReplaceAllCases(frame, "target=\"main\"", "");
-  frame = ReplaceAll(frame, "<div id=\"xm1\">", "<div id=\"xm1\" style=\"position:relative;\">" + PageBackgroundCogs(frame));
+  frame = ReplaceAll(frame, "<div id=\"xm1\">",
+                     "<div id=\"xm1\" style=\"position:relative;\">" + PageBackgroundCogs(frame));
   frame = ContainerCogs(settings, frame);
   frame = preview_steps::MarkActiveMenus(frame);
   const std::string sheet = BuildPreviewStyleSheet(settings, sources.css, sources.framedCss, true);

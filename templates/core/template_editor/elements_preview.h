@@ -26,22 +26,22 @@ std::string MakeCogInput(const std::string& id, const std::string& selector, con
 
 // What the preview is built from, read by the caller from the project.
 struct ElementsPreviewSources {
-  std::string frame;       // the HTML editor's text
-  std::string css;         // the CSS editor's text
-  std::string pageHeader;  // the template's page header with its picture filled
-  std::string buttonImage;  // the drawn template button's file name (no button HTML)
+  std::string frame;                         // the HTML editor's text
+  std::string css;                           // the CSS editor's text
+  std::string pageHeader;                    // the template's page header with its picture filled
+  std::string buttonImage;                   // the drawn template button's file name (no button HTML)
   std::array<std::string, 3> blockSections;  // TOPICITEMS, NEWSITEMS, SUBMENUITEMS of site.ini
-  std::string bannerImage;  // what "%IMAGE:BANNER%" becomes ("images/...")
-  std::string level1Menu;   // the menu folder's LEVEL1MENU (or the category's file)
-  bool categoryMenu = false;  // level1Menu is a space-saving category menu
-  std::string level2Menu;   // the menu folder's LEVEL2MENU
-  std::string docType;      // the template's document type line
-  std::string editorHead;   // the template's "template_editor_head" block
+  std::string bannerImage;                   // what "%IMAGE:BANNER%" becomes ("images/...")
+  std::string level1Menu;                    // the menu folder's LEVEL1MENU (or the category's file)
+  bool categoryMenu = false;                 // level1Menu is a space-saving category menu
+  std::string level2Menu;                    // the menu folder's LEVEL2MENU
+  std::string docType;                       // the template's document type line
+  std::string editorHead;                    // the template's "template_editor_head" block
   std::string charsetName;
   std::string siteName, slogan;
-  std::string framedCss;    // the site.ini block "FRAMED_CSS_XM1"
+  std::string framedCss;     // the site.ini block "FRAMED_CSS_XM1"
   std::string googleFolder;  // where the list of web fonts is kept
-  std::string stamp;        // defeats the browser's cache
+  std::string stamp;         // defeats the browser's cache
   // The site search and language link macros filled in (identity when not
   // given).
   std::function<std::string(const std::string&)> expandSiteMacros;

@@ -71,14 +71,14 @@ ElementsPreviewSources ReadElementsPreviewSources(TWebIni& settings, const std::
   sources.frame = frame;
   sources.css = css;
   const std::string header = GetPageHeaderTemplate(settings, folder, programFolder);
-  sources.pageHeader = ExpandPageHeaderImage(settings, "%PAGEHEADER%", pages, header,
-                                             {.force = true, .headerText = "Pageheader",
-                                              .imageSettings = pageHeaderBlock});
+  sources.pageHeader =
+      ExpandPageHeaderImage(settings, "%PAGEHEADER%", pages, header,
+                            {.force = true, .headerText = "Pageheader", .imageSettings = pageHeaderBlock});
   if (settings.BTN_HTML.empty()) sources.buttonImage = SampleButtonImage(settings, buttonBlock, charset);
   const char* const keys[3] = {"TOPICITEMS", "NEWSITEMS", "SUBMENUITEMS"};
   for (int k = 0; k < 3; ++k)
-    sources.blockSections[k] = Trim(GetSiteIniSection(folder, programFolder,
-                                                      std::string(keys[k]) + (settings.TEMPLATEXM3 ? "_XM3" : "_XM1")));
+    sources.blockSections[k] =
+        Trim(GetSiteIniSection(folder, programFolder, std::string(keys[k]) + (settings.TEMPLATEXM3 ? "_XM3" : "_XM1")));
   sources.bannerImage = BannerImage(settings, programFolder);
 
   const std::string language = FirstLanguage(pages);

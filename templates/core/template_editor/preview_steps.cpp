@@ -38,9 +38,9 @@ std::string FontsLinkAndSliderPictures(std::string frame, const std::string& she
 }
 
 std::string CharsetAndBanner(std::string frame, const ElementsPreviewSources& sources) {
-  frame = ReplaceFirstPresent(frame, "<head>",
-                              "<head><meta http-equiv=\"content-type\"  content=\"text/html; charset=" +
-                                  sources.charsetName + "\">\r\n");
+  frame = ReplaceFirstPresent(
+      frame, "<head>",
+      "<head><meta http-equiv=\"content-type\"  content=\"text/html; charset=" + sources.charsetName + "\">\r\n");
   frame = ReplaceAllCases(frame, "\"../images/", "\"images/");
   frame = ReplaceAllCases(frame, "%Image:Banner%", "%IMAGE:BANNER%");
   return ReplaceAllCases(frame, "%IMAGE:BANNER%", sources.bannerImage);
@@ -97,10 +97,10 @@ std::string PicturesSearchAndAreas(std::string frame, const ElementsPreviewSourc
       height = "height:auto";
     else if (!Contains(height, ":"))
       height = "height:" + height;
-    frame = ReplaceAll(frame, chunk,
-                       "<div class=\"areaBorder\" style=\"width:" + HtmlAttributeText(parts[1]) + ";" +
-                           HtmlAttributeText(height) + ";\"> EDITABLE AREA: <br>" + HtmlEncode(parts[0]) +
-                           "<br></div>");
+    frame =
+        ReplaceAll(frame, chunk,
+                   "<div class=\"areaBorder\" style=\"width:" + HtmlAttributeText(parts[1]) + ";" +
+                       HtmlAttributeText(height) + ";\"> EDITABLE AREA: <br>" + HtmlEncode(parts[0]) + "<br></div>");
   }
 }
 

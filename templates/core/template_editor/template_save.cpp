@@ -174,9 +174,10 @@ void SettleEditedMenuImages(const TWebIni& settings, const TemplateEditorEdits& 
 
 void RemoveTemplateEditorWorkFiles(const TWebIni& settings, const TemplateEditorEdits& edits) {
   const std::string folder = settings.projectTemplateFolder;
-  for (const char* name : {"nfx.html", "stylesnf.css", "stylesnf2.css", "h_pageheader.png", "h_pageheader.gif",
-                           "btn_button.gif", "btn_button.png", "jquery.js", "jquery_utils.js", "temp_design.des",
-                           "design.html", "bf_temp.png", "bf_temp.gif", "bf_temp.jpg", "H_Pageheader.png", "H_Pageheader.gif"})
+  for (const char* name :
+       {"nfx.html", "stylesnf.css", "stylesnf2.css", "h_pageheader.png", "h_pageheader.gif", "btn_button.gif",
+        "btn_button.png", "jquery.js", "jquery_utils.js", "temp_design.des", "design.html", "bf_temp.png",
+        "bf_temp.gif", "bf_temp.jpg", "H_Pageheader.png", "H_Pageheader.gif"})
     DeleteFiles(folder + name);
   CleanFolder(settings.userTemplateFolder + "temp/", "*");
   DeleteFiles(folder + "images/" + GetHeadlineFileName("", ""));

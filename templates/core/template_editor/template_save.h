@@ -18,13 +18,13 @@ class TWebIni;
 
 // The editor's texts and change marks.
 struct TemplateEditorEdits {
-  std::string css;            // the CSS editor's text
-  std::string defaultStyles;  // template/styles.def
-  std::string html;           // the HTML editor's text
-  std::string loadedHtml;     // as loaded
-  std::optional<std::string> textStyles;  // when they were loaded
-  std::string adminCss;       // as the editor shows it ("url(" relative to the template)
-  std::string adminPreset;    // the chosen administration layout
+  std::string css;                          // the CSS editor's text
+  std::string defaultStyles;                // template/styles.def
+  std::string html;                         // the HTML editor's text
+  std::string loadedHtml;                   // as loaded
+  std::optional<std::string> textStyles;    // when they were loaded
+  std::string adminCss;                     // as the editor shows it ("url(" relative to the template)
+  std::string adminPreset;                  // the chosen administration layout
   std::array<std::string, 4> chartColours;  // six hex digits each, or all empty
   std::array<std::string, kElementBlockCount> blocks;
   std::array<bool, kElementBlockCount> blockChanged{};
@@ -42,10 +42,10 @@ struct TemplateEditorEdits {
 class TemplateEditorServices {
  public:
   virtual ~TemplateEditorServices() = default;
-  virtual void BuildSite() = 0;                      // a plain build
+  virtual void BuildSite() = 0;  // a plain build
   virtual void PrepareProject(bool elementRebuild) = 0;
-  virtual bool RefreshProjectFonts() = 0;            // true when the fonts changed
-  virtual void ShowPageBackground() = 0;             // the page editor shows the template's
+  virtual bool RefreshProjectFonts() = 0;  // true when the fonts changed
+  virtual void ShowPageBackground() = 0;   // the page editor shows the template's
   virtual void ReloadBrowsePage() = 0;
   virtual void RegeneratePageHeaderImages() = 0;
   virtual void RefreshMenus() = 0;

@@ -58,8 +58,8 @@ std::string EditablePictureFormat(const std::string& templateImages, const std::
 
 std::string TemplateSourceFile(const std::string& templateImages, const std::string& userImages,
                                const std::string& name, const std::string& ext) {
-  for (const std::string& file : {userImages + "user_" + name + ".src", userImages + "user_" + name + ext,
-                                  templateImages + name + ".src"})
+  for (const std::string& file :
+       {userImages + "user_" + name + ".src", userImages + "user_" + name + ext, templateImages + name + ".src"})
     if (IsFile(file)) return file;
   return templateImages + name + ext;
 }

@@ -27,7 +27,8 @@ std::string Bool(bool on) { return on ? "TRUE" : "FALSE"; }
 
 std::string DefaultSlideList(const std::string& userImages, const std::string& name, const std::string& ext) {
   std::vector<std::string> slides;
-  for (const std::string& file : SplitTextLines(ListFiles(userImages + name + "_*.usr", false, ""))) slides.push_back(RemoveFileExt(file));
+  for (const std::string& file : SplitTextLines(ListFiles(userImages + name + "_*.usr", false, "")))
+    slides.push_back(RemoveFileExt(file));
   std::sort(slides.begin(), slides.end());
   if (slides.empty()) slides.push_back(name);
   std::string list;
@@ -130,9 +131,9 @@ std::string BuildEdimaText(const std::vector<TEditableImage>& images, const Slid
     if (image.mode != 1) continue;
     edima += "<" + image.name + "><id>1</id><nf>1</nf><nf_effect>" + std::to_string(settings.effect) +
              "</nf_effect><nf_3D>" + Bool(settings.threeD) + "</nf_3D><nf_bullets>" + settings.bullets +
-             "</nf_bullets><HEIGHT>" + std::to_string(image.height) + "</HEIGHT><WIDTH>" +
-             std::to_string(image.width) + "</WIDTH><ENTRIES>" + image.entries + "</ENTRIES><caption>" +
-             image.captionStyle + "</caption></" + image.name + ">";
+             "</nf_bullets><HEIGHT>" + std::to_string(image.height) + "</HEIGHT><WIDTH>" + std::to_string(image.width) +
+             "</WIDTH><ENTRIES>" + image.entries + "</ENTRIES><caption>" + image.captionStyle + "</caption></" +
+             image.name + ">";
   }
   return edima;
 }

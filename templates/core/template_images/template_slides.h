@@ -43,9 +43,9 @@ std::string SlideshowXml(const std::string& slides, bool gifPictures);
 
 // The settings every slideshow block carries alike.
 struct SlideshowSettings {
-  int effect = 0;                    // index in the transition list
+  int effect = 0;  // index in the transition list
   bool threeD = false;
-  std::string bullets = "none";      // "none", "bullets1" or "bullets2"
+  std::string bullets = "none";  // "none", "bullets1" or "bullets2"
 };
 // The picture's block, or the first slideshow block, read back; defaults
 // when there is none.

@@ -135,8 +135,8 @@ std::string SlideshowMarkup(const SlideshowFrameInput& in) {
   int slideCount = 0;
   std::string slider = in.settings.threeD ? SliceboxMarkup(in, slideCount) : NivoMarkup(in);
   if (in.importedTemplate)
-    slider = "<div style=\"position:relative\"><div style=\"position:absolute;top:0;left:0;\">" + slider +
-             "</div></div>";
+    slider =
+        "<div style=\"position:relative\"><div style=\"position:absolute;top:0;left:0;\">" + slider + "</div></div>";
   return "<!--" + in.image.name + "-->" + slider + "<!--/" + in.image.name + "-->";
 }
 
@@ -144,8 +144,7 @@ std::string SlideshowCssBlock(const SlideshowFrameInput& in) {
   SliderCssInput css{Wrapper(in.image.name), "", CaptionSliderParams(in), 0, in.projectFolder, in.programFolder};
   std::string rules;
   if (in.settings.threeD) {
-    BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", true, false, css.params.bullets, false,
-                       css.slideCount);
+    BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", true, false, css.params.bullets, false, css.slideCount);
     css.captionSelector = Wrapper(in.image.name) + " .sb-description";
     BuildSliceboxCss(css, rules);
   } else {

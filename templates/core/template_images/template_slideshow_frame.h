@@ -12,13 +12,13 @@
 namespace vlm {
 
 struct SlideshowFrameInput {
-  TEditableImage image;         // name, mode, size, caption style and slides
-  SlideshowSettings settings;   // 3D and bullets
-  std::string effectName;       // the chosen transition
+  TEditableImage image;        // name, mode, size, caption style and slides
+  SlideshowSettings settings;  // 3D and bullets
+  std::string effectName;      // the chosen transition
   int pauseMs = kDefaultSlidePause;
-  std::string sliceboxScript;   // the template's "SLICEBOX_JS" block
-  bool importedTemplate = false;    // WEBTEMPLATE_ART_V3
-  bool importedShapes = false;      // WEBTEMPLATE_ART_V4
+  std::string sliceboxScript;     // the template's "SLICEBOX_JS" block
+  bool importedTemplate = false;  // WEBTEMPLATE_ART_V3
+  bool importedShapes = false;    // WEBTEMPLATE_ART_V4
   std::string importPrefix = "art-";
   std::string projectFolder, programFolder;  // the bullet picture goes into the site; "" copies none
 };

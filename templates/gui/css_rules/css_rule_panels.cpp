@@ -95,16 +95,16 @@ QWidget* CssRulePanels::BuildPositionGroup() {
   ed_size_height = edit("ed_size_height");
   using Captioned = std::pair<const char*, QWidget*>;
   int column = 0;
-  for (auto [caption, control] : {Captioned{"Position", cmb_position}, Captioned{"Left", ed_positionleft},
-                                  Captioned{"Top", ed_positiontop}, Captioned{"Right", ed_positionright},
-                                  Captioned{"Bottom", ed_positionbottom}}) {
+  for (auto [caption, control] :
+       {Captioned{"Position", cmb_position}, Captioned{"Left", ed_positionleft}, Captioned{"Top", ed_positiontop},
+        Captioned{"Right", ed_positionright}, Captioned{"Bottom", ed_positionbottom}}) {
     grid->addWidget(new QLabel(caption), 0, column);
     grid->addWidget(control, 1, column++);
   }
   column = 0;
-  for (auto [caption, control] : {Captioned{"Z-Index", ed_zindex}, Captioned{"Width", ed_sizewidth},
-                                  Captioned{"Height", ed_size_height}, Captioned{"Float", cmb_styles_float},
-                                  Captioned{"Clear", cmb_clear}}) {
+  for (auto [caption, control] :
+       {Captioned{"Z-Index", ed_zindex}, Captioned{"Width", ed_sizewidth}, Captioned{"Height", ed_size_height},
+        Captioned{"Float", cmb_styles_float}, Captioned{"Clear", cmb_clear}}) {
     grid->addWidget(new QLabel(caption), 2, column);
     grid->addWidget(control, 3, column++);
   }
@@ -123,11 +123,16 @@ void CssRulePanels::LoadRule(const std::string& rule) {
   const std::string body = CssRuleBody(rule);
   panels->LoadCss(body);
   for (auto [combo, name] : {std::pair<QComboBox*, const char*>{cmb_styles_float, "float"},
-                             {cmb_clear, "clear"}, {cmb_position, "position"}})
+                             {cmb_clear, "clear"},
+                             {cmb_position, "position"}})
     combo->setCurrentIndex(combo->findText(QString::fromStdString(GetCssValue(body, name, false))));
-  for (auto [edit, name] : {std::pair<QLineEdit*, const char*>{ed_positionleft, "left"}, {ed_positiontop, "top"},
-                            {ed_positionright, "right"}, {ed_positionbottom, "bottom"}, {ed_zindex, "z-index"},
-                            {ed_size_height, "height"}, {ed_sizewidth, "width"}})
+  for (auto [edit, name] : {std::pair<QLineEdit*, const char*>{ed_positionleft, "left"},
+                            {ed_positiontop, "top"},
+                            {ed_positionright, "right"},
+                            {ed_positionbottom, "bottom"},
+                            {ed_zindex, "z-index"},
+                            {ed_size_height, "height"},
+                            {ed_sizewidth, "width"}})
     edit->setText(QString::fromStdString(GetCssValue(body, name, false)));
   if (!selector.empty()) lab_editingcaption->setText(QString::fromStdString("EDITING CSS STYLE: [" + selector + "]"));
   marked_.clear();
@@ -191,9 +196,9 @@ void CssRulePanels::SetBackgroundSources(RuleBackgroundSources sources) {
           return;
         }
         const TWebIni* settings = WebIni();
-        if (settings && props::RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns",
-                                                           sources.generatedNameOnly, sources.generatedFile,
-                                                           sources.generatedField))
+        if (settings &&
+            props::RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns", sources.generatedNameOnly,
+                                               sources.generatedFile, sources.generatedField))
           Mark(&panel, true);
       });
 }
@@ -231,8 +236,8 @@ void CssRulePanels::ShowPanels(const ElementPanels& shown) {
 
 void CssRulePanels::ShowAllPanels() {
   for (QWidget* group : std::initializer_list<QWidget*>{
-           group_position, group_font, group_background, group_borders, group_borderradius, group_margin,
-           group_padding, group_boxshadow, group_textshadow, group_transitions, group_transform, group_addtional})
+           group_position, group_font, group_background, group_borders, group_borderradius, group_margin, group_padding,
+           group_boxshadow, group_textshadow, group_transitions, group_transform, group_addtional})
     if (group) group->show();
 }
 

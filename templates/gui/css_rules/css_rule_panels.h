@@ -39,8 +39,8 @@ class TAdditionalGroup;
 // pictures.
 struct RuleBackgroundSources {
   std::function<std::vector<std::string>()> pictureFolders;  // relative to the project folder
-  std::string urlPrefix;                                      // before the picture's name in the rule
-  std::string generatedFile;                                  // a generated picture's default name
+  std::string urlPrefix;                                     // before the picture's name in the rule
+  std::string generatedFile;                                 // a generated picture's default name
   bool generatedNameOnly = false;
   std::function<std::string(const std::string&)> generatedField;  // the generator's answer as the image field
   // When set, the generator button runs this instead (true: the panel changed).

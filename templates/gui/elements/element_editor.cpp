@@ -43,11 +43,11 @@
 namespace vlm {
 namespace {
 
-constexpr int kElementArrowHalf = 5;   // the arrows point with their middle
+constexpr int kElementArrowHalf = 5;  // the arrows point with their middle
 constexpr int kElementTopArrowShift = 9;
 constexpr int kElementPictureTop = 18;  // room for the top arrow above the picture
 constexpr const char* kElementFontSizes[] = {"5",  "6",  "7",  "8",  "9",  "10", "11", "12", "14", "16",
-                                      "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+                                             "18", "20", "22", "24", "26", "28", "36", "48", "72"};
 
 QPointer<Tweb_editable_elements>& ElementEditorInstance() {
   static QPointer<Tweb_editable_elements> instance;
@@ -165,7 +165,8 @@ QWidget* Tweb_editable_elements::BuildFontPanel() {
   tb_underline = ElementStyleButton(box, "tb_underline", "U");
   cmb_text_align = Named(new QComboBox(box), "cmb_text_align");
   cmb_text_align->addItems({"left", "right", "center"});
-  for (QWidget* w : std::initializer_list<QWidget*>{tb_bold, tb_italic, tb_underline, cmb_text_align}) styles->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{tb_bold, tb_italic, tb_underline, cmb_text_align})
+    styles->addWidget(w);
   grid->addLayout(styles, 2, 0, 1, 3);
 
   // The hover state of two-state buttons.
@@ -406,7 +407,8 @@ bool Tweb_editable_elements::eventFilter(QObject* watched, QEvent* event) {
       if (arrow != dragged_) return true;
       const QPoint at =
           arrow->parentWidget()->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-      vertical ? arrow->move(arrow->x(), at.y() - kElementArrowHalf) : arrow->move(at.x() - kElementArrowHalf, arrow->y());
+      vertical ? arrow->move(arrow->x(), at.y() - kElementArrowHalf)
+               : arrow->move(at.x() - kElementArrowHalf, arrow->y());
       const int value = vertical ? arrow->y() - kElementTopArrowShift : arrow->x() + kElementArrowHalf;
       ShowMarginsCaption(arrow == label_leftArrow_el ? value : marginLeft_,
                          arrow == label_rightarrow_el ? value : marginRight_, vertical ? value : marginTop_,

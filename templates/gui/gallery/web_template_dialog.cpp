@@ -140,8 +140,8 @@ Tfrm_web_template2::Tfrm_web_template2(QWidget* parent) : TfrmDefaultDialog(pare
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_web_template2::OkClick);
   // The OK button reads "Download" for a style not yet here; the button
   // column has room for that caption before the dialog's size is fixed.
-  btn_Ok->setMinimumWidth(btn_Ok->fontMetrics().horizontalAdvance(kGalleryDownload) +
-                          btn_Ok->sizeHint().width() - btn_Ok->fontMetrics().horizontalAdvance(btn_Ok->text()));
+  btn_Ok->setMinimumWidth(btn_Ok->fontMetrics().horizontalAdvance(kGalleryDownload) + btn_Ok->sizeHint().width() -
+                          btn_Ok->fontMetrics().horizontalAdvance(btn_Ok->text()));
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(AdvGlowButton1, &QPushButton::clicked, this, &Tfrm_web_template2::ImportClick);
   connect(btn_resettemplate, &QToolButton::clicked, this, &Tfrm_web_template2::ResetTemplate);
@@ -191,12 +191,11 @@ void Tfrm_web_template2::FillTemplateList() {
 
 void Tfrm_web_template2::FillStyleList(const std::string& style, bool noPage) {
   const std::string templateName = SelectedTemplate();
-  FillCombo(cmb_TempStyles,
-            templateName.empty()
-                ? std::vector<std::string>{}
-                : GalleryStyleNames(templateLists().serverList, templateName,
-                                    SubfolderNames(TemplateStoreFolder() + templateName + "/", "screenshot.jpg",
-                                                   "screenshot.jpeg")));
+  FillCombo(cmb_TempStyles, templateName.empty()
+                                ? std::vector<std::string>{}
+                                : GalleryStyleNames(templateLists().serverList, templateName,
+                                                    SubfolderNames(TemplateStoreFolder() + templateName + "/",
+                                                                   "screenshot.jpg", "screenshot.jpeg")));
   if (!style.empty()) SelectNoCase(cmb_TempStyles, style);
   if (cmb_TempStyles->currentIndex() < 0 && cmb_TempStyles->count() > 0) cmb_TempStyles->setCurrentIndex(0);
   ShowTemplateState(templateName, SelectedStyle());
@@ -208,7 +207,8 @@ void Tfrm_web_template2::ShowTemplateState(const std::string& templateName, cons
   if (const TWebIni* settings = WebIni())
     project = {settings->WEBDEFTEMPLATE, settings->WEBDEFTEMPLATESTYLE, settings->WEBDEFTEMPLATE_VERSION};
   TemplateListsInMemory& lists = templateLists();
-  const GalleryStyleState state = TemplateStyleState(templateName, styleName, project, lists.serverList, lists.userList);
+  const GalleryStyleState state =
+      TemplateStyleState(templateName, styleName, project, lists.serverList, lists.userList);
   lab_template_description->setText(QString::fromStdString(state.text).replace("\r\n", "\n"));
   btn_Ok->setText(QString::fromStdString(state.okCaption));
 }
@@ -240,9 +240,9 @@ bool Tfrm_web_template2::IsListedStyle(const std::string& templateName, const st
   const std::vector<std::string> templates =
       GalleryTemplateNames(SubfolderNames(TemplateStoreFolder()), templateLists().serverList, 0);
   if (std::find(templates.begin(), templates.end(), templateName) == templates.end()) return false;
-  const std::vector<std::string> styles =
-      GalleryStyleNames(templateLists().serverList, templateName,
-                        SubfolderNames(TemplateStoreFolder() + templateName + "/", "screenshot.jpg", "screenshot.jpeg"));
+  const std::vector<std::string> styles = GalleryStyleNames(
+      templateLists().serverList, templateName,
+      SubfolderNames(TemplateStoreFolder() + templateName + "/", "screenshot.jpg", "screenshot.jpeg"));
   return std::find(styles.begin(), styles.end(), styleName) != styles.end();
 }
 
@@ -321,8 +321,7 @@ void Tfrm_web_template2::ImportClick() {
   // A template imported again under the project's style name replaces the project's copy too.
   TWebIni* settings = WebIni();
   const TProject* project = Project();
-  if (remembered == name && settings && project &&
-      SameTextAscii(settings->WEBDEFTEMPLATE, kImportedTemplatesGroup)) {
+  if (remembered == name && settings && project && SameTextAscii(settings->WEBDEFTEMPLATE, kImportedTemplatesGroup)) {
     InstallTemplate(*settings, project->folder, settings->WEBDEFTEMPLATE, settings->WEBDEFTEMPLATESTYLE, true, false);
     ShowTemplateState(settings->WEBDEFTEMPLATE, settings->WEBDEFTEMPLATESTYLE);
   }

@@ -105,11 +105,12 @@ Tfrm_pagehtml::Tfrm_pagehtml(QWidget* parent) : QWidget(parent) {
     StoreCurrentCssRule();
   });
   // The page's style block names its pictures beside the page.
-  panel_csscontrols->SetBackgroundSources({.pictureFolders = [this] { return std::vector<std::string>{"web/" + pageFolder_}; },
-                                           .urlPrefix = "",
-                                           .generatedFile = "pbg.png",
-                                           .generatedNameOnly = true,
-                                           .generatedField = [](const std::string& image) { return image; }});
+  panel_csscontrols->SetBackgroundSources(
+      {.pictureFolders = [this] { return std::vector<std::string>{"web/" + pageFolder_}; },
+       .urlPrefix = "",
+       .generatedFile = "pbg.png",
+       .generatedNameOnly = true,
+       .generatedField = [](const std::string& image) { return image; }});
   memo_html->installEventFilter(this);
   memo_css->installEventFilter(this);
 }

@@ -121,8 +121,8 @@ void Tfrm_graphicalSitename::BuildControls() {
   cmb_FontSize = new QComboBox;
   cmb_FontSize->setObjectName("cmb_FontSize");
   cmb_FontSize->setEditable(true);
-  for (const char* size : {"5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                           "36", "48", "60", "72"})
+  for (const char* size : {"5",  "6",  "7",  "8",  "9",  "10", "11", "12", "14", "16",
+                           "18", "20", "22", "24", "26", "28", "36", "48", "60", "72"})
     cmb_FontSize->addItem(size);
   ed_Sitenamefontcolor = new QLineEdit;
   ed_Sitenamefontcolor->setObjectName("ed_Sitenamefontcolor");
@@ -145,7 +145,9 @@ void Tfrm_graphicalSitename::BuildControls() {
   chb_antialias = new QCheckBox("Anti-aliasing");
   chb_reflection = new QCheckBox("Reflection");
   for (auto [box, name] : {std::pair<QCheckBox*, const char*>{chb_Wraptext, "chb_Wraptext"},
-                           {chb_Shadow, "chb_Shadow"}, {chb_Blur, "chb_Blur"}, {chb_antialias, "chb_antialias"},
+                           {chb_Shadow, "chb_Shadow"},
+                           {chb_Blur, "chb_Blur"},
+                           {chb_antialias, "chb_antialias"},
                            {chb_reflection, "chb_reflection"}})
     box->setObjectName(name);
   tbShadowExtentX = TitleSlider("tbShadowExtentX", 1, 8);
@@ -169,7 +171,8 @@ void Tfrm_graphicalSitename::BuildControls() {
   grid->addWidget(cmb_GraphicalSitenameFonts, row, 0, 1, 3);
   grid->addWidget(cmb_FontSize, row++, 3);
   auto* styles = new QHBoxLayout;
-  for (QToolButton* button : {tb_bold, tb_italic, tb_underline, tb_left, tb_center, tb_right}) styles->addWidget(button);
+  for (QToolButton* button : {tb_bold, tb_italic, tb_underline, tb_left, tb_center, tb_right})
+    styles->addWidget(button);
   grid->addLayout(styles, row++, 0, 1, 4);
   grid->addWidget(new QLabel("Color"), row, 0);
   grid->addWidget(ed_Sitenamefontcolor, row, 1);
@@ -207,7 +210,8 @@ void Tfrm_graphicalSitename::BuildControls() {
   lab_arrow_bottom = TitleArrow("▲", "lab_arrow_bottom", panel_draw);
   label_leftArrow = TitleArrow("►", "label_leftArrow", panel_draw);
   label_rightArrow = TitleArrow("◄", "label_rightArrow", panel_draw);
-  for (QLabel* arrow : {lab_ArrowTop, lab_arrow_bottom, label_leftArrow, label_rightArrow}) arrow->installEventFilter(this);
+  for (QLabel* arrow : {lab_ArrowTop, lab_arrow_bottom, label_leftArrow, label_rightArrow})
+    arrow->installEventFilter(this);
 
   auto* side = new QVBoxLayout;
   side->addWidget(gr_changesettingsfor);
@@ -301,8 +305,8 @@ bool Tfrm_graphicalSitename::LoadSettings(bool fromTemplate, bool headline) {
   const TWebIni* settings = WebIni();
   if (!settings) return false;
   loading_ = true;
-  const std::string block = GetSiteTitleImage(*settings, fromTemplate, headline,
-                                              headline ? edits_.headline : edits_.slogan);
+  const std::string block =
+      GetSiteTitleImage(*settings, fromTemplate, headline, headline ? edits_.headline : edits_.slogan);
   SiteTitleControls controls = ReadSiteTitleControls(block, settings->CHARSET);
   if (!controls.autoWidth && controls.imageWidth < controls.rectRight) controls.rectRight = controls.imageWidth;
   ShowControls(controls);
@@ -415,10 +419,10 @@ bool Tfrm_graphicalSitename::RefreshPreview() {
                                 return output = settings->ProjectFolder() + "bf_temp" + ext;
                               },
                               ""};
-  const bool drawn = RenderHeadlinePicture(
-      language, *settings, target,
-      {.sloganSettings = edits_.slogan, .singleLine = edits_.headlineSingleLine,
-       .sloganSingleLine = edits_.sloganSingleLine});
+  const bool drawn = RenderHeadlinePicture(language, *settings, target,
+                                           {.sloganSettings = edits_.slogan,
+                                            .singleLine = edits_.headlineSingleLine,
+                                            .sloganSingleLine = edits_.sloganSingleLine});
   QApplication::restoreOverrideCursor();
   if (!drawn) {
     ShowMessage("error 76", kIconError);

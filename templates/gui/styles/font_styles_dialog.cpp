@@ -50,8 +50,7 @@ QGroupBox* FontStylesDialog::BuildLinkGroup() {
   new QGridLayout(box);
   ed_url_Color = AddColourField(box, "Color", "ed_url_Color", "btn_urlColor", 2);
   cmb_decoration_url = AddDecorationList(box, "cmb_decoration_url");
-  ed_decorationcolor_url =
-      AddColourField(box, "Decoration Color", "ed_decorationcolor_url", "btn_underline_color", 4);
+  ed_decorationcolor_url = AddColourField(box, "Decoration Color", "ed_decorationcolor_url", "btn_underline_color", 4);
   ed_font_back_color_url = AddColourField(box, "Background", "ed_font_back_color_url", "btn_urlbackground", 3);
   ed_visited_color = AddColourField(box, "Visited", "ed_visited_color", "btn_visitedColor", 8);
   tb_bold_url = AddToggle(box, "B", "tb_bold_url");
@@ -150,8 +149,9 @@ void FontStylesDialog::ShowItem() {
 
 void FontStylesDialog::RunCommand(const props::PreviewCommand& command) {
   if (command.verb == props::PreviewVerb::kDeleteItem)
-    SetStyleListTexts({"Delete style " + command.name + "?\r\nAll text formatted with this style will use normal style "
-                       "instead!",
+    SetStyleListTexts({"Delete style " + command.name +
+                           "?\r\nAll text formatted with this style will use normal style "
+                           "instead!",
                        "New Style Name?", "Style name is missing!", "Style with same name already exists!"});
   props::PreviewDialogFrame::RunCommand(command);
 }

@@ -111,9 +111,9 @@ void StyleDialogBase::ShowSettingsSide(bool shown) {
   // control needs, the scroll bar included, and the dialog grows by as much,
   // as far as the screen lets it (and scrolls where the screen is smaller).
   const QWidget* panels = stack_->widget();
-  panel_right->setFixedWidth(std::max(stack_->minimumWidth(), panels->minimumSizeHint().width() +
-                                                                  stack_->verticalScrollBar()->sizeHint().width() +
-                                                                  2 * stack_->frameWidth()));
+  panel_right->setFixedWidth(std::max(
+      stack_->minimumWidth(),
+      panels->minimumSizeHint().width() + stack_->verticalScrollBar()->sizeHint().width() + 2 * stack_->frameWidth()));
   layout()->activate();
   if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
   KeepOnScreen(*this, *panelMain);

@@ -107,7 +107,8 @@ QGroupBox* TooltipStylesDialog::BuildOptions() {
   };
   for (QLineEdit* edit : {ed_moreoptions, ed_height, ed_tipWidth})
     connect(edit, &QLineEdit::editingFinished, this, storeAndRefresh);
-  for (QCheckBox* box : {cmb_isMaxWidth, chb_sticky, chb_arrows}) connect(box, &QCheckBox::clicked, this, storeAndRefresh);
+  for (QCheckBox* box : {cmb_isMaxWidth, chb_sticky, chb_arrows})
+    connect(box, &QCheckBox::clicked, this, storeAndRefresh);
   connect(cmb_position, &QComboBox::activated, this, storeAndRefresh);
   return group_options;
 }
@@ -243,8 +244,8 @@ void TooltipStylesDialog::ShowItem() {
 }
 
 void TooltipStylesDialog::RebuildPage() {
-  const TooltipListPage list = TooltipStylesListHtml(
-      entries_, editing_, currentItem_, SharedTemplateFolder(ProgramFolder()) + "images/display.png");
+  const TooltipListPage list = TooltipStylesListHtml(entries_, editing_, currentItem_,
+                                                     SharedTemplateFolder(ProgramFolder()) + "images/display.png");
   namesList = list.names;
   ShowPreviewPage(TooltipPreviewPage(list, settings_.GetJQueryScriptTags(false)));
 }
@@ -254,8 +255,8 @@ void TooltipStylesDialog::RunCommand(const props::PreviewCommand& command) {
   if (command.verb == PreviewVerb::kDeleteItem) {
     const int number = ParseInt(command.value, 0);
     if (number < 2 || number >= static_cast<int>(entries_.size())) return;
-    SetStyleListTexts({"Delete Tooltip style " + entries_[number].name + "?", "New Tooltip Style Name?", kTooltipNameMissing,
-                       kTooltipNameTaken});
+    SetStyleListTexts({"Delete Tooltip style " + entries_[number].name + "?", "New Tooltip Style Name?",
+                       kTooltipNameMissing, kTooltipNameTaken});
   }
   // Every list command shows a style's box first.
   backToFirstPage_ = command.verb == PreviewVerb::kEditItem || command.verb == PreviewVerb::kCloseItem ||

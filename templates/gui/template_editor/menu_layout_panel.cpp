@@ -62,7 +62,8 @@ TMenuLayoutPanel::TMenuLayoutPanel(QWidget* parent) : QGroupBox("MENU LAYOUT", p
       Redraw();
     });
   }
-  btn_menulayout_all_refresh = NamedButton("btn_menulayout_all_refresh", "Reset All", "The picture as the template has it");
+  btn_menulayout_all_refresh =
+      NamedButton("btn_menulayout_all_refresh", "Reset All", "The picture as the template has it");
   grid->addWidget(btn_menulayout_all_refresh, 3, 3);
   connect(btn_menulayout_all_refresh, &QPushButton::clicked, this, [this] {
     if (!RestoreMenuImage(image_)) return;

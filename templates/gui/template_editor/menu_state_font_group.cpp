@@ -72,8 +72,10 @@ TMenuStateFontGroup::TMenuStateFontGroup(bool hover, QWidget* parent)
 
 void TMenuStateFontGroup::Load(const MenuStateFont& font) {
   loading_ = true;
-  if (font.colour.empty()) ClearColorEdit(ed_fontcolor);
-  else SetColorEdit(ed_fontcolor, HtmlToColor(font.colour), true);
+  if (font.colour.empty())
+    ClearColorEdit(ed_fontcolor);
+  else
+    SetColorEdit(ed_fontcolor, HtmlToColor(font.colour), true);
   cmb_underline->setCurrentIndex(cmb_underline->findText(QString::fromStdString(font.decoration)));
   if (font.decoration.empty()) cmb_underline->setCurrentIndex(-1);
   btn_bold->setChecked(font.bold);

@@ -67,7 +67,8 @@ namespace vlm {
 void Tfrm_templateEditor::LoadAdministration(const TWebIni& settings) {
   const std::string shared = SharedTemplateFolder(ProgramFolder());
   cmb_ca_layout->clear();
-  for (const std::string& name : SplitTextLines(ExtractBetween(LoadTextFile(shared + "images/ca_layouts.css"), "[layouts]", "[END]")))
+  for (const std::string& name :
+       SplitTextLines(ExtractBetween(LoadTextFile(shared + "images/ca_layouts.css"), "[layouts]", "[END]")))
     if (!Trim(name).empty()) cmb_ca_layout->addItem(QString::fromStdString(Trim(name)));
   const int preset = cmb_ca_layout->findText(QString::fromStdString(settings.CA_LAYOUT));
   cmb_ca_layout->setCurrentIndex(preset >= 0 ? preset : 0);

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/safe_path.h"
@@ -55,9 +54,9 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
   const ElementChoice choice = ResolveElementAction(action, administration, *settings, syn_css->Code());
   // A rule or block chosen shows the folded settings again; a restore
   // alone leaves them folded.
-  const bool editsSomething =
-      choice.source == ElementSource::kCssRule || choice.source == ElementSource::kTextStyle ||
-      choice.source == ElementSource::kAdminRule || choice.source == ElementSource::kElementBlock;
+  const bool editsSomething = choice.source == ElementSource::kCssRule || choice.source == ElementSource::kTextStyle ||
+                              choice.source == ElementSource::kAdminRule ||
+                              choice.source == ElementSource::kElementBlock;
   if (editsSomething && !choice.undo && !RightSettingsShown()) ShowRightSettings(true);
   switch (choice.source) {
     case ElementSource::kPosition:
@@ -67,12 +66,12 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
       return;
     case ElementSource::kDragPosition: DragElement(action); return;
     case ElementSource::kElementBlock:
-      if (choice.undo) RestoreElementBlock(choice.block);
-      else EditElementBlock(choice.block);
+      if (choice.undo)
+        RestoreElementBlock(choice.block);
+      else
+        EditElementBlock(choice.block);
       return;
-    case ElementSource::kSiteName:
-      EditSiteName(false);
-      return;
+    case ElementSource::kSiteName: EditSiteName(false); return;
     case ElementSource::kChartColour: PickChartColour(choice.name); return;
     case ElementSource::kAdminRule:
       CommitPendingEdit();
@@ -116,8 +115,8 @@ void Tfrm_templateEditor::ShowGroupsForKind(int kind, const std::string& preview
     return;
   }
   rulePanels->ShowPanels(PanelsForElementKind(pc->currentIndex() == kAdminTab, kind, previewSelector));
-  if (const std::string caption = ElementKindCaption(kind); !caption.empty() && !textStyleLoaded_ &&
-                                                            currentRuleLine_ < 0)
+  if (const std::string caption = ElementKindCaption(kind);
+      !caption.empty() && !textStyleLoaded_ && currentRuleLine_ < 0)
     rulePanels->lab_editingcaption->setText(QString::fromStdString(caption));
 }
 
@@ -127,8 +126,7 @@ void Tfrm_templateEditor::SelectTextStyle(const std::string& name, bool undo) {
   const TWebIni* settings = WebIni();
   if (!settings) return;
   if (!edits_.textStyles)
-    edits_.textStyles =
-        LoadTextFile(ResolveTemplateFile(settings->ProjectFolder(), templateFolder_, "textstyles.css"));
+    edits_.textStyles = LoadTextFile(ResolveTemplateFile(settings->ProjectFolder(), templateFolder_, "textstyles.css"));
   if (undo) {
     const std::string defaults = LoadTextFile(templateFolder_ + "textstyles.def");
     const TextStyleRule own = FindTextStyleRule(defaults, name);

@@ -99,7 +99,10 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   // The style sheet names its pictures in the template's images/, which the
   // site gets a copy of.
   rulePanels->SetBackgroundSources(
-      {.pictureFolders = [] { return std::vector<std::string>{"web/images/", "template/images/"}; },
+      {.pictureFolders =
+           [] {
+             return std::vector<std::string>{"web/images/", "template/images/"};
+           },
        .urlPrefix = "../images/",
        .generatedFile = "bggen.png",
        .generatedNameOnly = true,
@@ -139,9 +142,8 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   panel_absposition = new QGroupBox("POSITION");
   panel_absposition->setObjectName("panel_absposition");
   auto* moves = new QHBoxLayout(panel_absposition);
-  for (auto [name, caption, dx, dy] :
-       {std::tuple{"btn_toleft", "<", -1, 0}, std::tuple{"btn_toright", ">", 1, 0}, std::tuple{"btn_totop", "^", 0, -1},
-        std::tuple{"btn_tobottom", "v", 0, 1}}) {
+  for (auto [name, caption, dx, dy] : {std::tuple{"btn_toleft", "<", -1, 0}, std::tuple{"btn_toright", ">", 1, 0},
+                                       std::tuple{"btn_totop", "^", 0, -1}, std::tuple{"btn_tobottom", "v", 0, 1}}) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     moves->addWidget(button);

@@ -138,7 +138,8 @@ void Tfrm_templateEditor::BuildMenu() {
   QAction* paste = pop_csseditor->addAction("Paste", [editor] { editor()->paste(); });
   pop_csseditor->addAction("Select All", [editor] { editor()->selectAll(); });
   pop_csseditor->addSeparator();
-  QAction* restoreStyle = pop_csseditor->addAction("Restore Current Style", this, &Tfrm_templateEditor::RestoreCurrentStyle);
+  QAction* restoreStyle =
+      pop_csseditor->addAction("Restore Current Style", this, &Tfrm_templateEditor::RestoreCurrentStyle);
   restoreStyle->setObjectName("mi_restorecurrentstyle");
   QAction* restoreAll = pop_csseditor->addAction("Restore All Styles", this, &Tfrm_templateEditor::RestoreAllStyles);
   restoreAll->setObjectName("mi_restoreallstyles");
@@ -278,8 +279,8 @@ bool Tfrm_templateEditor::GenerateRuleBackground(props::TBackgroundGroup& panel)
   if (!props::GenerateBackground(request)) return false;
   props::ShowGeneratedLayout(panel, request.generatedLayout);
   const std::string project = settings->ProjectFolder();
-  const bool body = currentRuleLine_ >= 0 &&
-                    CssRuleSelector(CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_)) == "body";
+  const bool body =
+      currentRuleLine_ >= 0 && CssRuleSelector(CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_)) == "body";
   const std::string name =
       body ? "templatebg.png" : FileNameOf(GetUniqueFileName(project + "template/images/", "bggen.png", "_"));
   for (const char* folder : {"template/images/", "web/images/"}) {
@@ -314,8 +315,7 @@ void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
 }
 
 void Tfrm_templateEditor::MenuImageRecoloured(const std::string& image) {
-  if (std::find(edits_.editedMenuImages.begin(), edits_.editedMenuImages.end(), image) ==
-      edits_.editedMenuImages.end())
+  if (std::find(edits_.editedMenuImages.begin(), edits_.editedMenuImages.end(), image) == edits_.editedMenuImages.end())
     edits_.editedMenuImages.push_back(image);
   if (OnPreviewTab()) BuildElementsPreview();
 }
@@ -329,8 +329,10 @@ void Tfrm_templateEditor::ShowMenuStates(const std::string& menuSelector) {
     group->setVisible(line >= 0);
     if (line >= 0) group->Load(ReadMenuStateFont(CssRuleBody(CssRuleFromLine(lines, line))));
   }
-  if (found.hover >= 0 || found.active >= 0) menuStatesOf_ = menuSelector;
-  else menuStateKeys_ = {};
+  if (found.hover >= 0 || found.active >= 0)
+    menuStatesOf_ = menuSelector;
+  else
+    menuStateKeys_ = {};
 }
 
 void Tfrm_templateEditor::MoveElement(const std::string& selector, int dx, int dy, int sideStep) {
@@ -377,9 +379,9 @@ void Tfrm_templateEditor::SelectMenuLayout() {
   rulePanels->group_background->BgImage->setText(QString::fromStdString("../images/" + FileNameOf(installed)));
   rulePanels->group_font->LineHeight->setCurrentText(bandPx);
   rulePanels->ed_size_height->setText(bandPx);
-  for (const QObject* panel : {static_cast<const QObject*>(rulePanels->group_background),
-                               static_cast<const QObject*>(rulePanels->group_font),
-                               static_cast<const QObject*>(rulePanels->group_position)})
+  for (const QObject* panel :
+       {static_cast<const QObject*>(rulePanels->group_background), static_cast<const QObject*>(rulePanels->group_font),
+        static_cast<const QObject*>(rulePanels->group_position)})
     rulePanels->MarkChanged(panel);
   CommitPendingEdit();
   std::vector<std::string> lines = syn_css->CodeLines();
@@ -495,8 +497,7 @@ void Tfrm_templateEditor::RestoreTemplateHtml() { syn_html->SetCode(LoadTextFile
 
 void Tfrm_templateEditor::ResetPageLevelHtml() {
   const TWebIni* settings = WebIni();
-  if (!settings ||
-      !AskYesNo("This will reset page level html for all pages in project! Continue?", kIconQuestion))
+  if (!settings || !AskYesNo("This will reset page level html for all pages in project! Continue?", kIconQuestion))
     return;
   CleanFolder(settings->userTemplateFolder, "noframes*.html");
 }

@@ -155,7 +155,7 @@ class Tfrm_templateEditor : public QWidget {
   bool adminRuleLoaded_ = false;
   std::string currentAdminRule_;
   std::string currentTextRule_, loadedTextRule_;
-  std::string currentId_;  // the loaded rule's id, when its selector is one
+  std::string currentId_;     // the loaded rule's id, when its selector is one
   std::string menuStatesOf_;  // the menu whose hover and active rules are shown
   MenuStateKeys menuStateKeys_;
   int bannerTop_ = 0, bannerLeft_ = 0;

@@ -209,8 +209,8 @@ void Tfrm_editable_images::BuildControls() {
     const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
     if (chosen.empty()) return;
     settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-    const std::string scaled = GetField(
-        imageFactoryServices().ScaleAndCropImage(chosen, source_.width(), source_.height(), 0, 0, false), 1);
+    const std::string scaled =
+        GetField(imageFactoryServices().ScaleAndCropImage(chosen, source_.width(), source_.height(), 0, 0, false), 1);
     if (!scaled.empty()) UseNewPicture(scaled);
   });
   connect(btn_bgGenerator, &QPushButton::clicked, this, [this] {
@@ -223,8 +223,8 @@ void Tfrm_editable_images::BuildControls() {
     if (!settings) return;
     const std::string picture = GetImageFromFlickr(settings->ProjectFolder() + "temp/", this);
     if (picture.empty()) return;
-    const std::string scaled = GetField(
-        imageFactoryServices().ScaleAndCropImage(picture, source_.width(), source_.height(), 0, 0, false), 1);
+    const std::string scaled =
+        GetField(imageFactoryServices().ScaleAndCropImage(picture, source_.width(), source_.height(), 0, 0, false), 1);
     if (!scaled.empty()) UseNewPicture(scaled);
   });
   connect(btn_useOriginal, &QPushButton::clicked, this, &Tfrm_editable_images::UseDefault);
@@ -368,7 +368,8 @@ void Tfrm_editable_images::LoadImage() {
   ext_ = EditablePictureFormat(templateImages, name_, GetHeadlineExt());
   mask_ = IsFile(templateImages + name_ + ".map") ? LoadPicture(templateImages + name_ + ".map") : Picture();
   source_ = LoadPicture(TemplateSourceFile(templateImages, EditableUserImages(), name_, ext_));
-  setWindowTitle(QString(kEditableImagesTitle) + QString(" Image size: %1 x %2").arg(source_.width()).arg(source_.height()));
+  setWindowTitle(QString(kEditableImagesTitle) +
+                 QString(" Image size: %1 x %2").arg(source_.width()).arg(source_.height()));
   const bool slideshow = SlideshowMode();
   if (slideshow) {
     PrepareSlideshow();
@@ -607,8 +608,7 @@ void Tfrm_editable_images::SaveEditedImage(bool forOk) {
   const std::string user = EditableUserImages();
   const std::string web = EditableWebImages();
   const bool jpeg = ext_ == ".jpg";
-  const SaveTargets targets =
-      EditedImageTargets(name_, target_, MenuSuffix(), PageId(), DefaultScope(), jpeg);
+  const SaveTargets targets = EditedImageTargets(name_, target_, MenuSuffix(), PageId(), DefaultScope(), jpeg);
   EnsureFolder(user);
   const PictureFormat format = FormatForExtension("x" + ext_);
   if (SlideshowMode()) {
@@ -684,7 +684,8 @@ void Tfrm_editable_images::UseDefault() {
   if (DefaultScope() || name_ != "banner") CopyFileTo(EditableTemplateImages() + target_ + ext_, web + target_ + ext_);
   if (DefaultScope()) DeleteFiles(user + target_ + ".usr");
   active_ = false;
-  composed_ = LoadPicture(IsFile(web + target_ + ext_) ? web + target_ + ext_ : EditableTemplateImages() + name_ + ext_);
+  composed_ =
+      LoadPicture(IsFile(web + target_ + ext_) ? web + target_ + ext_ : EditableTemplateImages() + name_ + ext_);
   ShowEditablePicture(ima_dest, composed_);
   ima_dest->setToolTip(kEditHint);
   ima_dest->setCursor(Qt::ArrowCursor);
@@ -737,8 +738,8 @@ bool Tfrm_editable_images::ApplySlideshows(const std::string& storedEdima) {
     in.settings.threeD = shared.threeD && Contains(record.name, "cti_");
     in.effectName = panel_slideshow->EffectName();
     in.pauseMs = panel_slideshow->PauseMs();
-    in.sliceboxScript = GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "SLICEBOX_JS",
-                                          settings->ProjectFolder());
+    in.sliceboxScript =
+        GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "SLICEBOX_JS", settings->ProjectFolder());
     in.importedTemplate = settings->WEBTEMPLATE_ART_V3;
     in.importedShapes = settings->WEBTEMPLATE_ART_V4;
     if (!settings->ART_PREFIX.empty()) in.importPrefix = settings->ART_PREFIX;

@@ -37,8 +37,11 @@ Picture ComposeEditableImage(const ImageComposition& how) {
     AddAlpha(base);
     if (!(pngFile && how.pngTransparency) || !user.hasAlpha()) AddAlpha(user);
     BlendPngMasked(base, user, how.mask,
-                   {.ignoreMask = !how.mask_, .useOverAlpha = how.pngTransparency, .softMask = how.softMask,
-                    .rowOffset = -how.y, .colOffset = -how.x});
+                   {.ignoreMask = !how.mask_,
+                    .useOverAlpha = how.pngTransparency,
+                    .softMask = how.softMask,
+                    .rowOffset = -how.y,
+                    .colOffset = -how.x});
     return base;
   }
   if (how.pngTransparency && pngFile) return DrawnOver(Base(how), user, how.x, how.y);

@@ -119,15 +119,16 @@ void TemplateSlideshowPanel::BuildControls() {
     ShowSelectedFields();
     emit slideChosen(index);
   });
-  connect(lb_slides->model(), &QAbstractItemModel::rowsMoved, this,
-          [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
-            if (filling_) return;
-            // Dropped beyond the last line: to the end.
-            emit slideMoved(start, row > start ? row - 1 : row);
-          },
-          // The form lists the slides again, which the model must not see
-          // while it is still moving the row.
-          Qt::QueuedConnection);
+  connect(
+      lb_slides->model(), &QAbstractItemModel::rowsMoved, this,
+      [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+        if (filling_) return;
+        // Dropped beyond the last line: to the end.
+        emit slideMoved(start, row > start ? row - 1 : row);
+      },
+      // The form lists the slides again, which the model must not see
+      // while it is still moving the row.
+      Qt::QueuedConnection);
   connect(btn_up, &QToolButton::clicked, this, [this] { MoveSelected(-1); });
   connect(btn_down, &QToolButton::clicked, this, [this] { MoveSelected(1); });
   connect(btn_addSlides, &QPushButton::clicked, this, &TemplateSlideshowPanel::addSlideClicked);
@@ -156,8 +157,7 @@ void TemplateSlideshowPanel::BuildControls() {
 }
 
 void TemplateSlideshowPanel::LoadSettings(const SlideshowSettings& settings) {
-  cmb_slideshow_effect->setCurrentIndex(
-      std::clamp(settings.effect, 0, std::max(0, cmb_slideshow_effect->count() - 1)));
+  cmb_slideshow_effect->setCurrentIndex(std::clamp(settings.effect, 0, std::max(0, cmb_slideshow_effect->count() - 1)));
   chb_3D->setChecked(settings.threeD);
   const int bullets = cmb_bullets->findText(Q(settings.bullets));
   cmb_bullets->setCurrentIndex(bullets < 0 ? 0 : bullets);
@@ -238,8 +238,6 @@ QColor TemplateSlideshowPanel::CaptionColor() const {
   return colour.isValid() ? colour : QColor(Qt::white);
 }
 
-void TemplateSlideshowPanel::Allow3D(bool allowed) {
-  chb_3D->setEnabled(allowed);
-}
+void TemplateSlideshowPanel::Allow3D(bool allowed) { chb_3D->setEnabled(allowed); }
 
 }  // namespace vlm

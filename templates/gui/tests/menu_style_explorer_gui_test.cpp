@@ -46,8 +46,9 @@ TEST_F(MenuStyleExplorer, TwentyThreePicturesMakeRowsOfTenTenAndThree) {
   EXPECT_EQ(CountOf(rows, "<div style=\"position:relative;\">"), 3);
   EXPECT_EQ(CountOf(rows, "</div><br>"), 2) << "the last row stays open";
   EXPECT_EQ(CountOf(rows, "<img "), 23);
-  EXPECT_NE(rows.find("<a href=\"z2.png\" style=\"position:absolute;top:0px;left:300px;z-index:7\"><img src=\"z2.png\">"),
-            std::string::npos);
+  EXPECT_NE(
+      rows.find("<a href=\"z2.png\" style=\"position:absolute;top:0px;left:300px;z-index:7\"><img src=\"z2.png\">"),
+      std::string::npos);
   EXPECT_NE(rows.find("</div><br><div style=\"position:relative;\"><a href=\"m111.gif\"><img src=\"m111.gif\"></a>"),
             std::string::npos);
 }

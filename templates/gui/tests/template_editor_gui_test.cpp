@@ -117,7 +117,7 @@ TEST_F(TemplateEditorGui, ReadOnlyStyleSheetKeepsTheEditorOpen) {
   testing::RecordingSink messages;
   editor->close();
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_TRUE(messages.Contains("Cannot save, file (")) ;
+  EXPECT_TRUE(messages.Contains("Cannot save, file ("));
   std::filesystem::permissions(project + "template/styles.css", std::filesystem::perms::owner_all);
 }
 
@@ -155,11 +155,13 @@ TEST_F(TemplateEditorGui, CogsOfTheElementsPreviewChooseRulesAndTextStylesThatAr
 }
 
 TEST_F(TemplateEditorGui, AdministrationCogsEditTheUsersPartOfItsSheetInTheChosenPreset) {
-  box.root.Write(box.Rel(box.SharedFolder() + "images/ca_layouts.css"),
-                 "[layouts]\r\nWhite\r\nBlack\r\n[END]\r\n[White]\r\nbody{background:#ffffff;}\r\n/*user-editable*/\r\n[END]\r\n"
-                 "[Black]\r\nbody{background:#000000;}\r\n/*user-editable*/\r\n[END]\r\n");
-  box.root.Write(box.Rel(box.SharedFolder() + "dialogs_chrome.ini"),
-                 "[CA_LAYOUT]\r\n<div class=\"a_n\">%EDIT1%<span class=\"a_caption\">Title</span>%EDIT15%</div>\r\n[END]\r\n");
+  box.root.Write(
+      box.Rel(box.SharedFolder() + "images/ca_layouts.css"),
+      "[layouts]\r\nWhite\r\nBlack\r\n[END]\r\n[White]\r\nbody{background:#ffffff;}\r\n/*user-editable*/\r\n[END]\r\n"
+      "[Black]\r\nbody{background:#000000;}\r\n/*user-editable*/\r\n[END]\r\n");
+  box.root.Write(
+      box.Rel(box.SharedFolder() + "dialogs_chrome.ini"),
+      "[CA_LAYOUT]\r\n<div class=\"a_n\">%EDIT1%<span class=\"a_caption\">Title</span>%EDIT15%</div>\r\n[END]\r\n");
   OpenTemplateEditor(nullptr, 2, 0, 0);
   Tfrm_templateEditor* editor = TemplateEditorWindow();
   ASSERT_NE(editor, nullptr);
@@ -192,7 +194,8 @@ TEST_F(TemplateEditorGui, AdministrationCogsEditTheUsersPartOfItsSheetInTheChose
 TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept) {
   QImage bands(4, 30, QImage::Format_RGB32);
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 4; ++x) bands.setPixel(x, y, y < 10 ? qRgb(200, 0, 0) : y < 20 ? qRgb(0, 160, 0) : qRgb(0, 0, 220));
+    for (int x = 0; x < 4; ++x)
+      bands.setPixel(x, y, y < 10 ? qRgb(200, 0, 0) : y < 20 ? qRgb(0, 160, 0) : qRgb(0, 0, 220));
   std::filesystem::create_directories(project + "template/images");
   ASSERT_TRUE(bands.save(QString::fromStdString(project + "template/images/mb.png")));
   box.root.Write(box.Rel(project + "template/styles.css"),
@@ -209,7 +212,8 @@ TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept
   EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 5), qRgb(200, 0, 0));
 
   editor->group_menulayout->btn_menu_toright->click();
-  EXPECT_NE(editor->syn_css->Code().find("#mmenu{margin:0px 0px 0px 1px;}"), std::string::npos) << editor->syn_css->Code();
+  EXPECT_NE(editor->syn_css->Code().find("#mmenu{margin:0px 0px 0px 1px;}"), std::string::npos)
+      << editor->syn_css->Code();
 
   testing::ScriptedPrompter answers({mrNo});
   editor->close();
@@ -219,9 +223,10 @@ TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept
 }
 
 TEST_F(TemplateEditorGui, MenuHoverAndActiveFontsAreShownAndWrittenWithTheMenusRule) {
-  box.root.Write(box.Rel(project + "template/styles.css"),
-                 ".mmenu{color:#000000;}\r\na.mmenu:hover{color:#ffffff;text-decoration:underline;}\r\n"
-                 "a.mmenu#ma{color:#ffff00;font-weight:bold;}\r\na.mmenu:link{color:#111111;}\r\n#xm1{width:900px}\r\n");
+  box.root.Write(
+      box.Rel(project + "template/styles.css"),
+      ".mmenu{color:#000000;}\r\na.mmenu:hover{color:#ffffff;text-decoration:underline;}\r\n"
+      "a.mmenu#ma{color:#ffff00;font-weight:bold;}\r\na.mmenu:link{color:#111111;}\r\n#xm1{width:900px}\r\n");
   OpenTemplateEditor(nullptr, 2, 4, 2);  // Menu Font: the main menu's rule
   Tfrm_templateEditor* editor = TemplateEditorWindow();
   ASSERT_NE(editor, nullptr);

@@ -98,8 +98,8 @@ TEST_F(TemplateImportDialogs, APlainClickOnACaptureButtonTakesTheScreenColourInt
   dialog.SetPixelSource(&pixels);
   dialog.show();
   dialog.panel_widemenus->show();
-  for (auto [button, field] : {std::pair{dialog.btn_bgcolorpip, dialog.ed_bgcolor},
-                               std::pair{dialog.AdvGlowButton3, dialog.ed_widemenubg}}) {
+  for (auto [button, field] :
+       {std::pair{dialog.btn_bgcolorpip, dialog.ed_bgcolor}, std::pair{dialog.AdvGlowButton3, dialog.ed_widemenubg}}) {
     button->click();
     ASSERT_TRUE(dialog.Capturing()) << button->objectName().toStdString();
     SendMouse(&dialog, QEvent::MouseMove, QPoint(0x336699, 5));

@@ -65,8 +65,7 @@ TEST(ExportCssConversion, SidebarWidthsInPixels) {
       {"negative pixels", ".art-sidebar1{color:red;width:-5px;}", 0, "width:-5px;"},
       {"percent above 100", ".art-sidebar1{width:150%;}\r\n.art-sheet{width:1000px;}", 150, "width:150%;"},
       {"sheet width that would overflow the percentage",
-       ".art-sidebar1{width:25%;}\r\n.art-sheet{min-width:900px;width:-2147483648px;}", 150,
-       "width:-2147483648px;"},
+       ".art-sidebar1{width:25%;}\r\n.art-sheet{min-width:900px;width:-2147483648px;}", 150, "width:-2147483648px;"},
   };
   for (const Row& row : rows) {
     std::string css = row.css;

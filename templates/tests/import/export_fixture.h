@@ -58,8 +58,9 @@ class ExportFixture {
     const std::size_t end = page.find("</nav>");
     std::string lists = horizontal ? page.substr(start, end - start) : "\n";
     if (vertical)
-      lists += "<ul class=\"art-vmenu\"><li><a href=\"home.html\">Home</a><ul><li><a href=\"sub.html\">Sub page</a>"
-               "</li></ul></li><li><a href=\"about.html\">About</a></li></ul>\n";
+      lists +=
+          "<ul class=\"art-vmenu\"><li><a href=\"home.html\">Home</a><ul><li><a href=\"sub.html\">Sub page</a>"
+          "</li></ul></li><li><a href=\"about.html\">About</a></li></ul>\n";
     return page.substr(0, start) + lists + page.substr(end);
   }
   std::string ReadWork(const std::string& name) const { return LoadTextFile(Work() + name); }

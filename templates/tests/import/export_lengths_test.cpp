@@ -29,8 +29,8 @@ TEST(ExportLengths, LengthsOutOfRangeAreDroppedAndLogged) {
   const DroppedLength rows[] = {
       {"header height (its box sets the title image's padding)",
        "   height: 150px;\r\n   background-image: url('images/header.png');",
-       "   height: -2147483648px;\r\n   background-image: url('images/header.png');",
-       "height: -2147483648px;", "#eima{padding:-75px 0px;}"},  // as with no height: the picture's half
+       "   height: -2147483648px;\r\n   background-image: url('images/header.png');", "height: -2147483648px;",
+       "#eima{padding:-75px 0px;}"},  // as with no height: the picture's half
       {"block padding (the sidebar areas' width)", ".art-footer a\r\n",
        ".art-blockcontent-body\r\n{\r\n   padding: 1073741824px;\r\n}\r\n\r\n.art-footer a\r\n",
        "padding: 1073741824px;", ",224px,)%", "noframes.html"},

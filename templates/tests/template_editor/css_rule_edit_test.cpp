@@ -84,13 +84,15 @@ TEST(CssRuleEdit, MenuHoverAndActiveRulesAreReadAndWrittenWithTheirFont) {
   // The hover rule spans two lines: written on one, the active rule is
   // still found below it.
   PutMenuStateFonts(lines, main, {.colour = "ff0000", .decoration = "none"}, {.colour = "none", .bold = true});
-  EXPECT_EQ(lines, (std::vector<std::string>{".mmenu{color:#000}",
-                                             "A.MMENU:HOVER {color:#ff0000;background-color:#2b3a4d;\r\ntext-decoration:none;}",
-                                             "a.mmenu#ma{font-weight:bold;}", "a.smenu:hover,a.smenu#sa{color:red}"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       ".mmenu{color:#000}",
+                       "A.MMENU:HOVER {color:#ff0000;background-color:#2b3a4d;\r\ntext-decoration:none;}",
+                       "a.mmenu#ma{font-weight:bold;}", "a.smenu:hover,a.smenu#sa{color:red}"}));
 
   std::vector<std::string> links = {"a.mmenu:link{color : red;}", "a.mmenu:visited {background-color:#fff;}"};
   PutLinkRuleColours(links, ".mmenu", "00ff00");
-  EXPECT_EQ(links, (std::vector<std::string>{"a.mmenu:link{color:#00ff00;}", "a.mmenu:visited {background-color:#fff;}"}))
+  EXPECT_EQ(links,
+            (std::vector<std::string>{"a.mmenu:link{color:#00ff00;}", "a.mmenu:visited {background-color:#fff;}"}))
       << "only a link rule with a colour takes the new one";
   PutLinkRuleColours(links, ".mmenu", "none");
   EXPECT_EQ(links[0], "a.mmenu:link{}");

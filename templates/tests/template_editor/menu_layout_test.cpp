@@ -28,8 +28,8 @@ TEST(MenuLayout, PictureIsInstalledAndRulesFollowItsBands) {
                                     "a.mmenu#ma{color:red;background-position: 0 -40px;}"};
   FitMenuRulesToBand(lines, 30, true);
   EXPECT_EQ(lines, (std::vector<std::string>{"#mmenu {height:30px;", "}", "#mmenu li ul{top:30px;}",
-                                              "a.mmenu:hover{background-position: 0 -30px;}",
-                                              "a.mmenu#ma{color:red;background-position: 0 -60px;}"}));
+                                             "a.mmenu:hover{background-position: 0 -30px;}",
+                                             "a.mmenu#ma{color:red;background-position: 0 -60px;}"}));
 }
 
 TEST(MenuLayout, RecolouringABandKeepsTheOthersAndWorksFromTheBackup) {

@@ -37,9 +37,9 @@ TEST(PageTemplateStore, CssPartIsReplacedOrAppended) {
   struct Case {
     std::string field, css, expected;
   };
-  for (const Case& c : {Case{"", "p{}", "<css>p{}</css>"},
-                        Case{"<fonts>Lato|</fonts>", "p{}", "<fonts>Lato|</fonts><css>p{}</css>"},
-                        Case{"<CSS>old</CSS><fonts>Lato|</fonts>", "", "<css></css><fonts>Lato|</fonts>"}})
+  for (const Case& c :
+       {Case{"", "p{}", "<css>p{}</css>"}, Case{"<fonts>Lato|</fonts>", "p{}", "<fonts>Lato|</fonts><css>p{}</css>"},
+        Case{"<CSS>old</CSS><fonts>Lato|</fonts>", "", "<css></css><fonts>Lato|</fonts>"}})
     EXPECT_EQ(PutPageCss(c.field, c.css), c.expected) << c.field;
 }
 

@@ -35,8 +35,7 @@ TEST_F(SiteTitleSettings, BlockComesFromTemplateValueOrSite) {
     std::string value, expected;
   };
   for (const Case& c : {Case{true, true, "FONTSIZE 9", "\r\nFONTSIZE 20\r\nRECTTOP 4\r\n"},
-                        Case{false, true, "FONTSIZE 9", "FONTSIZE 9"},
-                        Case{false, true, "", headline},
+                        Case{false, true, "FONTSIZE 9", "FONTSIZE 9"}, Case{false, true, "", headline},
                         Case{false, false, "", MakeSloganImageSettings(headline)}})
     EXPECT_EQ(GetSiteTitleImage(*settings, c.fromTemplate, c.primary, c.value), c.expected)
         << c.fromTemplate << c.primary << c.value;

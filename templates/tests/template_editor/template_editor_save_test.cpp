@@ -42,9 +42,7 @@ class TemplateEditorSave : public ::testing::Test {
   void Write(const std::string& path, const std::string& text) { box.root.Write(box.Rel(project + path), text); }
   std::string Read(const std::string& path) { return box.root.Read(box.Rel(project + path)); }
   bool Exists(const std::string& path) { return std::filesystem::exists(project + path); }
-  std::string UserBlock(const std::string& name) {
-    return GetTextSection(Read("template_user/user.ini"), name, true);
-  }
+  std::string UserBlock(const std::string& name) { return GetTextSection(Read("template_user/user.ini"), name, true); }
 
   testing::TemplateStoreSandbox box;
   std::string project;

@@ -35,10 +35,10 @@ class TemplateEditorPreview : public ::testing::Test {
     sources.css = "body{color:#000}\r\n#xm1{min-height:400px;}\r\n";
     sources.pageHeader = "<div class=\"pageheader\"><h1>Pageheader</h1></div>";
     sources.buttonImage = "btn_button.gif";
-    sources.blockSections = {"<div>%TopicName%</div>%TopicBody%", "%NewsName%%NewsBody%",
-                             "%SubmenuName%%SubmenuBody%"};
+    sources.blockSections = {"<div>%TopicName%</div>%TopicBody%", "%NewsName%%NewsBody%", "%SubmenuName%%SubmenuBody%"};
     sources.bannerImage = "images/headline.jpg";
-    sources.level1Menu = "<!--mmenu--><ul id=\"mmenu\"><li><a class=\"mmenu\" href=\"#\">Home</a></li></ul><!--/mmenu-->";
+    sources.level1Menu =
+        "<!--mmenu--><ul id=\"mmenu\"><li><a class=\"mmenu\" href=\"#\">Home</a></li></ul><!--/mmenu-->";
     sources.editorHead = "<script>function lc(s){}</script>";
     sources.charsetName = "UTF-8";
     sources.siteName = "A <b> site";
@@ -78,8 +78,9 @@ TEST_F(TemplateEditorPreview, EveryEditablePartOfTheFrameGetsItsCog) {
 }
 
 TEST_F(TemplateEditorPreview, MenusTemplateKindsAndTheSiteNameChangeTheCogs) {
-  sources.frame = "<html><head></head><body>%TEXT:BANNER1%%LEVEL1MENU%%SUBMENU%<div id=\"xm1\">%PAGE%</div>"
-                  "</body></html>";
+  sources.frame =
+      "<html><head></head><body>%TEXT:BANNER1%%LEVEL1MENU%%SUBMENU%<div id=\"xm1\">%PAGE%</div>"
+      "</body></html>";
   sources.level1Menu = "<!--mmenu--><a class=\"mmenu\" href=\"#\">Home</a><!--/mmenu-->";
   sources.level2Menu = "<!--smenu--><a class=\"smenu\" href=\"#\">Sub</a><!--/smenu-->";
   settings->TEMPLATEXM3 = true;
@@ -98,8 +99,9 @@ TEST_F(TemplateEditorPreview, TheAdministrationSampleCarriesItsCogsAndChartColou
   AdminPreviewSources admin;
   admin.page = sources;
   admin.adminCss = ".a_n{padding:4px}\r\n/*user-editable*/\r\n";
-  admin.layout = "<div class=\"a_n\">%EDIT1%%EDIT15%T%EDIT15%H<td class=\"topic_bg\">%COL1%</td>"
-                 "<i style=\"color:%COLOR0%\"></i>%EDIT8%</div>";
+  admin.layout =
+      "<div class=\"a_n\">%EDIT1%%EDIT15%T%EDIT15%H<td class=\"topic_bg\">%COL1%</td>"
+      "<i style=\"color:%COLOR0%\"></i>%EDIT8%</div>";
   admin.chartColours = {"ff0000", "00ff00", "cccccc", "000000"};
   const PreviewFiles files = BuildAdminPreview(*settings, admin);
   const std::vector<std::string> cogs = {"action=tstyle_.a_n\"", "action=tstyle_.a_caption\"",

@@ -46,8 +46,8 @@ bool IsTrustedServiceUrl(const std::string& url) {
   if (lower.rfind("https://", 0) == 0) return true;
   for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
     const std::string prefix = local;
-    if (lower.rfind(prefix, 0) == 0 && (lower.size() == prefix.size() || lower[prefix.size()] == ':' ||
-                                        lower[prefix.size()] == '/'))
+    if (lower.rfind(prefix, 0) == 0 &&
+        (lower.size() == prefix.size() || lower[prefix.size()] == ':' || lower[prefix.size()] == '/'))
       return true;
   }
   return false;

@@ -67,8 +67,8 @@ void DownloadPackages(const std::string& programFolder, const DownloaderSettings
       const std::string query = "update_file=" + PercentEncode(package.name, "-._~");
       fetched = FetchFromService(ServiceRequestUrl(settings, query), target, settings).ok;
     }
-    const std::string fault = plainName ? PackageFault(package, target, fetched)
-                                        : "file: " + package.name + " not downloaded";
+    const std::string fault =
+        plainName ? PackageFault(package, target, fetched) : "file: " + package.name + " not downloaded";
     if (!fault.empty()) {
       // A file that is not the package is never left for the unpacker.
       if (plainName) DeleteFiles(target);

@@ -14,8 +14,8 @@ inline constexpr const char* kMainPackage = "vellomar.zip";
 inline constexpr std::int64_t kAnySize = -1;
 
 struct PackageLine {
-  std::string line;     // as the list holds it
-  std::string name;     // the package's file name
+  std::string line;  // as the list holds it
+  std::string name;  // the package's file name
   std::string version;
   std::int64_t size = 0;  // 0 when empty or not a number: no file matches it
   std::string sha256;     // lower case; empty when the list gives none

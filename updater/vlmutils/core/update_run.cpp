@@ -66,8 +66,10 @@ class Run {
 
   void Conclude() {
     if (outcome_.failed > 0) {
-      status_.Post("<caption_alert>Vellomar 4 .... Not all required files were downloaded, please run online update "
-                   "again\r\n" + outcome_.errors);
+      status_.Post(
+          "<caption_alert>Vellomar 4 .... Not all required files were downloaded, please run online update "
+          "again\r\n" +
+          outcome_.errors);
       return;
     }
     if (outcome_.downloaded == 0) {
@@ -93,8 +95,7 @@ class Run {
 
 }  // namespace
 
-UpdateRunOutcome RunUpdate(const std::string& programFolder, const DownloaderSettings& settings,
-                           StatusPoster& status) {
+UpdateRunOutcome RunUpdate(const std::string& programFolder, const DownloaderSettings& settings, StatusPoster& status) {
   return Run(programFolder, settings, status).Go();
 }
 

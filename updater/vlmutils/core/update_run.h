@@ -20,7 +20,6 @@ struct UpdateRunOutcome {
 
 // programFolder ends with "/". Ends with a 10-second pause (the clock port),
 // so the main window may show the last status before the program exits.
-UpdateRunOutcome RunUpdate(const std::string& programFolder, const DownloaderSettings& settings,
-                           StatusPoster& status);
+UpdateRunOutcome RunUpdate(const std::string& programFolder, const DownloaderSettings& settings, StatusPoster& status);
 
 }  // namespace vlm::update

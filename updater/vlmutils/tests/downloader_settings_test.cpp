@@ -43,12 +43,20 @@ TEST(DownloaderSettings, ProtectsAPasswordEnteredAsPlainText) {
 }
 
 TEST(DownloaderSettings, TrustsHttpsAndThisMachineOnly) {
-  struct Row { std::string url; bool trusted; };
-  const Row rows[] = {{"https://members.example.org", true}, {"HTTPS://members.example.org", true},
-                      {"http://127.0.0.1:8080", true},       {"http://localhost", true},
-                      {"http://[::1]:81", true},             {"http://members.example.org", false},
-                      {"http://127.0.0.1.evil.example", false}, {"http://localhost.evil.example", false},
-                      {"ftp://members.example.org", false},  {"", false}};
+  struct Row {
+    std::string url;
+    bool trusted;
+  };
+  const Row rows[] = {{"https://members.example.org", true},
+                      {"HTTPS://members.example.org", true},
+                      {"http://127.0.0.1:8080", true},
+                      {"http://localhost", true},
+                      {"http://[::1]:81", true},
+                      {"http://members.example.org", false},
+                      {"http://127.0.0.1.evil.example", false},
+                      {"http://localhost.evil.example", false},
+                      {"ftp://members.example.org", false},
+                      {"", false}};
   for (const Row& r : rows) EXPECT_EQ(IsTrustedServiceUrl(r.url), r.trusted) << r.url;
 }
 

@@ -7,12 +7,17 @@ namespace vlm::update {
 namespace {
 
 TEST(PackageLine, ReadsNameVersionSizeAndCheckValue) {
-  struct Row { std::string line; std::string name; std::int64_t size; std::string sha; };
+  struct Row {
+    std::string line;
+    std::string name;
+    std::int64_t size;
+    std::string sha;
+  };
   const Row rows[] = {
       {"vellomar.zip|4.1.0.99|260042|", "vellomar.zip", 260042, ""},
       {"side.zip|1|-1|", "side.zip", kAnySize, ""},
-      {"side.zip|1||", "side.zip", 0, ""},        // empty size: no file matches
-      {"side.zip|1|12kb|", "side.zip", 0, ""},    // not a number either
+      {"side.zip|1||", "side.zip", 0, ""},      // empty size: no file matches
+      {"side.zip|1|12kb|", "side.zip", 0, ""},  // not a number either
       {"side.zip|1|5|ABCDEF|", "side.zip", 5, "abcdef"},
       {"bare.zip", "bare.zip", 0, ""},
   };
@@ -27,13 +32,17 @@ TEST(PackageLine, ReadsNameVersionSizeAndCheckValue) {
 
 TEST(PackageLine, MatchesBySizeAndCheckValue) {
   auto digest = [] { return std::string("abc"); };
-  struct Row { std::string line; std::int64_t fileSize; bool matches; };
-  const Row rows[] = {
-      {"a.zip|1|-1|", 7, true},   {"a.zip|1|-1|", 0, false},     {"a.zip|1|7|", 7, true},
-      {"a.zip|1|7|", 8, false},   {"a.zip|1||", 7, false},       {"a.zip|1|7|abc|", 7, true},
-      {"a.zip|1|7|abd|", 7, false}, {"a.zip|1|-1|ABC|", 9, true},
+  struct Row {
+    std::string line;
+    std::int64_t fileSize;
+    bool matches;
   };
-  for (const Row& r : rows) EXPECT_EQ(MatchesPackage(ParsePackageLine(r.line), r.fileSize, digest), r.matches) << r.line;
+  const Row rows[] = {
+      {"a.zip|1|-1|", 7, true}, {"a.zip|1|-1|", 0, false},   {"a.zip|1|7|", 7, true},      {"a.zip|1|7|", 8, false},
+      {"a.zip|1||", 7, false},  {"a.zip|1|7|abc|", 7, true}, {"a.zip|1|7|abd|", 7, false}, {"a.zip|1|-1|ABC|", 9, true},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(MatchesPackage(ParsePackageLine(r.line), r.fileSize, digest), r.matches) << r.line;
 }
 
 TEST(UpdateList, TakesOutMirrorsAndMessage) {
@@ -53,11 +62,11 @@ TEST(UpdateList, TakesOutMirrorsAndMessage) {
 
 TEST(UpdateList, RefusesAListThatDoesNotStartWithTheMirrorBlock) {
   UpdateList list;
-  for (const std::string text : {"", "vellomar.zip|1|1|\r\n[URL]\r\n[END]\r\n", " [URL]\r\n[END]\r\n",
-                                 "<html>Server error</html>",
-                                 // cut short or doubled: the block's lines would be taken for packages
-                                 "[URL]\r\nhttps://mirror.one/\r\n", "[URL]\r\n[END]\r\n[END_MESSAGE]\r\nNew.\r\n",
-                                 "[URL]\r\n[END]\r\n[url]\r\nhttps://mirror.two/\r\n[end]\r\n"})
+  for (const std::string text :
+       {"", "vellomar.zip|1|1|\r\n[URL]\r\n[END]\r\n", " [URL]\r\n[END]\r\n", "<html>Server error</html>",
+        // cut short or doubled: the block's lines would be taken for packages
+        "[URL]\r\nhttps://mirror.one/\r\n", "[URL]\r\n[END]\r\n[END_MESSAGE]\r\nNew.\r\n",
+        "[URL]\r\n[END]\r\n[url]\r\nhttps://mirror.two/\r\n[end]\r\n"})
     EXPECT_FALSE(ReadUpdateList(text, list)) << text;
   EXPECT_TRUE(ReadUpdateList("[URL]\n[END]\n", list)) << "an empty list is well-formed";
 }

@@ -29,7 +29,8 @@ class RecordingSender final : public StatusSender {
   }
   bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
   bool HasPart(const std::string& part) const {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
   }
   std::vector<std::string> texts;
 };
@@ -57,8 +58,8 @@ class UpdateRun : public ::testing::Test {
     return static_cast<std::int64_t>(site.Read("packages/" + name).size());
   }
   void List(const std::string& packageLines, const std::string& message = "") {
-    site.Write("list.txt", "[URL]\r\nhttps://mirror.example/\r\n[END]\r\n" + packageLines +
-                               "[END_MESSAGE]\r\n" + message + "\r\n[END]\r\n");
+    site.Write("list.txt", "[URL]\r\nhttps://mirror.example/\r\n[END]\r\n" + packageLines + "[END_MESSAGE]\r\n" +
+                               message + "\r\n[END]\r\n");
   }
   UpdateRunOutcome RunIt() { return RunUpdate(app.path(), settings, status); }
   int Requests(const std::string& part) const {
@@ -111,7 +112,8 @@ TEST_F(UpdateRun, AFailedPackageIsReportedAndNothingIsRecorded) {
   Package("nosize.zip", "x");
   Package("sum.zip", "y");
   site.Write("packages/page.zip", "<html>not a package</html>");
-  List("good.zip|1|" + std::to_string(size) + "|\r\n"
+  List("good.zip|1|" + std::to_string(size) +
+       "|\r\n"
        "nosize.zip|1||\r\n"
        "absent.zip|1|-1|\r\n"
        "sum.zip|1|-1|0000000000000000000000000000000000000000000000000000000000000000|\r\n"
@@ -128,8 +130,8 @@ TEST_F(UpdateRun, AFailedPackageIsReportedAndNothingIsRecorded) {
     EXPECT_FALSE(app.Exists(std::string("downloads/") + bad)) << bad << ": no bad file is left for the unpacker";
   EXPECT_EQ(Requests("escape"), 0) << "a name that is not a plain file name is never requested";
 
-  const std::string nosizeError = "file: nosize.zip required filesize: 0 actual size: " +
-                                  std::to_string(site.Read("packages/nosize.zip").size());
+  const std::string nosizeError =
+      "file: nosize.zip required filesize: 0 actual size: " + std::to_string(site.Read("packages/nosize.zip").size());
   EXPECT_TRUE(sender.Has("<caption>Vellomar 4 error: " + nosizeError + "\r\n"));
   EXPECT_TRUE(sender.Has("<caption>Vellomar 4 error: file: absent.zip not downloaded\r\n"));
   EXPECT_TRUE(sender.HasPart("file: sum.zip check value does not match"));
@@ -137,7 +139,9 @@ TEST_F(UpdateRun, AFailedPackageIsReportedAndNothingIsRecorded) {
   EXPECT_FALSE(sender.HasPart("[nosize.zip] ... downloaded!"));
   EXPECT_TRUE(sender.HasPart("[good.zip] ... downloaded!"));
   ASSERT_TRUE(sender.texts.back().rfind("<caption_alert>Vellomar 4 .... Not all required files were downloaded, please "
-                                        "run online update again\r\n" + nosizeError + "\r\n", 0) == 0)
+                                        "run online update again\r\n" +
+                                            nosizeError + "\r\n",
+                                        0) == 0)
       << sender.texts.back();
   EXPECT_EQ(clock.sleeps, (std::vector<int>{5000, 5000, 5000, 5000, 5000, 10000}));
 }
@@ -153,7 +157,11 @@ TEST_F(UpdateRun, NothingNewSaysSoAndWritesNothing) {
 }
 
 TEST_F(UpdateRun, UnusableListsStopBeforeAnyPackage) {
-  struct Row { std::string name; std::function<void()> arrange; std::string last; };
+  struct Row {
+    std::string name;
+    std::function<void()> arrange;
+    std::string last;
+  };
   const Row rows[] = {
       {"refused account", [&] { settings.servicePassword = "wrong"; },
        "<caption_alert>Server maintenance. Updates are not available! Please try again later"},

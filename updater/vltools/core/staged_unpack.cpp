@@ -114,8 +114,9 @@ bool UnpackIntoPlace(const std::string& archive, const std::string& folder, cons
     placed = fault.empty();
     if (!placed) {
       files.Undo();
-      ShowMessage("The package " + archive + " cannot be installed: " + fault + ". The program folder was left as it was.",
-                  kIconError);
+      ShowMessage(
+          "The package " + archive + " cannot be installed: " + fault + ". The program folder was left as it was.",
+          kIconError);
     }
   }
   for (const std::string& runFolder : {staging, replaced})

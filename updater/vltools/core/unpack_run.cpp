@@ -73,8 +73,7 @@ class Unpack {
     const std::string installedList = LoadTextFile(listFile);
 
     for (const std::string& name : packages) {
-      if (!InstallPackage(folder_, name, installedList) ||
-          (name == kMainPackage && !ReplaceMainProgram(folder_))) {
+      if (!InstallPackage(folder_, name, installedList) || (name == kMainPackage && !ReplaceMainProgram(folder_))) {
         ++outcome_.failures;
         break;  // the rest waits for the next download
       }

@@ -69,8 +69,9 @@ TEST_F(UnpackRun, InstallsTheMainPackageAndReplacesTheProgram) {
       << "the new program can be started even when the archive kept no modes";
   EXPECT_EQ(app.Read("data/new.ini"), "n");
   EXPECT_EQ(app.Read("webtemplates/___shared/side.js"), "s");
-  EXPECT_EQ(app.Read("updateresult.txt"),
-            "Vellomar was updated.\r\nCurrent version is : 4.1.0.99\r\n\r\nUpdated packs:\r\nvellomar.zip\r\nside.zip\r\n");
+  EXPECT_EQ(
+      app.Read("updateresult.txt"),
+      "Vellomar was updated.\r\nCurrent version is : 4.1.0.99\r\n\r\nUpdated packs:\r\nvellomar.zip\r\nside.zip\r\n");
   EXPECT_FALSE(app.Exists("vlupdate.ini"));
   EXPECT_EQ(progress.captions, (std::vector<std::string>{"unzipping vellomar.zip", "unzipping side.zip"}));
   EXPECT_EQ(busy, (std::vector<bool>{true, false}));
@@ -83,7 +84,8 @@ TEST_F(UnpackRun, SidePackagesKeepTheProgramAndTheVersion) {
   app.Write("vlupdate.ini", "side.zip|");
   EXPECT_EQ(RunIt().failures, 0);
   EXPECT_EQ(app.Read("updateresult.txt"),
-            "Vellomar packs were updated.\r\nCurrent version (unchanged) is : 4.1.0.99\r\n\r\nUpdated packs:\r\nside.zip\r\n");
+            "Vellomar packs were updated.\r\nCurrent version (unchanged) is : 4.1.0.99\r\n\r\nUpdated "
+            "packs:\r\nside.zip\r\n");
 
   app.Write("vlupdate.ini", "vellomar.zip|");
   EXPECT_EQ(RunIt().failures, 0) << "a main package without a new program still counts as installed";
@@ -149,16 +151,24 @@ TEST_F(UnpackRun, APackageThatFailsHalfWayLeavesTheProgramFolderAsItWas) {
 }
 
 TEST_F(UnpackRun, APackageThatIsNotTheListedOneIsNotInstalled) {
-  struct Row { std::string name; std::function<void()> arrange; std::string why; };
+  struct Row {
+    std::string name;
+    std::function<void()> arrange;
+    std::string why;
+  };
   const Row rows[] = {
-      {"check value", [&] {
+      {"check value",
+       [&] {
          Package("p.zip", {{"p.txt", "changed after download"}});
          app.Write("data/currentVersion4.ini", "p.zip|4.1.0.99|-1|" + std::string(64, 'a') + "|\r\n");
-       }, "check value"},
-      {"damaged", [&] {
+       },
+       "check value"},
+      {"damaged",
+       [&] {
          app.Write("downloads/p.zip", "PK\x03\x04 cut short");
          app.Write("data/currentVersion4.ini", "p.zip|4.1.0.99|-1|\r\n");
-       }, "p.zip"},
+       },
+       "p.zip"},
       {"missing", [&] { app.Write("data/currentVersion4.ini", "p.zip|4.1.0.99|-1|\r\n"); }, "missing"},
   };
   for (const Row& r : rows) {

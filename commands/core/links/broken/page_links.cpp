@@ -107,8 +107,8 @@ std::vector<PageLinks> CollectPageLinks(Dataset& pages, const std::string& proje
     if (!onlyIds.empty() && std::find(onlyIds.begin(), onlyIds.end(), id) == onlyIds.end()) continue;
     PageLinks page;
     page.pageId = id;
-    page.menuName = DecodePageText(records->FieldByName("W_MENUNAME").AsString(),
-                                   RecordCharsetOf(*records, projectUtf8).charset);
+    page.menuName =
+        DecodePageText(records->FieldByName("W_MENUNAME").AsString(), RecordCharsetOf(*records, projectUtf8).charset);
     page.folder = GetPageFolder(*records, true);
     page.fileName = GetPageFileName(*records, records.get(), false);
     bool failed = false;

@@ -15,8 +15,7 @@ void CopyFolder(const std::string& source, const std::string& dest, bool process
 // As CopyFolder, but dest must exist, events always run, and the progress
 // position rises by one for every result of each folder's search ("." and
 // ".." included when the mask takes them).
-void CopyFolderWithProgress(Progress& bar, const std::string& source, const std::string& dest,
-                            const std::string& mask);
+void CopyFolderWithProgress(Progress& bar, const std::string& source, const std::string& dest, const std::string& mask);
 
 // The files (not folders) of source matching mask, copied into dest over
 // existing ones; both folders must exist.

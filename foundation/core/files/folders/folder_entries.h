@@ -19,8 +19,8 @@ std::vector<FolderEntry> ListFolderEntries(const std::string& folder);
 
 // Existence tests; an empty path names nothing.
 bool PathExists(const std::string& path);
-bool IsFile(const std::string& path);  // a regular file; follows links
-bool IsFolder(const std::string& path);  // follows links
+bool IsFile(const std::string& path);        // a regular file; follows links
+bool IsFolder(const std::string& path);      // follows links
 bool IsRealFolder(const std::string& path);  // a folder that is not a link
 
 }  // namespace vlm

@@ -69,7 +69,8 @@ void CleanFolder(const std::string& folder, const std::string& mask, bool images
                  const std::string& keptNames) {
   if (TrimView(folder).empty() || !IsFolder(folder)) return;
   const std::string base = IncludeTrailingSlash(folder);
-  const bool documents = imagesOnly && SameTextAscii(fs::path(ExcludeTrailingSlash(base)).filename().string(), "documents");
+  const bool documents =
+      imagesOnly && SameTextAscii(fs::path(ExcludeTrailingSlash(base)).filename().string(), "documents");
   for (const FolderEntry& entry : ListFolderEntries(base)) {
     if (entry.isFolder || !MatchesMask(entry.name, mask)) continue;
     const std::string path = base + entry.name;
@@ -86,7 +87,8 @@ void CleanFolderTree(const std::string& folder, const std::string& keptFolders, 
   const std::string base = IncludeTrailingSlash(folder);
   for (const FolderEntry& entry : ListFolderEntries(base)) {
     if (entry.isFolder) {
-      if (FindField(keptFolders, entry.name) == 0) CleanFolderTree(base + entry.name, keptFolders, keptFiles, keepIHtml);
+      if (FindField(keptFolders, entry.name) == 0)
+        CleanFolderTree(base + entry.name, keptFolders, keptFiles, keepIHtml);
       continue;
     }
     if (ExtractFileExt(entry.name) == ".ini") continue;

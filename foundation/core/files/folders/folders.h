@@ -28,8 +28,8 @@ void DeleteFolder(const std::string& folder, bool silent, bool removeSelf);
 // list keptNames (ignoring case and outer blanks). With imagesOnly, in a folder
 // named "documents" only web images whose names begin "btn_" and files that
 // are no images go. A blank or missing folder is left alone.
-void CleanFolder(const std::string& folder, const std::string& mask, bool imagesOnly = false,
-                 TDateTime newerThan = 0, const std::string& keptNames = "");
+void CleanFolder(const std::string& folder, const std::string& mask, bool imagesOnly = false, TDateTime newerThan = 0,
+                 const std::string& keptNames = "");
 
 // Deletes every file of a folder tree except ".ini" files, the names of the
 // field list keptFiles and, with keepIHtml, "i_*.html" files; subfolders named

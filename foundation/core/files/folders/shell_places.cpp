@@ -28,9 +28,7 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 
 std::string Home() { return EnvOr("HOME", ""); }
 
-std::string TrashFolder() {
-  return IncludeTrailingSlash(EnvOr("XDG_DATA_HOME", Home() + "/.local/share")) + "Trash/";
-}
+std::string TrashFolder() { return IncludeTrailingSlash(EnvOr("XDG_DATA_HOME", Home() + "/.local/share")) + "Trash/"; }
 
 // Percent-encodes a path for the Path= line of a trash record.
 std::string EncodeTrashPath(const std::string& path) { return PercentEncode(path, "/-_.~"); }

@@ -10,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool StartsWithDrive(const std::string& path) {
-  return path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
 // The path with ".." and symbolic links resolved as far as it exists.

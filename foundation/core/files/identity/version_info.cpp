@@ -39,7 +39,8 @@ tVersionInfo::tVersionInfo(const std::string& fileName) : fileName_(fileName) {
   for (size_t at = bytes.find(kMarker); at != std::string::npos; at = bytes.find(kMarker, at + 1)) {
     const size_t start = at + kMarker.size();
     const size_t end = bytes.find('\0', start);
-    auto values = ParseMarker(std::string_view(bytes).substr(start, end == std::string::npos ? std::string::npos : end - start));
+    auto values =
+        ParseMarker(std::string_view(bytes).substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (values.count("Translation") && values.count("FileVersion")) {
       values_ = std::move(values);
       valid_ = true;

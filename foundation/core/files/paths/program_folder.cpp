@@ -16,10 +16,8 @@ namespace vlm {
 namespace {
 
 // The layout seeded into the per-user folder when the install is read-only.
-constexpr const char* kLayoutFolders[] = {"data",    "temp",    "downloads", "webtemplates",
-                                          "backup",  "install", "presets"};
+constexpr const char* kLayoutFolders[] = {"data", "temp", "downloads", "webtemplates", "backup", "install", "presets"};
 constexpr const char* kSeededMarker = ".seeded";
-
 
 std::optional<std::string>& Cached() {
   static std::optional<std::string> folder;
@@ -46,8 +44,7 @@ void SeedOnce(const std::string& install, const std::string& target) {
   for (const char* name : kLayoutFolders) {
     const fs::path from = install + name;
     if (fs::is_directory(from, ec)) {
-      fs::copy(from, target + name,
-               fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+      fs::copy(from, target + name, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
     } else {
       fs::create_directories(target + name, ec);
     }

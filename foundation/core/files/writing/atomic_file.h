@@ -66,7 +66,7 @@ class AtomicFileWriter {
   void NameUnnamed();
 
   std::string target_;
-  std::string temp_;  // empty while the temporary has no name
+  std::string temp_;    // empty while the temporary has no name
   bool named_ = false;  // the temporary took the target's name, no rename left
   int fd_ = -1;
   int error_ = 0;

@@ -14,7 +14,8 @@ namespace {
 // Makes the empty file `to` share the blocks of the whole of `from`, of
 // `length` bytes. False, with `to` still empty, where the file system cannot.
 bool CloneWholeFile(int from, int to, std::uint64_t length) {
-  struct stat source {}, target {};
+  struct stat source {
+  }, target{};
   if (::fstat(from, &source) != 0 || !S_ISREG(source.st_mode) || static_cast<std::uint64_t>(source.st_size) != length ||
       ::fstat(to, &target) != 0 || target.st_size != 0)
     return false;

@@ -66,7 +66,8 @@ bool CopyFileOver(const std::string& source, const std::string& dest) {
 }
 
 bool HoldsKeptCopy(const std::string& dest, const std::string& source) {
-  struct stat from {}, to {};
+  struct stat from {
+  }, to{};
   // A second name of source (as an earlier version kept it) has its time
   // and size but is no copy.
   return ::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
@@ -87,7 +88,9 @@ bool KeepFileCopy(const std::string& source, const std::string& dest) {
 }
 
 bool DeleteFiles(const std::string& pathOrList) {
-  auto deleteOne = [](const std::string& path) { return !path.empty() && !IsRealFolder(path) && ::unlink(path.c_str()) == 0; };
+  auto deleteOne = [](const std::string& path) {
+    return !path.empty() && !IsRealFolder(path) && ::unlink(path.c_str()) == 0;
+  };
   if (pathOrList.find('|') == std::string::npos) return deleteOne(pathOrList);
   const int count = CountSeparators(pathOrList);
   int deleted = 0;
@@ -115,8 +118,9 @@ bool ShellRenameFile(const std::string& oldPath, const std::string& newPath) {
 TDateTime GetFileDateTime(const std::string& fileName) {
   struct stat info {};
   if (fileName.empty() || ::stat(fileName.c_str(), &info) != 0) return 0;
-  const auto point = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  const auto point =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
   return ToDateTime(point);
 }
 

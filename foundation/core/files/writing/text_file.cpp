@@ -60,8 +60,7 @@ bool FileHolds(const std::string& fileName, std::string_view text, bool& missing
   missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
   if (fd < 0) return false;
   struct stat info {};
-  bool same =
-      ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == text.size();
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == text.size();
   char buffer[65536];
   for (std::size_t at = 0; same;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -158,8 +157,8 @@ bool HasCrLfLines(std::string_view text) {
 }
 
 std::mt19937& RandomLinesEngine() {
-  static std::mt19937 engine(static_cast<unsigned>(std::random_device{}() ^
-                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937 engine(
+      static_cast<unsigned>(std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
   return engine;
 }
 

@@ -92,21 +92,11 @@ std::string FormatDateTimeText(std::string_view format, TDateTime value) {
         else
           out += LocaleText(static_cast<nl_item>((run == 3 ? ABMON_1 : MON_1) + parts.month - 1));
         break;
-      case 'y':
-        out += run <= 2 ? Number(parts.year % 100, 2) : Number(parts.year, 4);
-        break;
-      case 'h':
-        out += Number(hour, run >= 2 ? 2 : 1);
-        break;
-      case 'n':
-        out += Number(parts.minute, run >= 2 ? 2 : 1);
-        break;
-      case 's':
-        out += Number(parts.second, run >= 2 ? 2 : 1);
-        break;
-      default:
-        out.append(format.substr(at, run));
-        break;
+      case 'y': out += run <= 2 ? Number(parts.year % 100, 2) : Number(parts.year, 4); break;
+      case 'h': out += Number(hour, run >= 2 ? 2 : 1); break;
+      case 'n': out += Number(parts.minute, run >= 2 ? 2 : 1); break;
+      case 's': out += Number(parts.second, run >= 2 ? 2 : 1); break;
+      default: out.append(format.substr(at, run)); break;
     }
     if (c != ' ' && c != ':') afterHour = c == 'h';
     at += run;

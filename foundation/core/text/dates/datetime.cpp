@@ -67,8 +67,7 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
 
 TDateTime EncodeDateTime(const DateTimeParts& p) {
   const long long days = DaysFromCivil(p.year, p.month, p.day) + kEpochOffsetDays;
-  const double fraction =
-      ((p.hour * 60.0 + p.minute) * 60.0 + p.second + p.millisecond / 1000.0) / 86400.0;
+  const double fraction = ((p.hour * 60.0 + p.minute) * 60.0 + p.second + p.millisecond / 1000.0) / 86400.0;
   return days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction;
 }
 
@@ -92,8 +91,12 @@ TDateTime ToDateTime(std::chrono::system_clock::time_point point) {
   std::time_t seconds = static_cast<std::time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
   std::tm local{};
   localtime_r(&seconds, &local);
-  DateTimeParts parts{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                      local.tm_hour,        local.tm_min,     local.tm_sec,
+  DateTimeParts parts{local.tm_year + 1900,
+                      local.tm_mon + 1,
+                      local.tm_mday,
+                      local.tm_hour,
+                      local.tm_min,
+                      local.tm_sec,
                       static_cast<int>(((ms % 1000) + 1000) % 1000)};
   return EncodeDateTime(parts);
 }

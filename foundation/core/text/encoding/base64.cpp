@@ -33,12 +33,11 @@ constexpr std::uint32_t kInvalidBits = 0xFF000000u;
 using ShiftedTable = std::array<std::uint32_t, 256>;
 constexpr ShiftedTable MakeShiftedTable(int shift) {
   ShiftedTable table{};
-  for (int c = 0; c < 256; ++c)
-    table[c] = kDecode[c] == kInvalid ? kInvalidBits : std::uint32_t{kDecode[c]} << shift;
+  for (int c = 0; c < 256; ++c) table[c] = kDecode[c] == kInvalid ? kInvalidBits : std::uint32_t{kDecode[c]} << shift;
   return table;
 }
-constexpr ShiftedTable kDecode0 = MakeShiftedTable(18), kDecode1 = MakeShiftedTable(12),
-                       kDecode2 = MakeShiftedTable(6), kDecode3 = MakeShiftedTable(0);
+constexpr ShiftedTable kDecode0 = MakeShiftedTable(18), kDecode1 = MakeShiftedTable(12), kDecode2 = MakeShiftedTable(6),
+                       kDecode3 = MakeShiftedTable(0);
 
 inline std::uint32_t DecodeGroup(const unsigned char* in) {
   return kDecode0[in[0]] | kDecode1[in[1]] | kDecode2[in[2]] | kDecode3[in[3]];
@@ -53,12 +52,12 @@ __attribute__((target("avx2"))) inline __m256i InvalidCharactersAvx2(__m256i low
   // nibble share no bit: each high nibble has one flag (0x10 for none of the
   // alphabet's), and each low nibble's entry sets the flags of the high
   // nibbles it is invalid with.
-  const __m256i lowFlags = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
-                                            0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                                            0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
-  const __m256i highFlags = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
-                                             0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
-                                             0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m256i lowFlags =
+      _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A,
+                       0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m256i highFlags =
+      _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+                       0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
   return _mm256_and_si256(_mm256_shuffle_epi8(lowFlags, low), _mm256_shuffle_epi8(highFlags, high));
 }
 
@@ -88,8 +87,8 @@ __attribute__((target("avx2"))) bool BlocksValidAvx2(const unsigned char* in, st
 __attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char* in, std::size_t blocks, char* out) {
   // What to add to a character to get its six bits, by high nibble ("/"
   // looks up one place lower than "+").
-  const __m256i shifts = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4,
-                                          -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i shifts = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4, -65,
+                                          -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
   const __m256i slash = _mm256_set1_epi8(0x2F);
   // Six-bit values to 24-bit groups, then the three bytes of each group in order.
   const __m256i pairs = _mm256_set1_epi32(0x01400140), quads = _mm256_set1_epi32(0x00011000);

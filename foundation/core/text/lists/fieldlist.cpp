@@ -46,13 +46,9 @@ std::string JoinFields(const std::vector<std::string_view>& fields, char separat
 char FieldSeparator() { return g_fieldSeparator; }
 void SetFieldSeparator(char separator) { g_fieldSeparator = separator; }
 
-std::string GetField(std::string_view s, int n) {
-  return std::string(FieldView(s, n, FieldSeparator()));
-}
+std::string GetField(std::string_view s, int n) { return std::string(FieldView(s, n, FieldSeparator())); }
 
-std::string GetFieldBy(std::string_view s, int n, char separator) {
-  return std::string(FieldView(s, n, separator));
-}
+std::string GetFieldBy(std::string_view s, int n, char separator) { return std::string(FieldView(s, n, separator)); }
 
 std::u16string GetFieldW(std::u16string_view s, int n) {
   return std::u16string(FieldView(s, n, static_cast<char16_t>(static_cast<unsigned char>(FieldSeparator()))));

@@ -24,8 +24,7 @@ std::string GetLineValue(std::string_view text, std::string_view key, std::strin
   return value.empty() ? std::string(defaultValue) : value;
 }
 
-std::string GetListValue(const std::vector<std::string>& list, std::string_view name,
-                         std::string_view defaultValue) {
+std::string GetListValue(const std::vector<std::string>& list, std::string_view name, std::string_view defaultValue) {
   const std::string prefix = NamePrefix(name);
   std::string value;
   for (const std::string& line : list) {

@@ -219,8 +219,7 @@ bool TWideStringList::EncodeForSave(std::string& bytes) {
   const std::u16string text = Text();
   saved = false;
   bool allowed = true;
-  if (!saveUnicode && onConfirmConversion &&
-      std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; }))
+  if (!saveUnicode && onConfirmConversion && std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; }))
     onConfirmConversion(allowed);
   if (!allowed) return false;
   bytes = saveUnicode ? EncodeUtf16LEWithMark(text) : codepage::Utf16ToUtf8(text);

@@ -30,8 +30,10 @@ void CalcFitSize(int width, int height, int boxWidth, int boxHeight, int& newWid
     newHeight = boxHeight;
     newWidth = RoundToInt(width / rh);
   } else if (mode == kFitInside || mode == kFitInsideOrCover) {
-    if (rw > rh) newWidth = boxWidth;
-    else newHeight = boxHeight;
+    if (rw > rh)
+      newWidth = boxWidth;
+    else
+      newHeight = boxHeight;
   }
   if (newHeight == 0) newHeight = RoundToInt(height / rw);
   if (newWidth == 0) newWidth = RoundToInt(width / rh);

@@ -74,9 +74,12 @@ int HexToInt(std::string_view s) {
   for (auto it = s.rbegin(); it != s.rend(); ++it) {
     const char c = AsciiLowerChar(*it);
     unsigned digit;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else continue;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    else
+      continue;
     value += digit * weight;
     weight *= 16;
   }

@@ -6,7 +6,6 @@
 namespace vlm {
 namespace {
 
-
 size_t Find(std::string_view text, std::string_view needle, bool ignoreCase, size_t from = 0) {
   return ignoreCase ? FindAsciiNoCase(text, needle, from) : FindText(text, needle, from);
 }
@@ -37,8 +36,8 @@ std::string OrDefault(std::string_view result, std::string_view defaultValue) {
   return std::string(result.empty() ? defaultValue : result);
 }
 
-std::string WithMarkers(std::string_view s, std::string_view startMark, std::string_view endMark,
-                        bool emptyIfNoEnd, bool ignoreCase) {
+std::string WithMarkers(std::string_view s, std::string_view startMark, std::string_view endMark, bool emptyIfNoEnd,
+                        bool ignoreCase) {
   std::string_view rest;
   if (!RestAfterStart(s, startMark, ignoreCase, rest)) return {};
   const size_t end = endMark.empty() ? std::string::npos : Find(rest, endMark, ignoreCase);

@@ -54,8 +54,7 @@ __attribute__((target("avx2"))) size_t WidePlaces(std::string_view text, const M
                                                   OnPlace&& onPlace) {
   __m256i tables[6];
   for (int i = 0; i < 6; ++i)
-    tables[i] =
-        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(filter.halves[i].data())));
+    tables[i] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(filter.halves[i].data())));
   const __m256i nibble = _mm256_set1_epi8(0x0F), zero = _mm256_setzero_si256();
   const char* data = text.data();
   size_t at = 0;
@@ -64,7 +63,8 @@ __attribute__((target("avx2"))) size_t WidePlaces(std::string_view text, const M
     for (int k = 0; k < 3; ++k) {
       const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + k));
       const __m256i low = _mm256_shuffle_epi8(tables[2 * k], _mm256_and_si256(bytes, nibble));
-      const __m256i high = _mm256_shuffle_epi8(tables[2 * k + 1], _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble));
+      const __m256i high =
+          _mm256_shuffle_epi8(tables[2 * k + 1], _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble));
       buckets = _mm256_and_si256(buckets, _mm256_and_si256(low, high));
     }
     unsigned places = ~static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(buckets, zero)));

@@ -7,7 +7,6 @@
 namespace vlm {
 namespace {
 
-
 size_t Find(std::string_view s, std::string_view needle, size_t from, bool ignoreCase) {
   if (needle.empty()) return std::string::npos;
   return ignoreCase ? FindAsciiNoCase(s, needle, from) : FindText(s, needle, from);
@@ -28,8 +27,7 @@ std::string ReplaceFrom(std::string_view s, size_t at, std::string_view oldText,
   return out;
 }
 
-std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all,
-                    bool ignoreCase) {
+std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all, bool ignoreCase) {
   const size_t at = Find(s, oldText, 0, ignoreCase);
   if (at == std::string::npos) return std::string(s);
   return ReplaceFrom(s, at, oldText, newText, all, ignoreCase);

@@ -16,7 +16,6 @@
 namespace vlm {
 namespace {
 
-
 bool TailMatchesNoCase(const char* at, std::string_view needle) {
   for (size_t k = 1; k < needle.size(); ++k)
     if (AsciiLowerChar(at[k]) != AsciiLowerChar(needle[k])) return false;
@@ -59,8 +58,9 @@ size_t FindFrom(std::string_view text, std::string_view needle, size_t from) {
   for (; at + 15 <= lastStart; at += 16) {
     const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
     const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + size - 1));
-    unsigned both = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-        _mm_cmpeq_epi8(_mm_or_si128(heads, firstFold), firstWide), _mm_cmpeq_epi8(_mm_or_si128(tails, lastFold), lastWide))));
+    unsigned both = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, firstFold), firstWide),
+                                        _mm_cmpeq_epi8(_mm_or_si128(tails, lastFold), lastWide))));
     for (; both != 0; both &= both - 1) {
       const size_t candidate = at + static_cast<size_t>(std::countr_zero(both));
       if (InnerMatches<kNoCase>(data + candidate, needle)) return candidate;
@@ -90,9 +90,9 @@ __attribute__((target("avx2"))) size_t FindFromWide(std::string_view text, std::
   for (; at + 31 <= lastStart; at += 32) {
     const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
     const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + size - 1));
-    unsigned both = static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, firstFold), firstWide),
-                         _mm256_cmpeq_epi8(_mm256_or_si256(tails, lastFold), lastWide))));
+    unsigned both = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, firstFold), firstWide),
+                                              _mm256_cmpeq_epi8(_mm256_or_si256(tails, lastFold), lastWide))));
     for (; both != 0; both &= both - 1) {
       const size_t candidate = at + static_cast<size_t>(std::countr_zero(both));
       if (InnerMatches<kNoCase>(data + candidate, needle)) return candidate;
@@ -163,12 +163,8 @@ int CountText(std::string_view subStr, std::string_view s) {
   return count;
 }
 
-int LastPos(std::string_view subStr, std::string_view s, int from) {
-  return LastPosWith(subStr, s, from, false);
-}
+int LastPos(std::string_view subStr, std::string_view s, int from) { return LastPosWith(subStr, s, from, false); }
 
-int LastPosText(std::string_view subStr, std::string_view s, int from) {
-  return LastPosWith(subStr, s, from, true);
-}
+int LastPosText(std::string_view subStr, std::string_view s, int from) { return LastPosWith(subStr, s, from, true); }
 
 }  // namespace vlm

@@ -15,7 +15,9 @@ namespace vlm {
 size_t FindText(std::string_view text, std::string_view needle, size_t from = 0);
 
 // Whether `part` occurs in `text`, letters compared as they are.
-inline bool Contains(std::string_view text, std::string_view part) { return FindText(text, part) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+  return FindText(text, part) != std::string_view::npos;
+}
 
 // First offset of `needle` at or after `from`, comparing the letters A-Z
 // without regard to case; npos when absent (an empty needle is never found).

@@ -31,16 +31,21 @@ std::string ReplaceSpaces(std::string_view s, char c) {
 std::string MakeLowerId(std::string_view s) {
   return Filter(s, [](std::string& out, char ch) {
     ch = AsciiLowerChar(ch);
-    if (IsDigit(ch) || IsLowerLetter(ch) || ch == '_') out += ch;
-    else if (ch == ' ') out += '_';
+    if (IsDigit(ch) || IsLowerLetter(ch) || ch == '_')
+      out += ch;
+    else if (ch == ' ')
+      out += '_';
   });
 }
 
 std::string ReplaceNonWordChars(std::string_view s, bool hexHigh) {
   return Filter(s, [hexHigh](std::string& out, char ch) {
-    if (IsWordChar(ch)) out += ch;
-    else if (hexHigh && Code(ch) > 128) AppendHexByte(out, ch);
-    else out += '_';
+    if (IsWordChar(ch))
+      out += ch;
+    else if (hexHigh && Code(ch) > 128)
+      AppendHexByte(out, ch);
+    else
+      out += '_';
   });
 }
 
@@ -55,9 +60,8 @@ std::string KeepAlphaNum(std::string_view s) {
 }
 
 std::string MakeLowerAlnum(std::string_view s, char replacement) {
-  return Filter(s, [replacement](std::string& out, char ch) {
-    out += IsDigit(ch) || IsLowerLetter(ch) ? ch : replacement;
-  });
+  return Filter(
+      s, [replacement](std::string& out, char ch) { out += IsDigit(ch) || IsLowerLetter(ch) ? ch : replacement; });
 }
 
 std::string EscapeHighChars(std::string_view s, std::string_view prefix) {

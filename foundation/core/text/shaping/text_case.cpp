@@ -7,8 +7,10 @@ template <class Str, class View>
 Str MapChars(View s, bool lower) {
   Str out(s);
   for (auto& c : out) {
-    if (lower && c >= 'A' && c <= 'Z') c = static_cast<typename Str::value_type>(c + 32);
-    else if (!lower && c >= 'a' && c <= 'z') c = static_cast<typename Str::value_type>(c - 32);
+    if (lower && c >= 'A' && c <= 'Z')
+      c = static_cast<typename Str::value_type>(c + 32);
+    else if (!lower && c >= 'a' && c <= 'z')
+      c = static_cast<typename Str::value_type>(c - 32);
   }
   return out;
 }

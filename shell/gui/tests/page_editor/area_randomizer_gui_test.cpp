@@ -97,7 +97,8 @@ TEST(AreaRandomizerGui, AnAreasEditButtonOpensItsEditorAndATemplateSwitchExports
           EXPECT_EQ(area.Settings().entries[2].link, "Home#24#0#FALSE#0#");
           const std::vector<std::pair<int, int>> arrows = area.linkSchema->Arrows();
           EXPECT_NE(std::find(arrows.begin(), arrows.end(), std::pair{2, home}), arrows.end());
-          EXPECT_NE(std::find(arrows.begin(), arrows.end(), std::pair{0, 0}), arrows.end()) << "unlinked: the intro's blank row";
+          EXPECT_NE(std::find(arrows.begin(), arrows.end(), std::pair{0, 0}), arrows.end())
+              << "unlinked: the intro's blank row";
           emit area.lb_entries->activated(0);
           EXPECT_EQ(area.cmb_categorylink->currentText().trimmed(), "") << "unlinked";
           emit area.lb_entries->activated(2);

@@ -84,7 +84,9 @@ TEST(AudioListGui, RemoveAddAndLoopAreWrittenCancelKeepsTheObject) {
           chooser->findChild<QLineEdit*>("fileNameEdit")->setText(added);
           QMetaObject::invokeMethod(chooser, "accept");
         })
-        .Then([](QWidget* dialog) { EXPECT_EQ(AudioListNames(dialog), (QStringList{"b.mp3", "Night Song.mp3"})); })
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(AudioListNames(dialog), (QStringList{"b.mp3", "Night Song.mp3"}));
+        })
         .Click("btn_Ok");
     emit host.View().doubleClicked(editor::kCodePicture);
     ASSERT_TRUE(responder.Done());

@@ -133,9 +133,9 @@ TEST(BlockMenuCommandsGui, ANewTabSlideColumnOrListItemShowsAndIsTypedIntoAndBui
     bool byRows;
     const char* insert;
     const char* remove;
-    int row, col;        // the second one, right clicked
-    int newRow, newCol;  // the new one beside it
-    const char* title;   // the new one's title
+    int row, col;            // the second one, right clicked
+    int newRow, newCol;      // the new one beside it
+    const char* title;       // the new one's title
     int typedRow, typedCol;  // the cell then clicked and typed into
     const char* built;       // that cell's text in the built page
     const char* mark;        // found once for each in the built page

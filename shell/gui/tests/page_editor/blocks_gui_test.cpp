@@ -541,7 +541,7 @@ TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
     editor::EditorCore& core = MainPageEditor()->Editor();
-    const std::pair<QCheckBox* props::Tfrm_divProperties::*, const char*> effects[] = {
+    const std::pair<QCheckBox * props::Tfrm_divProperties::*, const char*> effects[] = {
         {&props::Tfrm_divProperties::chb_retr, "Retracted text"},
         {&props::Tfrm_divProperties::chb_prlx, "Parallax text"},
         {&props::Tfrm_divProperties::chb_mrq, "Marquee text"},
@@ -571,10 +571,10 @@ TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
   const QString effects =
       "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
       " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition]";
-  const QString dressed = testing::RunOnBuiltIndex(
-      web, {// The effects start on ready, which a busy machine reaches late.
-            {0, effects + ".every(function(v){return v;})", true},
-            {0, effects + ".join('|')"}});
+  const QString dressed =
+      testing::RunOnBuiltIndex(web, {// The effects start on ready, which a busy machine reaches late.
+                                     {0, effects + ".every(function(v){return v;})", true},
+                                     {0, effects + ".join('|')"}});
   const QStringList parts = dressed.split('|');
   ASSERT_EQ(parts.size(), 4) << dressed.toStdString();
   EXPECT_EQ(parts[1], "1") << "the retractable box's arrow";

@@ -50,8 +50,8 @@ TEST(BookmarkGui, ABookmarkAtTheCaretReachesThePageAndTheList) {
       EXPECT_TRUE(responder.Done());
     }
     EXPECT_EQ(host.Editor().CurrentCheckpoint(), "my_mark");
-    EXPECT_NE(testing::ReadFileBytes(project + "bookmarks.txt").find(std::to_string(testing::kSampleIndexPageId) +
-                                                                     "|my_mark"),
+    EXPECT_NE(testing::ReadFileBytes(project + "bookmarks.txt")
+                  .find(std::to_string(testing::kSampleIndexPageId) + "|my_mark"),
               std::string::npos);
 
     window.Action("actBuild")->trigger();

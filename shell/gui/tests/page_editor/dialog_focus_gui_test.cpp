@@ -70,10 +70,7 @@ TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
     QToolButton* html = RibbonButton(window, "atb_html");
     ASSERT_NE(html, nullptr);
     testing::ModalResponder answers;
-    answers
-        .Then([](QWidget* dialog) {
-          dialog->findChild<QPlainTextEdit*>("memo_code")->setPlainText("<b>typed</b>");
-        })
+    answers.Then([](QWidget* dialog) { dialog->findChild<QPlainTextEdit*>("memo_code")->setPlainText("<b>typed</b>"); })
         .Click("btn_Ok");
     QTest::mouseClick(html, Qt::LeftButton);
     QApplication::processEvents();
@@ -122,7 +119,8 @@ TEST(DialogFocusGui, TextTypedAsHtmlCodeOrHyperlinkOpensLandsInItsField) {
 
     // The address replaces the "http://" a new link starts with.
     int item = 0;
-    while (item < core.document().count() && core.document().item(item).text.find("Bicycle") == std::string::npos) ++item;
+    while (item < core.document().count() && core.document().item(item).text.find("Bicycle") == std::string::npos)
+      ++item;
     ASSERT_LT(item, core.document().count());
     const int offset = static_cast<int>(core.document().item(item).text.find("Bicycle")) + 1;
     ASSERT_TRUE(core.SetCaret({{}, item, offset}));
@@ -168,10 +166,12 @@ TEST(DialogFocusGui, HyperlinkAndUploadOpenOverTheWindow) {
     ASSERT_TRUE(core.SetCaret({{}, 0, 1}));
     {
       testing::ModalResponder answers;
-      answers.Then([&](QWidget* dialog) {
-        QApplication::processEvents();
-        faults << OffCentre(*dialog, window);
-      }).Click("btnCancel");
+      answers
+          .Then([&](QWidget* dialog) {
+            QApplication::processEvents();
+            faults << OffCentre(*dialog, window);
+          })
+          .Click("btnCancel");
       window.findChild<QAction*>("act_toolbar_url")->trigger();
       EXPECT_TRUE(answers.Done());
     }
@@ -180,11 +180,13 @@ TEST(DialogFocusGui, HyperlinkAndUploadOpenOverTheWindow) {
     WebIni()->UPLOADTODIR_DIR = target.path();
     window.findChild<QAction*>("actUpload")->trigger();
     QWidget* upload = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "UploadWindow" && top->isVisible()) upload = top;
-      return upload != nullptr;
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "UploadWindow" && top->isVisible()) upload = top;
+          return upload != nullptr;
+        },
+        20000));
     QApplication::processEvents();
     faults << OffCentre(*upload, window);
     upload->close();

@@ -25,7 +25,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kHomePageWithPicture = 24;    // a picture in a paragraph of its own
+constexpr int kHomePageWithPicture = 24;  // a picture in a paragraph of its own
 constexpr int kPricesPageWithTable = 27;  // a table of two columns and five rows
 
 // The context menu's entry, as the menu shows it for the caret's object.

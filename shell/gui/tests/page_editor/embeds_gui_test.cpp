@@ -80,7 +80,8 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   AddWidgetFiles(program);
   testing::RecordingSink messages;
-  testing::ScriptedNamePrompter names({testing::NameAnswer("Spring Offer"), testing::NameAnswer("summer"), testing::NameAnswer("Autumn!")});
+  testing::ScriptedNamePrompter names(
+      {testing::NameAnswer("Spring Offer"), testing::NameAnswer("summer"), testing::NameAnswer("Autumn!")});
   const std::string project = program.App() + "data/demo/";
   ProgramOptions options;
   options.ports.desktopDialogs = false;
@@ -128,7 +129,8 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
     ASSERT_TRUE(responder.Done());
     ASSERT_EQ(names.titles.size(), 3u);
     EXPECT_EQ(names.used[0], "");
-    EXPECT_EQ(std::count(names.used[2].begin(), names.used[2].end(), '\n'), 2) << "the two names taken: " << names.used[2];
+    EXPECT_EQ(std::count(names.used[2].begin(), names.used[2].end(), '\n'), 2)
+        << "the two names taken: " << names.used[2];
     EXPECT_TRUE(IsFile(project + "web/rnd/rnd_2.html"));
 
     window.Action("actBuild")->trigger();
@@ -151,7 +153,8 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
     for (const char* text : {"First offer", "Second offer", "Third offer"})
       EXPECT_NE(built.find(text), std::string::npos) << text;
     size_t containers = 0;
-    for (size_t at = built.find("class=\"rnd_2_x\""); at != std::string::npos; at = built.find("class=\"rnd_2_x\"", at + 1))
+    for (size_t at = built.find("class=\"rnd_2_x\""); at != std::string::npos;
+         at = built.find("class=\"rnd_2_x\"", at + 1))
       ++containers;
     EXPECT_EQ(containers, 3u);
     EXPECT_EQ(built.find("not available yet"), std::string::npos);
@@ -227,7 +230,8 @@ TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
     ASSERT_TRUE(responder.Done());
 
     const std::string built = BuildHome(window, project);
-    EXPECT_NE(built.find("<option selected value=\"javascript:show_Hdiv(&#39;promo&#39;,1000,null,1,1,1,0);\">Offer</option>"),
+    EXPECT_NE(built.find(
+                  "<option selected value=\"javascript:show_Hdiv(&#39;promo&#39;,1000,null,1,1,1,0);\">Offer</option>"),
               std::string::npos)
         << built;
   });

@@ -179,11 +179,13 @@ TEST(FieldsPaletteGui, AnAudioFieldGoesInWithItsPlayerAndTheBuiltShopPlaysIt) {
   // The shop's script fills the field in: each player plays the item's file.
   const std::string page = program.root.Write("shown.html", built);
   const std::string shown = testing::CommandOutput(
-      "php -r 'require \"" + std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/vlm_lister_view.php\";"
+      "php -r 'require \"" + std::string(VLM_SHIPPED_FOLDER) +
+      "webtemplates/___shared/vlm_lister_view.php\";"
       " $config = array(\"fields\" => array(\"mp3\" => array(\"itype\" => \"mp3\")), \"root\" => \"\","
       " \"data_id\" => 40, \"currency\" => \"\", \"shop_name\" => \"\", \"script\" => \"shop.php\","
       " \"label_sets\" => array(), \"pricefield\" => \"price\", \"decimals\" => 2);"
-      " echo vlm_lister_fill_item(file_get_contents(\"" + page + "\"), $config, array(\"id\" => 1, \"mp3\" => \"my song.mp3\"));'");
+      " echo vlm_lister_fill_item(file_get_contents(\"" +
+      page + "\"), $config, array(\"id\" => 1, \"mp3\" => \"my song.mp3\"));'");
   const std::string audio = "<audio controls preload=\"none\" src=\"vlm_data/lister40/my%20song.mp3\">";
   EXPECT_TRUE(Contains(shown, audio)) << shown;
   EXPECT_TRUE(Contains(shown, "href=\"vlm_data/lister40/my%20song.mp3\" class=\"sm2_button\""));

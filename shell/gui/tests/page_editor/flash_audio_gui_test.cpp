@@ -46,7 +46,8 @@ TEST(FlashAudioGui, TheChosenPlayerPlaysTheFileInTheBuiltPageWithItsLook) {
   fs::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins", fs::copy_options::recursive);
   testing::RecordingSink messages;
   const std::string project = program.App() + "data/demo/";
-  const std::string song = program.root.Write("music/Morning Light.mp3", std::string("\xFF\xFB\x90\0", 4) + std::string(64, '\0'));
+  const std::string song =
+      program.root.Write("music/Morning Light.mp3", std::string("\xFF\xFB\x90\0", 4) + std::string(64, '\0'));
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;

@@ -28,7 +28,6 @@
 namespace vlm {
 namespace {
 
-
 std::vector<std::string> Entries(const QComboBox& combo) {
   std::vector<std::string> entries;
   for (int i = 0; i < combo.count(); ++i) entries.push_back(combo.itemText(i).toStdString());
@@ -131,7 +130,8 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     const std::string button = "btn_" + std::to_string(buttonId);
     bool drawn = false;
     editor.document().Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
-      drawn = drawn || (item.kind == richdoc::ItemKind::Picture && item.text.rfind(button + ".", 0) == 0 && item.graphic);
+      drawn =
+          drawn || (item.kind == richdoc::ItemKind::Picture && item.text.rfind(button + ".", 0) == 0 && item.graphic);
     });
     EXPECT_TRUE(drawn);
     EXPECT_EQ(WebIni()->BUTTONID, buttonId + 1);

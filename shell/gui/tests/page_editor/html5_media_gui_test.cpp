@@ -39,7 +39,9 @@ TEST(Html5MediaGui, EmbedMediaEditAndBuild) {
   program.AddShippedTemplates();
   testing::RecordingSink messages;
   const std::string project = program.App() + "data/demo/";
-  program.root.Write("media/Holiday Clip.mp4", std::string("\0\0\0\x18" "ftypmp42", 12));
+  program.root.Write("media/Holiday Clip.mp4", std::string("\0\0\0\x18"
+                                                           "ftypmp42",
+                                                           12));
   const QString clip = QString::fromStdString(program.root.path() + "media/Holiday Clip.mp4");
   ProgramOptions options;
   options.ports.desktopDialogs = false;
@@ -76,7 +78,8 @@ TEST(Html5MediaGui, EmbedMediaEditAndBuild) {
     ASSERT_GE(media, 0);
     EXPECT_EQ(editor.document().item(media).text, "playswm.gif");
     EXPECT_TRUE(editor.document().item(media).graphic) << "the shipped placeholder loads";
-    EXPECT_EQ(editor.document().item(media).tag.rfind("%MEDIA&type=HTML5VIDEO&src=Holiday%20Clip%2Emp4&id=me_HolidayClip&", 0),
+    EXPECT_EQ(editor.document().item(media).tag.rfind(
+                  "%MEDIA&type=HTML5VIDEO&src=Holiday%20Clip%2Emp4&id=me_HolidayClip&", 0),
               0u)
         << editor.document().item(media).tag;
     EXPECT_TRUE(IsFile(project + "web/Holiday Clip.mp4"));
@@ -84,17 +87,21 @@ TEST(Html5MediaGui, EmbedMediaEditAndBuild) {
     // Properties on the object opens its values again; Cancel keeps it as it is.
     ASSERT_TRUE(editor.SetCaret({{}, media, 0}));
     const std::string before = editor.document().item(media).tag;
-    responder.Then([](QWidget* dialog) {
-      EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_source")->text(), "Holiday Clip.mp4");
-      EXPECT_EQ(dialog->findChild<QComboBox*>("cmb_preload")->currentText(), "metadata");
-      dialog->findChild<QLineEdit*>("ed_width")->setText("400");
-    }).Click("btn_Cancel");
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_source")->text(), "Holiday Clip.mp4");
+          EXPECT_EQ(dialog->findChild<QComboBox*>("cmb_preload")->currentText(), "metadata");
+          dialog->findChild<QLineEdit*>("ed_width")->setText("400");
+        })
+        .Click("btn_Cancel");
     emit host.View().doubleClicked(editor::kCodePicture);
     EXPECT_EQ(editor.document().item(media).tag, before);
-    responder.Then([](QWidget* dialog) {
-      EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_width")->text(), "320");
-      dialog->findChild<QLineEdit*>("ed_width")->setText("400");
-    }).Click("btn_Ok");
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_width")->text(), "320");
+          dialog->findChild<QLineEdit*>("ed_width")->setText("400");
+        })
+        .Click("btn_Ok");
     emit host.View().doubleClicked(editor::kCodePicture);
     ASSERT_TRUE(responder.Done());
     EXPECT_NE(editor.document().item(media).tag.find("&width=400&"), std::string::npos);

@@ -165,17 +165,18 @@ TEST(HyperlinkGui, LinksAndBookmarksReachTheBuiltPage) {
 
     {
       testing::ModalResponder responder;
-      responder.Then([](QWidget* dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit*>("edit_txtName_uni"), "my mark");
-      });
+      responder.Then(
+          [](QWidget* dialog) { QTest::keyClicks(dialog->findChild<QLineEdit*>("edit_txtName_uni"), "my mark"); });
       responder.Click("btnOk");
-      HyperlinkThrough(editor, "Harbour Lane", [&] { bookmark->trigger(); }, responder);
+      HyperlinkThrough(
+          editor, "Harbour Lane", [&] { bookmark->trigger(); }, responder);
     }
 
     {
       testing::ModalResponder responder;
       TypeAddress(responder, "javascript:alert(1)");
-      HyperlinkThrough(editor, "old", [&] { linkButton->click(); }, responder);
+      HyperlinkThrough(
+          editor, "old", [&] { linkButton->click(); }, responder);
     }
 
     window.Action("actBuild")->trigger();

@@ -173,7 +173,8 @@ std::vector<std::string> UnresolvedAddresses(const std::string& page, const std:
   static const std::regex address(R"re((?:src|href)="([^"]*)"|url\(([^)]*)\))re");
   for (std::sregex_iterator it(page.begin(), page.end(), address), end; it != end; ++it) {
     std::string url = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    if (url.empty() || url[0] == '#' || url.find(':') != std::string::npos || url.find('%') != std::string::npos) continue;
+    if (url.empty() || url[0] == '#' || url.find(':') != std::string::npos || url.find('%') != std::string::npos)
+      continue;
     url = url.substr(0, url.find_first_of("?#"));
     if (!IsFile(webFolder + url)) missing.push_back(url);
   }
@@ -229,10 +230,12 @@ TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
   const Case cases[] = {
       {"Slideshow I", {").nivoSlider({", "extimages/scripts/vlm_slider.js", "<div id=\"wrapsshow_"}},
       {"Fotorama", {"class=\"fotorama\"", "extimages/scripts/vlm_gallery.js"}},
-      {"Slideshow III", {"extimages/scripts/slideshow2.js", "onclick=\"openC(slides", "_obj = new SlideShow(slides",
-                         "src=\"slideshow.gif\""}},
-      {"Slideshow II", {"extimages/scripts/slideshow2.js", "name=\"mainview", "onclick=\"openCI(slides",
-                        "javascript:void Prev(slides", "id=\"slidecaption_"}},
+      {"Slideshow III",
+       {"extimages/scripts/slideshow2.js", "onclick=\"openC(slides", "_obj = new SlideShow(slides",
+        "src=\"slideshow.gif\""}},
+      {"Slideshow II",
+       {"extimages/scripts/slideshow2.js", "name=\"mainview", "onclick=\"openCI(slides", "javascript:void Prev(slides",
+        "id=\"slidecaption_"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.preset);
@@ -294,9 +297,11 @@ TEST(ImagesWizardGui, ImageViewerShowsItsPicturesWithoutFlash) {
     EXPECT_TRUE(missing.empty()) << missing.front();
     EXPECT_TRUE(IsFile(run.project + "web/images/slideshow/thumbnails/beach.jpg"));
     EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
-    EXPECT_EQ(RunInBuiltPage(run.project + "web/index.html",
-                             "var v = document.getElementById('mainviewimdb" + n + "'); var b = v.src.split('/').pop();"
-                             " Next(imdb" + n + "_obj,'imdb" + n + "'); b + ' > ' + v.src.split('/').pop();"),
+    EXPECT_EQ(RunInBuiltPage(run.project + "web/index.html", "var v = document.getElementById('mainviewimdb" + n +
+                                                                 "'); var b = v.src.split('/').pop();"
+                                                                 " Next(imdb" +
+                                                                 n + "_obj,'imdb" + n +
+                                                                 "'); b + ' > ' + v.src.split('/').pop();"),
               "sea.jpg > beach.jpg");
   });
 }
@@ -314,9 +319,9 @@ TEST(ImagesWizardGui, ImageViewerPropertiesEditItsSoundTrackAndPictures) {
     for (int i = 0; i < editor.document().count() && viewer < 0; ++i)
       if (editor.document().item(i).tag.find("src=zivuziriv.swf") != std::string::npos) viewer = i;
     ASSERT_GE(viewer, 0);
-    const std::string database =
-        run.project + "web/imdb_" + std::to_string(props::ViewerDatabaseNumber(editor.document().item(viewer).tag)) +
-        ".xml";
+    const std::string database = run.project + "web/imdb_" +
+                                 std::to_string(props::ViewerDatabaseNumber(editor.document().item(viewer).tag)) +
+                                 ".xml";
     ASSERT_TRUE(IsFile(database));
     const std::string waves = run.program.root.Write("music/waves.mp3", "ID3 waves");
     const std::string gulls = run.program.root.Write("music/gulls.mp3", "ID3 gulls");

@@ -159,9 +159,9 @@ TEST_P(LoginFormGui, ARegisteredUserLogsInThroughTheBuiltFormAndSeesTheProtected
   const std::string jars = program.root.path();
   const std::string console = "/documents/centraladmin.php";
   testing::SiteBrowser admin(server.Url(""), jars + "admin");
-  admin.Post(console + "?action=login", {{"username", "admin"},
-                                         {"password", "harbour admin"},
-                                         {"csrf", testing::CsrfTokenIn(admin.Get(console).body)}});
+  admin.Post(
+      console + "?action=login",
+      {{"username", "admin"}, {"password", "harbour admin"}, {"csrf", testing::CsrfTokenIn(admin.Get(console).body)}});
   admin.Post(console, {{"ca_do", "adduser"},
                        {"username", "rider"},
                        {"password", "pedal power"},
@@ -176,8 +176,11 @@ TEST_P(LoginFormGui, ARegisteredUserLogsInThroughTheBuiltFormAndSeesTheProtected
   const std::string tokenAddress = post.substr(0, post.find('?')) + "?process=csrf";
   testing::SiteBrowser stranger(server.Url(""), jars + "stranger");
   EXPECT_EQ(stranger.Get(page).location, "../en/home.html") << "the protected page sends visitors to its login";
-  EXPECT_EQ(stranger.Post(post, {{"pv_username", "rider"}, {"pv_password", "wrong"},
-                                 {"csrf", stranger.Get(tokenAddress).body}}).status, 403);
+  EXPECT_EQ(
+      stranger
+          .Post(post, {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"csrf", stranger.Get(tokenAddress).body}})
+          .status,
+      403);
   EXPECT_EQ(stranger.Get(page).status, 302);
 
   testing::SiteBrowser rider(server.Url(""), jars + "rider");
@@ -191,12 +194,11 @@ TEST_P(LoginFormGui, ARegisteredUserLogsInThroughTheBuiltFormAndSeesTheProtected
   EXPECT_EQ(testing::AnswerTidyErrors(shown.body), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(FormsDialogs, LoginFormGui,
-                         ::testing::Values(Maker{"Widget", "actWidget_forms", MakeWithWidgetDialog, kProtectedPage,
-                                                 "../en/about.php"},
-                                           Maker{"Builder", "actWidget_visualforms", MakeWithBuilderDialog, 0,
-                                                 "../en/home.html"}),
-                         [](const ::testing::TestParamInfo<Maker>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    FormsDialogs, LoginFormGui,
+    ::testing::Values(Maker{"Widget", "actWidget_forms", MakeWithWidgetDialog, kProtectedPage, "../en/about.php"},
+                      Maker{"Builder", "actWidget_visualforms", MakeWithBuilderDialog, 0, "../en/home.html"}),
+    [](const ::testing::TestParamInfo<Maker>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vlm

@@ -69,7 +69,9 @@ TEST(MapWidgetGui, AMapWithTwoMarkersBuildsIntoThePage) {
       window.Action("actBuild")->trigger();
       QApplication::processEvents();
       (key ? keyedPage : framePage) = LoadTextFile(project + "web/index.html");
-      if (key) { EXPECT_EQ(WebIni()->GOOGLEMAPSKEY, "TESTKEY") << "the key is kept for the project"; }
+      if (key) {
+        EXPECT_EQ(WebIni()->GOOGLEMAPSKEY, "TESTKEY") << "the key is kept for the project";
+      }
     }
     window.close();
   };
@@ -82,8 +84,9 @@ TEST(MapWidgetGui, AMapWithTwoMarkersBuildsIntoThePage) {
   EXPECT_TRUE(Contains(keyedPage, "$(document).ready(function(){initialize();});"));
   EXPECT_TRUE(Contains(keyedPage, "<div id=\"map\" class=\"vlm_map\" style=\"height:400px;width:550px;\"></div>"));
   EXPECT_FALSE(Contains(keyedPage, "not available yet"));
-  EXPECT_TRUE(Contains(framePage, "src=\"https://maps.google.com/maps?q=Main+Street+1%2C+Springfield&amp;z=14&amp;"
-                                  "output=embed\""))
+  EXPECT_TRUE(Contains(framePage,
+                       "src=\"https://maps.google.com/maps?q=Main+Street+1%2C+Springfield&amp;z=14&amp;"
+                       "output=embed\""))
       << framePage;
   const std::string index = project + "web/index.html";
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + index + "'");

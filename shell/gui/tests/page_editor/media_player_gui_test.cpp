@@ -221,14 +221,16 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
                          "<div class=\"p_screen\">"),
               std::string::npos)
         << built;
-    EXPECT_NE(built.find("playlist_once\" style=\"height:300px;overflow:auto;box-sizing:border-box;\">"), std::string::npos) << built;
+    EXPECT_NE(built.find("playlist_once\" style=\"height:300px;overflow:auto;box-sizing:border-box;\">"),
+              std::string::npos)
+        << built;
     EXPECT_NE(built.find("<a href=\"first.mp3\">Morning Light</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("<a href=\"second.mp3\">Night Song</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("data=\"extdocs/intro.swf\""), std::string::npos) << built;
     EXPECT_EQ(built.find("%FLASH"), std::string::npos);
     ExpectPlayableObjects(built);
-    for (const char* file : {"extdocs/page-player.js", "extdocs/html5_dark.css", "extdocs/soundmanager2.js",
-                             "first.mp3", "second.mp3"})
+    for (const char* file :
+         {"extdocs/page-player.js", "extdocs/html5_dark.css", "extdocs/soundmanager2.js", "first.mp3", "second.mp3"})
       EXPECT_TRUE(IsFile(project + "web/" + file)) << file;
     for (const auto& entry : fs::recursive_directory_iterator(project + "web"))
       EXPECT_NE(entry.path().extension(), ".swf") << entry.path();
@@ -262,13 +264,15 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     PictureChooser* oldChooser = setPictureChooser(&chooser);
     ImageFactoryServices* oldFactory = setImageFactoryServices(&cut);
     std::string picture;
-    responder.Then([&](QWidget* dialog) {
-      EXPECT_EQ(dialog->windowTitle(), "Flash properties");
-      EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_FlashWidth")->text(), "200");
-      dialog->findChild<QLineEdit*>("ed_FlashWidth")->setText("320");
-      testing::ClickButton(dialog, "btn_flashimage");
-      picture = dialog->findChild<QLineEdit*>("ed_flashimage")->text().toStdString();
-    }).Click("btn_Ok");
+    responder
+        .Then([&](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Flash properties");
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_FlashWidth")->text(), "200");
+          dialog->findChild<QLineEdit*>("ed_FlashWidth")->setText("320");
+          testing::ClickButton(dialog, "btn_flashimage");
+          picture = dialog->findChild<QLineEdit*>("ed_flashimage")->text().toStdString();
+        })
+        .Click("btn_Ok");
     window.findChild<QAction*>("mi_webPop_objecteditDirect")->trigger();
     ASSERT_TRUE(responder.Done());
     setPictureChooser(oldChooser);

@@ -180,8 +180,9 @@ TEST(MobilePageGui, TheTemplateButtonEditsThePagesOwnMobileFrame) {
 
 // The box of the first element matching `selector` once the page shows it, empty after 30 s.
 QRect ElementRect(browser::BrowserView& view, const char* selector) {
-  const QString script = QString("(function(){var e=document.querySelector('%1');if(!e)return [];"
-                                 "var r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height];})()")
+  const QString script = QString(
+                             "(function(){var e=document.querySelector('%1');if(!e)return [];"
+                             "var r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height];})()")
                              .arg(selector);
   QRect box;
   testing::WaitForLoad([&] {
@@ -189,8 +190,8 @@ QRect ElementRect(browser::BrowserView& view, const char* selector) {
     view.page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value.toList(); });
     testing::WaitForLoad([&] { return answer->has_value(); });
     if (answer->has_value() && (*answer)->size() == 4 && (*answer)->at(2).toDouble() > 0)
-      box = QRect(int((*answer)->at(0).toDouble()), int((*answer)->at(1).toDouble()),
-                  int((*answer)->at(2).toDouble()), int((*answer)->at(3).toDouble()));
+      box = QRect(int((*answer)->at(0).toDouble()), int((*answer)->at(1).toDouble()), int((*answer)->at(2).toDouble()),
+                  int((*answer)->at(3).toDouble()));
     return !box.isEmpty();
   });
   return box;

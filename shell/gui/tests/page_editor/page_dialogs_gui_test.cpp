@@ -51,7 +51,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kKeywordsHomePage = 24;               // English, in the folder "en"
+constexpr int kKeywordsHomePage = 24;  // English, in the folder "en"
 constexpr int kProtectedPricesPage = 27;
 
 class PageDialogsPictureChooser final : public PictureChooser {

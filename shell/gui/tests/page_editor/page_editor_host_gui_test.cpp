@@ -130,8 +130,8 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     ASSERT_TRUE(saved.Locate("W_ID", Value(testing::kSampleIndexPageId)));
     const std::string stored = saved.FieldByName("W_PAGE").AsString();
     EXPECT_NE(stored.find("Zebra 42"), std::string::npos);
-    const std::string backup =
-        ProjectBackupFolder(ProgramBackupFolder(), "demo", ParentFolderOf(project)) + std::to_string(testing::kSampleIndexPageId) + ".rvf";
+    const std::string backup = ProjectBackupFolder(ProgramBackupFolder(), "demo", ParentFolderOf(project)) +
+                               std::to_string(testing::kSampleIndexPageId) + ".rvf";
     EXPECT_EQ(testing::ReadFileBytes(backup), stored);
     const std::string index = project + "web/index.html";
     EXPECT_NE(testing::ReadFileBytes(index).find("Zebra 42"), std::string::npos);
@@ -338,8 +338,8 @@ QColor BackgroundOf(editor::PageEditorView& view) {
   std::map<QRgb, int> counts;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
-  const auto most = std::max_element(counts.begin(), counts.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   return most == counts.end() ? QColor() : QColor(most->first);
 }
 

@@ -117,8 +117,7 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
       EXPECT_NE(mail.find("<style type=\"text/css\">"), std::string::npos) << mail.substr(0, 400);
       EXPECT_EQ(mail.find("<script"), std::string::npos);
       EXPECT_TRUE(std::filesystem::exists(outside.path() + "mail/textstyles_nf.css"));
-      const testing::CommandResult tidy =
-          testing::RunCommand("tidy -e -q \"" + outside.path() + "mail/home.html\"");
+      const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + outside.path() + "mail/home.html\"");
       EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 
       // The intro page leaves as the file the build wrote for it.

@@ -88,9 +88,8 @@ TEST(PageOpenedAfterTreeUndo, AnotherPageOpensAtItsTop) {
     editor::PageEditorView& editor = MainPageEditor()->View();
     const QRect first = editor.CaretRect({{}, 0, 0});
     const QRect shown(editor.viewport()->mapTo(area, first.topLeft()), first.size());
-    EXPECT_TRUE(area->rect().contains(shown))
-        << "the first line at y " << shown.top() << ".." << shown.bottom() << " of a page area " << area->height()
-        << " px high";
+    EXPECT_TRUE(area->rect().contains(shown)) << "the first line at y " << shown.top() << ".." << shown.bottom()
+                                              << " of a page area " << area->height() << " px high";
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }

@@ -35,9 +35,7 @@
 namespace vlm {
 namespace {
 
-QJsonObject Json(const std::string& body) {
-  return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
-}
+QJsonObject Json(const std::string& body) { return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object(); }
 
 int VotesOf(const QJsonObject& poll, int answer) {
   return poll["answers"].toArray()[answer].toObject()["votes"].toInt(-1);
@@ -96,7 +94,8 @@ TEST(PollWidgetGui, APollFromTheWidgetsMenuCountsAVisitorsVote) {
   ASSERT_FALSE(token.empty());
 
   EXPECT_EQ(visitor.Post("/vlm_data/poll.php", {{"poll", "1000"}, {"answer", "1"}}).status, 403) << "no form token";
-  QJsonObject result = Json(visitor.Post("/vlm_data/poll.php", {{"poll", "1000"}, {"answer", "1"}, {"csrf", token}}).body);
+  QJsonObject result =
+      Json(visitor.Post("/vlm_data/poll.php", {{"poll", "1000"}, {"answer", "1"}, {"csrf", token}}).body);
   EXPECT_TRUE(result["voted"].toBool());
   EXPECT_EQ(VotesOf(result, 1), 1);
   result = Json(visitor.Post("/vlm_data/poll.php", {{"poll", "1000"}, {"answer", "1"}, {"csrf", token}}).body);

@@ -75,9 +75,12 @@ TEST(SlideshowGui, ReorderCaptionAndViewportGoBackCancelKeepsTheObject) {
   ASSERT_TRUE(photo.save(QString::fromStdString(program.App() + "photos/sea.jpg"), "JPG"));
   const std::string slides = EscapedSlide("\"../extimages/one.png\",60,40,\"First~\"") +
                              EscapedSlide("\"../extimages/two.png\",60,40,\"Second~\"");
-  const std::string tag = "javascript:void(0)&TARGET=_blank&name=mainview1&EVENTS=onclick%3D%22mootools(1)%22"
-                          "&SLIDESHOW=TRUE&SLIDEIMAGES=" + slides + "&autorun=TRUE&usecaption=TRUE&MAXH_P=40"
-                          "&MAXW_P=60&fresh=1&SLID=3&vheight=40&&";
+  const std::string tag =
+      "javascript:void(0)&TARGET=_blank&name=mainview1&EVENTS=onclick%3D%22mootools(1)%22"
+      "&SLIDESHOW=TRUE&SLIDEIMAGES=" +
+      slides +
+      "&autorun=TRUE&usecaption=TRUE&MAXH_P=40"
+      "&MAXW_P=60&fresh=1&SLID=3&vheight=40&&";
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -113,13 +116,21 @@ TEST(SlideshowGui, ReorderCaptionAndViewportGoBackCancelKeepsTheObject) {
           const std::string written = testing::ReadFileBytes(preview);
           EXPECT_LT(written.find("extimages/two.png"), written.find("extimages/one.png")) << written;
           ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
-          EXPECT_TRUE(QTest::qWaitFor([&] {
-            return Evaluate(*chrome, "String(document.querySelectorAll('#sshow_1 .nivo-main-image').length)") == "1";
-          }, 30000)) << "the slider did not start";
-          EXPECT_TRUE(QTest::qWaitFor([&] {
-            return Evaluate(*chrome, "String(document.querySelector('#sshow_1 img:not(.nivo-main-image)').naturalWidth)") ==
-                   "60";
-          }, 30000)) << "the slide's picture is reached from the preview";
+          EXPECT_TRUE(QTest::qWaitFor(
+              [&] {
+                return Evaluate(*chrome, "String(document.querySelectorAll('#sshow_1 .nivo-main-image').length)") ==
+                       "1";
+              },
+              30000))
+              << "the slider did not start";
+          EXPECT_TRUE(QTest::qWaitFor(
+              [&] {
+                return Evaluate(*chrome,
+                                "String(document.querySelector('#sshow_1 img:not(.nivo-main-image)').naturalWidth)") ==
+                       "60";
+              },
+              30000))
+              << "the slide's picture is reached from the preview";
           dialog->findChild<QTabWidget*>("pages")->setCurrentIndex(0);
           testing::ClickButton(dialog, "btn_addslide");
         })

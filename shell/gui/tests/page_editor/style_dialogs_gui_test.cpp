@@ -179,27 +179,35 @@ TEST(StyleDialogsGui, NormalTextOnTheBuiltPageShowsWhatFontStylesSet) {
   // by the nearest box inside the content box that has one.
   const QString shown = testing::RunOnBuiltIndex(
       project + "web/",
-      {{0, "(function(){function drawn(e,what,none){for(;e&&e.id!='xm1';e=e.parentElement){"
-           "var v=getComputedStyle(e)[what];if(v.indexOf(none)<0)return v;}"
-           "return e?getComputedStyle(e)[what]:'';}"
-           "var d=[].slice.call(document.querySelectorAll('#xm1 div')).filter(function(e){"
-           "return e.textContent.indexOf('small bicycle workshop')>=0&&!e.querySelector('div');})[0];"
-           "var a=[].slice.call(document.querySelectorAll('#xm1 a')).filter(function(e){"
-           "return e.textContent=='prices';})[0];"
-           "if(!d||!a)return 'no text';var s=getComputedStyle(d),l=getComputedStyle(a);"
-           "return ['color='+s.color,'size='+s.fontSize,'family='+s.fontFamily,'line='+s.lineHeight,"
-           "'spacing='+s.letterSpacing,'variant='+s.fontVariantCaps,'transform='+s.textTransform,"
-           "'decoration='+drawn(d,'textDecorationLine','none'),'background='+drawn(d,'backgroundColor','rgba(0, 0, 0, 0)'),"
-           "'link='+l.color,'linkweight='+l.fontWeight].join(';');})()"}},
+      {{0,
+        "(function(){function drawn(e,what,none){for(;e&&e.id!='xm1';e=e.parentElement){"
+        "var v=getComputedStyle(e)[what];if(v.indexOf(none)<0)return v;}"
+        "return e?getComputedStyle(e)[what]:'';}"
+        "var d=[].slice.call(document.querySelectorAll('#xm1 div')).filter(function(e){"
+        "return e.textContent.indexOf('small bicycle workshop')>=0&&!e.querySelector('div');})[0];"
+        "var a=[].slice.call(document.querySelectorAll('#xm1 a')).filter(function(e){"
+        "return e.textContent=='prices';})[0];"
+        "if(!d||!a)return 'no text';var s=getComputedStyle(d),l=getComputedStyle(a);"
+        "return ['color='+s.color,'size='+s.fontSize,'family='+s.fontFamily,'line='+s.lineHeight,"
+        "'spacing='+s.letterSpacing,'variant='+s.fontVariantCaps,'transform='+s.textTransform,"
+        "'decoration='+drawn(d,'textDecorationLine','none'),'background='+drawn(d,'backgroundColor','rgba(0, 0, 0, "
+        "0)'),"
+        "'link='+l.color,'linkweight='+l.fontWeight].join(';');})()"}},
       "/en/home.html");
   std::map<QString, QString> seen;
   for (const QString& pair : shown.split(';')) seen[pair.section('=', 0, 0)] = pair.section('=', 1);
-  const std::map<QString, QString> set = {
-      {"color", "rgb(51, 102, 153)"},   {"size", "19px"},           {"line", "28.5px"},
-      {"spacing", "2px"},               {"variant", "small-caps"},  {"transform", "uppercase"},
-      {"decoration", "underline"},      {"background", "rgb(255, 255, 204)"},
-      {"link", "rgb(153, 51, 0)"},      {"linkweight", "700"}};
-  for (const auto& [property, value] : set) EXPECT_EQ(seen[property], value) << property.toStdString() << " in " << shown.toStdString();
+  const std::map<QString, QString> set = {{"color", "rgb(51, 102, 153)"},
+                                          {"size", "19px"},
+                                          {"line", "28.5px"},
+                                          {"spacing", "2px"},
+                                          {"variant", "small-caps"},
+                                          {"transform", "uppercase"},
+                                          {"decoration", "underline"},
+                                          {"background", "rgb(255, 255, 204)"},
+                                          {"link", "rgb(153, 51, 0)"},
+                                          {"linkweight", "700"}};
+  for (const auto& [property, value] : set)
+    EXPECT_EQ(seen[property], value) << property.toStdString() << " in " << shown.toStdString();
   EXPECT_TRUE(seen["family"].contains(family)) << family.toStdString() << " in " << shown.toStdString();
 }
 
@@ -257,8 +265,8 @@ TEST(StyleDialogsGui, AnAddedListStyleFormatsThePageAndReachesTheBuiltSite) {
   const size_t rule = sheets.find(".ul_5_0{");
   ASSERT_NE(rule, std::string::npos) << sheets;
   const std::string level1 = sheets.substr(rule, sheets.find('}', rule) + 1 - rule);
-  for (const char* part : {"#ffeecc", "margin-left:5px;padding: 0 0 0 5px;", "list-style-position:outside;",
-                           "list-style-type:square;}"})
+  for (const char* part :
+       {"#ffeecc", "margin-left:5px;padding: 0 0 0 5px;", "list-style-position:outside;", "list-style-type:square;}"})
     EXPECT_TRUE(Contains(level1, part)) << part << " in " << level1;
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + "web/index.html\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;

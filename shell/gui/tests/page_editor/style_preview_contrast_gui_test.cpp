@@ -45,7 +45,8 @@ std::map<QString, QColor> SampleColours(const std::string& page) {
     for (const auto& name : used.globalMatch(sample.captured(1))) {
       // The first rule naming the class itself ("a.rvts4,.rvts4{…}", ".rvts0,td{…}").
       const QRegularExpression rule(R"((?:^|[,}\s])\.)" + name.captured(1) + R"((?=[,{\s])[^{}]*\{([^}]*)\})");
-      static const QRegularExpression colour(R"((?:^|[;{\s])color:\s*(#[0-9a-f]{6}))", QRegularExpression::CaseInsensitiveOption);
+      static const QRegularExpression colour(R"((?:^|[;{\s])color:\s*(#[0-9a-f]{6}))",
+                                             QRegularExpression::CaseInsensitiveOption);
       const auto set = colour.match(rule.match(html).captured(1));
       colours[name.captured(1)] = set.hasMatch() ? QColor(set.captured(1)) : QColor();
     }

@@ -190,8 +190,8 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
 // Runs Steps in the program on the sample's index page once the Table
 // button's picker has put a 3 x 2 table at the page's start, its first cell
 // selected; Steps get the table's place and the built index page's file.
-using PickedTableSteps = std::function<void(MainWindow&, PageEditorHost&, const editor::Position& table,
-                                            const std::string& index)>;
+using PickedTableSteps =
+    std::function<void(MainWindow&, PageEditorHost&, const editor::Position& table, const std::string& index)>;
 void WithAPickedTable(const PickedTableSteps& steps) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
@@ -427,11 +427,12 @@ TEST(TablesGui, OpeningADropDownBoxOnTheBuiltPageClosesTheOther) {
   const QString open =
       "Array.prototype.filter.call(document.querySelectorAll('details'),function(d){return d.open;})"
       ".map(function(d){return d.querySelector('summary').textContent.trim();}).join(',')";
-  const QString answer = testing::RunOnBuiltIndex(
-      web, {{0, open},
-            {0, "Array.prototype.filter.call(document.querySelectorAll('summary'),function(s){"
-                "return s.textContent.trim()=='Closed box';})[0].click();''"},
-            {100, open}});
+  const QString answer =
+      testing::RunOnBuiltIndex(web, {{0, open},
+                                     {0,
+                                      "Array.prototype.filter.call(document.querySelectorAll('summary'),function(s){"
+                                      "return s.textContent.trim()=='Closed box';})[0].click();''"},
+                                     {100, open}});
   EXPECT_EQ(answer.toStdString(), "Open box||Closed box");
 }
 

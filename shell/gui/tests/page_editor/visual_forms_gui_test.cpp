@@ -55,7 +55,8 @@ TEST(VisualFormsGui, ANewsletterFormFromTheBuilderTakesSubscriptions) {
       EXPECT_EQ(dialog->windowTitle(), "Newsletter Form Widget");
       number = dialog->FormNumber();
       QObject::connect(dialog, &QDialog::accepted, [&, dialog] { marker = dialog->Result(); });
-      testing::BuildInBuilderThenOk(*dialog, "add_field('text','city','City',true);"
+      testing::BuildInBuilderThenOk(*dialog,
+                                    "add_field('text','city','City',true);"
                                     "document.getElementById('fNotifyEmail').value='owner@example.com';");
     });
     waitForDialog->start(20);
@@ -91,8 +92,7 @@ TEST(VisualFormsGui, ANewsletterFormFromTheBuilderTakesSubscriptions) {
   testing::SiteBrowser visitor(server.Url(""), program.root.path() + "jar");
   visitor.Post("/" + script + "?action=subscribe",
                {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"city", "Ghent"}});
-  const std::string stored =
-      LoadTextFile(web + "vlm_data/ne" + std::to_string(number) + "_unconfirmed_sub.vlm.php");
+  const std::string stored = LoadTextFile(web + "vlm_data/ne" + std::to_string(number) + "_unconfirmed_sub.vlm.php");
   EXPECT_TRUE(Contains(stored, "ann@example.com")) << stored;
   EXPECT_TRUE(Contains(testing::ReadFileBytes(mails), "ann@example.com")) << "the confirmation mail went out";
 }

@@ -36,7 +36,6 @@
 namespace vlm {
 namespace {
 
-
 constexpr int kHomePageId = 24;
 
 // The bytes of the first picture whose tag names the widget kind.
@@ -83,7 +82,6 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
     // The page shows the widget as the program's picture of its kind.
     EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
-
 
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
@@ -136,8 +134,10 @@ TEST(WidgetInsertGui, CancelInAWidgetsDialogLeavesThePageAsItWas) {
       SCOPED_TRACE(name.toStdString());
       testing::ModalResponder responder;
       const auto cancel = [](QWidget* dialog) {
-        if (QAbstractButton* button = testing::FindButton(dialog, "Cancel")) button->click();
-        else dialog->close();
+        if (QAbstractButton* button = testing::FindButton(dialog, "Cancel"))
+          button->click();
+        else
+          dialog->close();
       };
       responder.Then(cancel).Then(cancel).Then(cancel);
       window.findChild<QAction*>("actInsertWidget")->trigger();
@@ -173,7 +173,8 @@ TEST(WidgetInsertGui, HtmlFromAFoldedGroupTakesTheCodeTypedIntoItsDialog) {
       if (button->defaultAction() && button->defaultAction()->objectName() == "atb_html") html = button;
     ASSERT_NE(html, nullptr);
     RibbonGroup* group = nullptr;
-    for (QWidget* up = html->parentWidget(); up && !group; up = up->parentWidget()) group = qobject_cast<RibbonGroup*>(up);
+    for (QWidget* up = html->parentWidget(); up && !group; up = up->parentWidget())
+      group = qobject_cast<RibbonGroup*>(up);
     ASSERT_NE(group, nullptr);
     group->SetFolded(true);
     const QList<QToolButton*> unfolds = group->findChildren<QToolButton*>(QRegularExpression("^unfold_"));
@@ -200,7 +201,8 @@ TEST(WidgetInsertGui, HtmlFromAFoldedGroupTakesTheCodeTypedIntoItsDialog) {
     EXPECT_FALSE(group->DroppedDown());
     bool typed = false;
     MainPageEditor()->Editor().document().Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
-      typed = typed || (item.kind == richdoc::ItemKind::Picture && item.tag.find("<CODE>TypedByUser</CODE>") != std::string::npos);
+      typed = typed || (item.kind == richdoc::ItemKind::Picture &&
+                        item.tag.find("<CODE>TypedByUser</CODE>") != std::string::npos);
     });
     EXPECT_TRUE(typed) << "the typed code is not in the page";
   };

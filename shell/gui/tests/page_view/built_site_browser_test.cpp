@@ -49,8 +49,8 @@ void ExpectQuietPages(bool hostile) {
   testing::TempFolder work;
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
   if (hostile) testing::MakeSamplePagesHostile(work.path() + "demo/Web.xml");
-  const std::string build = "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " '" + work.path() +
-                            "demo' >/dev/null 2>&1";
+  const std::string build =
+      "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " '" + work.path() + "demo' >/dev/null 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
   const std::string web = work.path() + "demo/web/";
   testing::TempFolder serverFiles;
@@ -86,15 +86,16 @@ std::pair<std::string, std::string> HeadingSizes(const std::string& style) {
   testing::TempFolder work;
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
   work.Write("demo/web.ini", work.Read("demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + style + "\r\n");
-  const std::string build = "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " --full '" + work.path() +
-                            "demo' >/dev/null 2>&1";
+  const std::string build =
+      "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " --full '" + work.path() + "demo' >/dev/null 2>&1";
   if (std::system(build.c_str()) != 0) return {"build failed", ""};
   const std::string web = work.path() + "demo/web/";
   const std::string css = testing::ReadFileBytes(web + "documents/textstyles.css");
   const size_t rule = css.find("h2,h2 a{");
   const size_t px = rule == std::string::npos ? rule : css.find("px", rule);
   const size_t from = px == std::string::npos ? px : css.find_last_of(" :", px) + 1;
-  const std::string ruleSize = px == std::string::npos || px > css.find('}', rule) ? "" : css.substr(from, px + 2 - from);
+  const std::string ruleSize =
+      px == std::string::npos || px > css.find('}', rule) ? "" : css.substr(from, px + 2 - from);
 
   testing::PhpServer server(web);
   QWebEnginePage page(&browser::BrowserProfile());
@@ -138,7 +139,9 @@ TEST_F(BuiltSiteInTheBrowser, TheSamplesHeadingsShowTheSizeTheEditorGivesThem) {
     const auto [shown, rule] = HeadingSizes(style);
     EXPECT_FALSE(rule.empty());
     EXPECT_EQ(shown, rule);
-    if (std::string(style) == "v4") { EXPECT_EQ(shown, "26px"); }
+    if (std::string(style) == "v4") {
+      EXPECT_EQ(shown, "26px");
+    }
   }
 }
 

@@ -37,9 +37,11 @@ TEST(FeatureScriptsInBrowser, CookieNoticeSortableTableAndTextSize) {
                                         "\r\nUKCOOKIE=TRUE\r\nUKCOOKIETITLE=Cookies%20here\r\n"
                                         "UKCOOKIEMSG=We%20keep%20one%27s%20choice\r\nUKCOOKIECLOSE=Fine\r\n");
   const std::string page = work.Write(
-      "home.vdoc", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n<text>Text size %TEXT-SIZE%</text>\n"
-                   "<table tag=\"%sortable=TRUE&amp;\" border=\"1\">\n" +
-                       SizeRow("Name", "Size") + SizeRow("b", "10") + SizeRow("a", "9") + SizeRow("c", "100") + "</table>\n</vdoc>\n");
+      "home.vdoc",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n<text>Text size %TEXT-SIZE%</text>\n"
+      "<table tag=\"%sortable=TRUE&amp;\" border=\"1\">\n" +
+          SizeRow("Name", "Size") + SizeRow("b", "10") + SizeRow("a", "9") + SizeRow("c", "100") +
+          "</table>\n</vdoc>\n");
   const std::string env = "VELLOMAR_HOME='" + home.path() + "' ";
   const std::string set = env + VLM_TABLE_TOOL + " '" + project + "Web.xml' --set-page " +
                           std::to_string(kFeaturesPageId) + " '" + page + "' >/dev/null 2>&1";
@@ -54,9 +56,10 @@ TEST(FeatureScriptsInBrowser, CookieNoticeSortableTableAndTextSize) {
       ".map(function(r){return r.cells[0].textContent.trim();}).join('')";
   const QString answer = testing::RunOnBuiltIndex(
       project + "web/",
-      {{0, "var b=document.getElementById('cookie_notice');"
-           "b?[getComputedStyle(b).position,b.querySelector('strong').textContent,"
-           "b.querySelector('div').textContent,b.querySelector('button').textContent].join(','):'none'"},
+      {{0,
+        "var b=document.getElementById('cookie_notice');"
+        "b?[getComputedStyle(b).position,b.querySelector('strong').textContent,"
+        "b.querySelector('div').textContent,b.querySelector('button').textContent].join(','):'none'"},
        {0, "document.querySelector('#cookie_notice button').click();!document.getElementById('cookie_notice')"},
        {0, "document.querySelector('table.sortable').rows[0].cells[1].click();" + firstColumn},
        {0, "document.querySelector('table.sortable').rows[0].cells[1].click();" + firstColumn},

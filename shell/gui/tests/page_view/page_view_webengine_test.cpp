@@ -107,8 +107,8 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
 
   // Editor panel twice: maximised the editor starts at the page's top,
   // restored it is over the content box again at once.
-  auto* panelButton = qobject_cast<QToolButton*>(window->findChild<QToolBar*>("CommandBar")->widgetForAction(
-      window->findChild<QAction*>("actToggleEditorPanel")));
+  auto* panelButton = qobject_cast<QToolButton*>(
+      window->findChild<QToolBar*>("CommandBar")->widgetForAction(window->findChild<QAction*>("actToggleEditorPanel")));
   ASSERT_NE(panelButton, nullptr);
   panelButton->click();
   QApplication::processEvents();
@@ -139,9 +139,9 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
   testing::ScriptedPrompter prompter({mrNo});
   const std::string screenshot = ProjectScreenshotPath(*WebIni());
   std::filesystem::remove(screenshot);
-  QTest::mouseDClick(window->findChild<QToolBar*>("CommandBar")->widgetForAction(
-                         window->findChild<QAction*>("actModeBrowse")),
-                     Qt::LeftButton);
+  QTest::mouseDClick(
+      window->findChild<QToolBar*>("CommandBar")->widgetForAction(window->findChild<QAction*>("actModeBrowse")),
+      Qt::LeftButton);
   EXPECT_TRUE(std::filesystem::exists(screenshot)) << screenshot;
   EXPECT_EQ(prompter.asked.size(), 1u);
 }

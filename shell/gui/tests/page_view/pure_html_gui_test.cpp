@@ -137,7 +137,8 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
     const QString script =
         "var e=document.querySelector('.vlm_pure_editor');"
         "e.innerHTML='<p>Sum: 2+2 &amp; more</p><img data-name=\"dots.png\" alt=\"dots\" src=\"data:image/png;base64," +
-        QString::fromLatin1(png.toBase64()) + "\">'+e.querySelector('img').outerHTML;"
+        QString::fromLatin1(png.toBase64()) +
+        "\">'+e.querySelector('img').outerHTML;"
         "document.querySelector('.vlm_pure_save').click();";
     browser->page()->runJavaScript(script);
     ASSERT_TRUE(WaitUntil([&] { return LoadTextFile(pageFile).find("Sum: 2+2") != std::string::npos; }))

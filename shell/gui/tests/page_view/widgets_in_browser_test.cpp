@@ -59,13 +59,15 @@ QString RunWithWidgets(const std::string& style) {
   EXPECT_EQ(std::system(build.c_str()), 0);
   return testing::RunOnBuiltIndex(
       project + "web/",
-      {{0, "Array.from(document.querySelectorAll('#sitemap a')).map(function(a){return a.textContent.trim();})"
-           ".sort().join(',')"},
+      {{0,
+        "Array.from(document.querySelectorAll('#sitemap a')).map(function(a){return a.textContent.trim();})"
+        ".sort().join(',')"},
        {0, kFrameFits, true},
        // The page without a view is not drawn, so neither a resize observer
        // nor a scroll event runs here: the arrow is checked by its style.
-       {0, "var s=getComputedStyle(document.querySelector('a.scroll_top'));"
-           "[s.position,s.color,s.backgroundColor].join(',')"}},
+       {0,
+        "var s=getComputedStyle(document.querySelector('a.scroll_top'));"
+        "[s.position,s.color,s.backgroundColor].join(',')"}},
       "/en/home.html");
 }
 

@@ -84,11 +84,10 @@ TEST(GuestbookPageGui, AGuestbookAddedWithNewPageTakesEntriesOnTheBuiltSite) {
   const std::string form = visitor.Get(page).body;
   EXPECT_FALSE(Contains(form, "Forged entry")) << "no token, nothing stored";
 
-  const testing::HttpAnswer posted =
-      visitor.Post(action, {{"name", "Ann"},
-                            {"email", "ann@example.com"},
-                            {"content", "Fine wheels and kind people"},
-                            {"csrf", testing::CsrfTokenIn(form)}});
+  const testing::HttpAnswer posted = visitor.Post(action, {{"name", "Ann"},
+                                                           {"email", "ann@example.com"},
+                                                           {"content", "Fine wheels and kind people"},
+                                                           {"csrf", testing::CsrfTokenIn(form)}});
   EXPECT_EQ(posted.status, 200);
   const std::string shown = visitor.Get(page).body;
   EXPECT_TRUE(Contains(shown, "Fine wheels and kind people")) << shown;

@@ -151,14 +151,15 @@ TEST(ShopPageGui, AShopAddedWithNewPageOnAMySqlProjectTakesAnOrder) {
   post(buyer, shop, shop + "?action=add", {{"id", "1"}, {"quantity", "2"}});
   post(buyer, shop, shop + "?action=add", {{"id", "2"}});
   const std::string checkout = shop + "?action=checkout";
-  const testing::HttpAnswer ordered =
-      post(buyer, checkout, shop + "?action=order",
-           {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"}, {"city", "Porthaven"},
-            {"ec_PaymentMethod", "bankwire"}});
+  const testing::HttpAnswer ordered = post(buyer, checkout, shop + "?action=order",
+                                           {{"name", "Ann Rider"},
+                                            {"email", "ann@example.com"},
+                                            {"address", "Dock 4"},
+                                            {"city", "Porthaven"},
+                                            {"ec_PaymentMethod", "bankwire"}});
   EXPECT_EQ(ordered.status, 303) << ordered.body;
-  EXPECT_EQ(testing::MariaDbServer::Shared().Query("SELECT code, quantity FROM vlm_shop" + lister +
-                                                       "_order_lines ORDER BY id",
-                                                   database.name),
+  EXPECT_EQ(testing::MariaDbServer::Shared().Query(
+                "SELECT code, quantity FROM vlm_shop" + lister + "_order_lines ORDER BY id", database.name),
             "T1\t2\nS1\t1\n");
   const std::string sent = LoadTextFile(mails);
   EXPECT_TRUE(Contains(sent, "To: ann@example.com")) << sent;
@@ -254,17 +255,24 @@ TEST(ShopPageGui, AnOnlineProviderAddedInThePaymentDialogTakesTheShopsOrders) {
        {{"username", kShopAdmin}, {"password", kShopAdminPassword}});
   const std::string items = "/documents/centraladmin.php?lister=" + lister;
   post(admin, items, items,
-       {{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"publish", "1"}, {"ca_do", "lister_save"},
-        {"lister", lister}, {"id", ""}});
+       {{"code", "T1"},
+        {"name", "Tube"},
+        {"price", "4.5"},
+        {"publish", "1"},
+        {"ca_do", "lister_save"},
+        {"lister", lister},
+        {"id", ""}});
 
   testing::SiteBrowser buyer(server.Url(""), program.root.path() + "buyer-jar");
   post(buyer, shop, shop + "?action=add", {{"id", "1"}, {"quantity", "2"}});
   const std::string checkout = shop + "?action=checkout";
   EXPECT_TRUE(Contains(buyer.Get(checkout).body, "<option value=\"paypal\">PayPal</option>"));
-  const testing::HttpAnswer ordered =
-      post(buyer, checkout, shop + "?action=order",
-           {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"}, {"city", "Porthaven"},
-            {"ec_PaymentMethod", "paypal"}});
+  const testing::HttpAnswer ordered = post(buyer, checkout, shop + "?action=order",
+                                           {{"name", "Ann Rider"},
+                                            {"email", "ann@example.com"},
+                                            {"address", "Dock 4"},
+                                            {"city", "Porthaven"},
+                                            {"ec_PaymentMethod", "paypal"}});
   EXPECT_TRUE(Contains(ordered.location, "?action=payment")) << ordered.body;
   const std::string form = buyer.Get(shop + "?action=payment").body;
   EXPECT_TRUE(Contains(form, "action=\"https://www.paypal.com/cgi-bin/webscr\"")) << form;

@@ -95,8 +95,8 @@ int LocateNewestPageOfType(int type) {
 
 // Builds the project with vlm-build; the page's block of sp2.ini afterwards.
 std::string BuildAndReadBlock(const testing::StagedProgram& program, const std::string& project, int pageId) {
-  const std::string build = std::string("VELLOMAR_HOME='") + program.App() + "' " + VLM_BUILD_TOOL + " '" + project +
-                            "' >/dev/null 2>&1";
+  const std::string build =
+      std::string("VELLOMAR_HOME='") + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(build.c_str()), 0);
   const std::string id = std::to_string(pageId);
   const std::string settings = LoadTextFile(project + "sp2.ini");

@@ -133,7 +133,8 @@ void PrepareProject(const std::string& project, const testing::MariaDbDatabase& 
   ASSERT_NE(at, std::string::npos);
   table.insert(at + row.size(), "W_PROTECT=\"TRUE\" ICON=\"" + std::to_string(kLoginPage) + "\" ");
   SaveTextFile(project + "Web.xml", table);
-  SaveTextFile(project + "web.ini", LoadTextFile(project + "web.ini") + testing::MySqlProjectSettings(database, "vlm_") +
+  SaveTextFile(project + "web.ini", LoadTextFile(project + "web.ini") +
+                                        testing::MySqlProjectSettings(database, "vlm_") +
                                         testing::SiteAdministratorSettings("admin", "harbour admin"));
 }
 
@@ -220,7 +221,8 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   // the address stands in the page.
   const std::string letters = visitor.Get("/" + newsletterPage).body;
   std::smatch action;
-  ASSERT_TRUE(std::regex_search(letters, action, std::regex("<form action=\"(newsletter_[0-9]+\\.php[^\"]*)\""))) << letters;
+  ASSERT_TRUE(std::regex_search(letters, action, std::regex("<form action=\"(newsletter_[0-9]+\\.php[^\"]*)\"")))
+      << letters;
   EXPECT_TRUE(Contains(letters, "type=\"email\" name=\"email\" aria-label=\"E-mail\" required")) << letters;
   EXPECT_TRUE(Contains(letters, "<input type=\"submit\"")) << letters;
   const std::string folder = newsletterPage.substr(0, newsletterPage.rfind('/') + 1);
@@ -247,9 +249,9 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   // The administrator registers a user of the login page.
   const std::string console = "/documents/centraladmin.php";
   testing::SiteBrowser admin(server.Url(""), program.root.path() + "admin");
-  admin.Post(console + "?action=login", {{"username", "admin"},
-                                         {"password", "harbour admin"},
-                                         {"csrf", testing::CsrfTokenIn(admin.Get(console).body)}});
+  admin.Post(
+      console + "?action=login",
+      {{"username", "admin"}, {"password", "harbour admin"}, {"csrf", testing::CsrfTokenIn(admin.Get(console).body)}});
   admin.Post(console, {{"ca_do", "adduser"},
                        {"username", "rider"},
                        {"password", "pedal power"},
@@ -260,15 +262,18 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   // The protected page sends the visitor to the login page, whose own form logs them in.
   page.errors.clear();
   Open(page, server.Url("/en/about.php"));
-  EXPECT_TRUE(page.url().path().endsWith(QString::fromStdString("/" + loginPage))) << page.url().toString().toStdString();
-  EXPECT_EQ(RunScript(page, "(function(){var f=document.forms.namedItem('login');if(!f)return 'no form';"
+  EXPECT_TRUE(page.url().path().endsWith(QString::fromStdString("/" + loginPage)))
+      << page.url().toString().toStdString();
+  EXPECT_EQ(RunScript(page,
+                      "(function(){var f=document.forms.namedItem('login');if(!f)return 'no form';"
                       "f.elements.pv_username.value='rider';f.elements.pv_password.value='pedal power';"
                       "return f.querySelector('[type=submit]')?'ok':'no button';})()"),
             "ok");
   // The form's own script fetches the session's token; a visitor's click
   // comes after it has arrived.
-  EXPECT_TRUE(WaitForLoad([&] { return RunScript(page, "document.forms.namedItem('login').elements.csrf.value") != ""; }))
-      << "the login form got its token";
+  EXPECT_TRUE(WaitForLoad([&] {
+    return RunScript(page, "document.forms.namedItem('login').elements.csrf.value") != "";
+  })) << "the login form got its token";
   bool loaded = false;
   const auto connection = QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
   RunScript(page, "document.forms.namedItem('login').querySelector('[type=submit]').click()");

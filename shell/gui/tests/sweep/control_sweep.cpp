@@ -54,7 +54,7 @@ QString SweepNameOf(const QAction& action, const QString& menuTitle) {
 bool SweepActionUsable(const QAction* action) { return action && action->isVisible() && action->isEnabled(); }
 
 void SweepCollectMenu(QMenu& menu, const QString& path, const QString& title, std::vector<SweptControl>& out,
-                 SweptControl base) {
+                      SweptControl base) {
   base.menus.push_back(&menu);
   emit menu.aboutToShow();
   for (QAction* action : menu.actions()) {
@@ -138,8 +138,8 @@ void SweepVisibleWidgets(const QWidget& root, std::string& out) {
   for (const QWidget* child : root.findChildren<QWidget*>())
     if (SweepIsRibbonDropDown(child->window()) ? child != child->window() && child->isVisibleTo(child->window())
                                                : child->isVisible())
-      out += (child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName().toStdString()) +
-             '\n';
+      out +=
+          (child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName().toStdString()) + '\n';
 }
 
 bool SweepIsToolTip(const QWidget* widget) { return widget->windowType() == Qt::ToolTip; }
@@ -167,9 +167,10 @@ void SweptControl::Press(QWidget& window) const {
     // As from the keyboard: to the widget holding the focus, which may claim the key.
     QWidget* focused = QApplication::focusWidget();
     QTest::keySequence(focused && focused->window() == &window ? focused : &window, keys);
-  }
-  else if (button) button->click();
-  else if (action) action->trigger();
+  } else if (button)
+    button->click();
+  else if (action)
+    action->trigger();
 }
 
 std::vector<SweptControl> RibbonControls(QWidget& ribbon) {
@@ -385,8 +386,10 @@ void DialogCloser::Poll() {
                        .arg(first.height());
     }
     if (pressButtons_ && !pressing_ && StartPressing(*modal)) return;
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
   }
 }
 
@@ -399,7 +402,8 @@ bool EndsOrLeavesTheDialog(const QAbstractButton& button) {
     if (box->buttonRole(const_cast<QAbstractButton*>(&button)) != QDialogButtonBox::ActionRole) return true;
   static const QRegularExpression ends("^(ok|cancel|close|help|yes|no|apply|save|finish)$",
                                        QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression named("^btn_?(ok|cancel|close|help|apply)$", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression named("^btn_?(ok|cancel|close|help|apply)$",
+                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression away("test|connect|upload|download|publish|send|install|update|buy|register",
                                        QRegularExpression::CaseInsensitiveOption);
   const QString caption = SweepCaption(button.text()).trimmed();
@@ -435,15 +439,18 @@ void DialogCloser::PressNext() {
     return;
   }
   if (toPress_.empty()) {
-    if (auto* dialog = qobject_cast<QDialog*>(pressing_.data())) dialog->reject();
-    else pressing_->close();
+    if (auto* dialog = qobject_cast<QDialog*>(pressing_.data()))
+      dialog->reject();
+    else
+      pressing_->close();
     pressing_ = nullptr;
     return;
   }
   const QPointer<QAbstractButton> button = toPress_.front();
   toPress_.erase(toPress_.begin());
   if (button && button->isVisible() && button->isEnabled()) {
-    pressedInDialogs << pressing_->windowTitle() + ": " + SweepCaption(button->text()) + " (" + button->objectName() + ")";
+    pressedInDialogs << pressing_->windowTitle() + ": " + SweepCaption(button->text()) + " (" + button->objectName() +
+                            ")";
     QSet<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible()) shown.insert(top);
@@ -520,9 +527,9 @@ QStringList SweepWatch::Outcomes(const SweepState& before, const SweepState& aft
   note(after.opened > before.opened || after.started > before.started, "launcher");
   note(after.clipboard > before.clipboard, "clipboard");
   note(after.document != before.document, "document");
-  note(after.selection != before.selection || after.textStyle != before.textStyle ||
-           after.paraStyle != before.paraStyle,
-       "caret");
+  note(
+      after.selection != before.selection || after.textStyle != before.textStyle || after.paraStyle != before.paraStyle,
+      "caret");
   note(after.table != before.table, "page table");
   note(after.settings != before.settings, "settings");
   note(after.sourceFiles != before.sourceFiles || after.generatedFiles != before.generatedFiles, "files");

@@ -41,7 +41,7 @@ struct SweptControl {
   QString path;  // where a user finds it
   QPointer<QAction> action;
   QPointer<QAbstractButton> button;
-  QKeySequence keys;  // a key of the window: pressed on the keyboard
+  QKeySequence keys;                   // a key of the window: pressed on the keyboard
   std::vector<QPointer<QMenu>> menus;  // the menus a user opens to reach it
   QPointer<QAbstractButton> opener;    // the ribbon button that drops them down
 
@@ -94,10 +94,10 @@ class DialogCloser : public QObject {
   // so that the dialogs and windows those open are met (and measured) too.
   void PressDialogButtons() { pressButtons_ = true; }
   bool PressesDialogButtons() const { return pressButtons_; }
-  QStringList seen;       // "class 'title'" of each
-  QStringList offScreen;  // the dialogs that did not fit on the screen
-  QStringList clipped;    // "title: control: text" of captions cut short in them
-  QStringList misfits;    // WindowFitFaults of every dialog and window the sweep opened
+  QStringList seen;              // "class 'title'" of each
+  QStringList offScreen;         // the dialogs that did not fit on the screen
+  QStringList clipped;           // "title: control: text" of captions cut short in them
+  QStringList misfits;           // WindowFitFaults of every dialog and window the sweep opened
   QStringList pressedInDialogs;  // "title: caption" of each dialog button pressed
 
  private:
@@ -108,7 +108,7 @@ class DialogCloser : public QObject {
   bool pressButtons_ = false;
   QSet<QString> pressedKinds_;
   QHash<QString, QSize> openedAt_;  // each dialog kind's size when it first opened
-  QPointer<QWidget> pressing_;  // the dialog whose buttons are being pressed
+  QPointer<QWidget> pressing_;      // the dialog whose buttons are being pressed
   std::vector<QPointer<QAbstractButton>> toPress_;
 };
 

@@ -33,9 +33,9 @@ TEST(ControlSweep, EveryControlOfTheMainWindowDoesSomething) {
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
-    testing::SweepWitnesses witnesses{&window,   MainPageEditor(), program.App() + "data/demo/", &dialogs,
-                                      &questions, &messages,        &names,                       &opener,
-                                      &starter};
+    testing::SweepWitnesses witnesses{&window,  MainPageEditor(), program.App() + "data/demo/",
+                                      &dialogs, &questions,       &messages,
+                                      &names,   &opener,          &starter};
     ControlSweep sweep(window, program, witnesses);
     sweep.Prepare();
     sweep.SweepRibbonAndKeys();

@@ -113,14 +113,14 @@ class ControlSweep {
                                 e.SelectWord();
                               }};
     std::vector<SweptControl> controls = RibbonControls(window_.Ribbon());
-    for (SweptControl& c : ToolBarControls(*window_.findChild<QToolBar*>("CommandBar")))
-      controls.push_back(c);
+    for (SweptControl& c : ToolBarControls(*window_.findChild<QToolBar*>("CommandBar"))) controls.push_back(c);
     for (const SweptControl& control : controls) PressIn(ribbon, control, [] {});
     const std::vector<SweptControl> keys = KeyControls(window_);
     for (const SweptControl& control : keys) PressKey(ribbon, control);
     // Without a project, or with no page selected, a control is disabled, or
     // does its work, or says why not.
-    const SweepContext unusual[] = {{"no project", 0, nullptr, true}, {"no page", ribbon.page, ribbon.place, false, true}};
+    const SweepContext unusual[] = {{"no project", 0, nullptr, true},
+                                    {"no page", ribbon.page, ribbon.place, false, true}};
     for (const SweepContext& context : unusual) {
       for (const SweptControl& control : controls) PressIn(context, control, [] {});
       for (const SweptControl& control : keys) PressKey(context, control);
@@ -181,7 +181,8 @@ class ControlSweep {
     // The test's own table: its cells have sizes to clear and it is narrower than the page.
     const auto isPlainTable = [](const richdoc::Item& i) { return i.table && i.tag.empty(); };
     return {
-        {"text", kSweepHomePage, [](editor::IEditor& e) {
+        {"text", kSweepHomePage,
+         [](editor::IEditor& e) {
            e.SetCaret({{}, 1, 4});
            e.SelectWord();
          }},
@@ -192,28 +193,34 @@ class ControlSweep {
         {"roll-over picture", kSweepObjectsPage, item(isPicture("", "HTML="), true)},
         {"font image", kSweepObjectsPage, item(isPicture("xfi_", ""), true)},
         {"flash", kSweepObjectsPage, item(isPicture("", ".swf"), true)},
-        {"line", kSweepObjectsPage, item([](const richdoc::Item& i) { return i.kind == richdoc::ItemKind::Break; }, true)},
+        {"line", kSweepObjectsPage,
+         item([](const richdoc::Item& i) { return i.kind == richdoc::ItemKind::Break; }, true)},
         {"table", kSweepObjectsPage, item(isPlainTable, false)},
-        {"cell", kSweepObjectsPage, [isPlainTable](editor::IEditor& e) {
+        {"cell", kSweepObjectsPage,
+         [isPlainTable](editor::IEditor& e) {
            for (int i = 0; i < e.document().count(); ++i)
              if (isPlainTable(e.document().item(i))) e.SetCaret({{{i, 1, 0}}, 0, 0});
          }},
         {"div", kSweepObjectsPage, cell("type=div")},
-        {"nested cell", kSweepObjectsPage, [](editor::IEditor& e) {
+        {"nested cell", kSweepObjectsPage,
+         [](editor::IEditor& e) {
            for (int i = 0; i < e.document().count(); ++i)
-             if (e.document().item(i).tag.find("type=div") != std::string::npos) e.SetCaret({{{i, 0, 0}, {1, 0, 1}}, 0, 0});
+             if (e.document().item(i).tag.find("type=div") != std::string::npos)
+               e.SetCaret({{{i, 0, 0}, {1, 0, 1}}, 0, 0});
          }},
         {"vertical list", kSweepObjectsPage, cell("type=ul")},
         {"accordion", kSweepObjectsPage, cell("type=hul")},
         {"slide bar", kSweepObjectsPage, cell("type=scr")},
         {"tabs", kSweepObjectsPage, cell("type=tab&")},
         {"vertical tabs", kSweepObjectsPage, cell("type=vtab")},
-        {"empty page", kSweepObjectsPage, [](editor::IEditor& e) {
+        {"empty page", kSweepObjectsPage,
+         [](editor::IEditor& e) {
            e.SelectAll();
            e.DeleteSelection();
          }},
         // Last, as the setting stays until the project is reloaded.
-        {"template without frame", kSweepSubPage, [](editor::IEditor& e) {
+        {"template without frame", kSweepSubPage,
+         [](editor::IEditor& e) {
            WebIni()->TEMPLATEZERO = true;
            WebIni()->WEBDEFTEMPLATE_TYPE = 1;
            e.SetCaret({{}, 0, 0});
@@ -257,7 +264,8 @@ class ControlSweep {
   void CheckListIsCurrent() {
     for (const auto& [name, issue] : notBuilt_)
       if (!met_.count(name))
-        pressed_.push_back({name, "", "controls_not_built_yet.txt", "", "listed, but no such control was pressed", false});
+        pressed_.push_back(
+            {name, "", "controls_not_built_yet.txt", "", "listed, but no such control was pressed", false});
   }
 
   // A command of the window (named "act…"; unnamed entries belong to the
@@ -265,8 +273,7 @@ class ControlSweep {
   // reaches is one a user cannot give.
   void CheckEveryCommandIsReached() {
     for (QAction* action : window_.findChildren<QAction*>()) {
-      if (!action->objectName().startsWith("act") || reached_.count(action) || action->menu() ||
-          !HasHandler(*action))
+      if (!action->objectName().startsWith("act") || reached_.count(action) || action->menu() || !HasHandler(*action))
         continue;
       const QString name = action->objectName();
       if (const char* reason = ReachedOnlyElsewhere(*action))
@@ -388,7 +395,8 @@ class ControlSweep {
     QApplication::setActiveWindow(&window_);
     if (!control.Usable()) return;
     bool pressedBefore = false;
-    for (const Pressed& p : pressed_) pressedBefore = pressedBefore || (p.name == control.name && p.context == context.name && p.ok);
+    for (const Pressed& p : pressed_)
+      pressedBefore = pressedBefore || (p.name == control.name && p.context == context.name && p.ok);
     if (!pressedBefore) {
       Pressed row{control.name, control.text, control.path, context.name, "", true};
       const SweepState before = watch_.Take();
@@ -426,7 +434,8 @@ class ControlSweep {
       bool told = false;
       for (const QString& text : said) told = told || text.contains(kSweepNotYet);
       row.ok = told;
-      row.result = told ? "not built yet (#" + listed->second + ")" : "listed as not built, but said: " + said.join(" | ");
+      row.result =
+          told ? "not built yet (#" + listed->second + ")" : "listed as not built, but said: " + said.join(" | ");
     } else {
       // A checked entry that sets what is set already has nothing to do.
       row.ok = !outcomes.isEmpty() || wasChecked;
@@ -447,8 +456,7 @@ class ControlSweep {
   }
 
   static bool SameProject(const SweepState& a, const SweepState& b) {
-    return a.document == b.document && a.table == b.table && a.settings == b.settings &&
-           a.sourceFiles == b.sourceFiles;
+    return a.document == b.document && a.table == b.table && a.settings == b.settings && a.sourceFiles == b.sourceFiles;
   }
 
   // A changed page is undone (and its record's edit cancelled); what that

@@ -33,8 +33,8 @@ QString FitName(const QWidget* widget) {
   const auto* button = qobject_cast<const QAbstractButton*>(widget);
   const auto* label = qobject_cast<const QLabel*>(widget);
   const QString text = button ? button->text() : label ? label->text() : QString();
-  return QString("%1 '%2'").arg(widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName(),
-                                text);
+  return QString("%1 '%2'").arg(
+      widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName(), text);
 }
 
 bool ShowsCaption(const QWidget* widget) {
@@ -76,7 +76,8 @@ QStringList GroupControlFaults(QWidget& group, const QString& where) {
       if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
       const QRect a(controls[i]->mapTo(&group, QPoint(0, 0)), controls[i]->size());
       const QRect b(controls[j]->mapTo(&group, QPoint(0, 0)), controls[j]->size());
-      if (a.intersects(b)) faults << QString("%1: %2 overlaps %3").arg(where, FitName(controls[i]), FitName(controls[j]));
+      if (a.intersects(b))
+        faults << QString("%1: %2 overlaps %3").arg(where, FitName(controls[i]), FitName(controls[j]));
     }
   return faults;
 }
@@ -98,7 +99,8 @@ QStringList ControlsCut(QWidget& window) {
       const bool pastEnd = at.top() < 0 || at.bottom() >= up->height();
       if ((pastSide && !acrossScrolls) || (pastEnd && !downScrolls)) {
         cut << QString("%1: %2 (%3 '%4') at %5,%6 %7x%8 reaches past %9, %10x%11")
-                   .arg(window.windowTitle(), control->objectName(), control->metaObject()->className(), FitText(control))
+                   .arg(window.windowTitle(), control->objectName(), control->metaObject()->className(),
+                        FitText(control))
                    .arg(at.x())
                    .arg(at.y())
                    .arg(at.width())

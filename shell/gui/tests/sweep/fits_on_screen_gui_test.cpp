@@ -81,7 +81,8 @@ QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
       if (button->isVisible() && button->icon().isNull() && button->objectName() != "ima_TemplateImage" &&
           (button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon || button->text().isEmpty()))
         faults << QString("%1/%2: %3 shows no picture")
-                      .arg(caption, group->objectName().mid(6), button->text().isEmpty() ? button->objectName() : button->text());
+                      .arg(caption, group->objectName().mid(6),
+                           button->text().isEmpty() ? button->objectName() : button->text());
   }
   return faults;
 }
@@ -131,38 +132,38 @@ class FitsOnScreen : public ::testing::Test {
   // Runs the program on the sample, maximised on the test's screen, and
   // collects what does not fit.
   QStringList Faults(double fontScale) {
-    return testing::FaultsOnTheSample(fontScale, [](MainWindow& window, testing::StagedProgram& program,
-                                                    QStringList& faults) {
-      if (const QString off = testing::WindowOffScreen(window); !off.isEmpty()) faults << off;
-      auto* pages = window.Ribbon().findChild<QStackedWidget*>("RibbonPages");
-      for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QString caption = pages->widget(i)->objectName().mid(5);
-        faults << RibbonPageFaults(*pages->widget(i), caption);
-        // A folded group drops its controls down, on the screen and in full.
-        for (auto* unfold : pages->widget(i)->findChildren<QToolButton*>(QRegularExpression("^unfold_"))) {
-          if (!unfold->isVisible()) continue;
-          unfold->click();
-          QApplication::processEvents();
-          QWidget* dropDown = QApplication::activePopupWidget();
-          if (dropDown == nullptr) {
-            faults << caption + "/" + unfold->text() + ": the folded group drops nothing down";
-            continue;
+    return testing::FaultsOnTheSample(
+        fontScale, [](MainWindow& window, testing::StagedProgram& program, QStringList& faults) {
+          if (const QString off = testing::WindowOffScreen(window); !off.isEmpty()) faults << off;
+          auto* pages = window.Ribbon().findChild<QStackedWidget*>("RibbonPages");
+          for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QString caption = pages->widget(i)->objectName().mid(5);
+            faults << RibbonPageFaults(*pages->widget(i), caption);
+            // A folded group drops its controls down, on the screen and in full.
+            for (auto* unfold : pages->widget(i)->findChildren<QToolButton*>(QRegularExpression("^unfold_"))) {
+              if (!unfold->isVisible()) continue;
+              unfold->click();
+              QApplication::processEvents();
+              QWidget* dropDown = QApplication::activePopupWidget();
+              if (dropDown == nullptr) {
+                faults << caption + "/" + unfold->text() + ": the folded group drops nothing down";
+                continue;
+              }
+              if (const QString off = testing::WindowOffScreen(*dropDown); !off.isEmpty())
+                faults << caption + "/" + unfold->text() + ": " + off;
+              for (QAbstractButton* button : dropDown->findChildren<QAbstractButton*>())
+                if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+                  faults << caption + "/" + unfold->text() + ": " + FitName(button) + " is cut short in the drop-down";
+              dropDown->close();
+            }
           }
-          if (const QString off = testing::WindowOffScreen(*dropDown); !off.isEmpty())
-            faults << caption + "/" + unfold->text() + ": " + off;
-          for (QAbstractButton* button : dropDown->findChildren<QAbstractButton*>())
-            if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
-              faults << caption + "/" + unfold->text() + ": " + FitName(button) + " is cut short in the drop-down";
-          dropDown->close();
-        }
-      }
-      for (QToolBar* bar : window.findChildren<QToolBar*>())
-        if (bar->isVisible() && bar->isWindow())
-          if (const QString off = testing::WindowOffScreen(*bar); !off.isEmpty()) faults << off;
-      faults << WhatTheRibbonOpensOffScreen(window, program);
-    });
+          for (QToolBar* bar : window.findChildren<QToolBar*>())
+            if (bar->isVisible() && bar->isWindow())
+              if (const QString off = testing::WindowOffScreen(*bar); !off.isEmpty()) faults << off;
+          faults << WhatTheRibbonOpensOffScreen(window, program);
+        });
   }
 };
 
@@ -186,9 +187,9 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   options.afterFirstShowing = [&](MainWindow& window) {
     window.showMaximized();
     QApplication::processEvents();
-    testing::SweepWitnesses witnesses{&window,   MainPageEditor(), program.App() + "data/demo/", &dialogs,
-                                      &questions, &messages,        &names,                       &opener,
-                                      &starter};
+    testing::SweepWitnesses witnesses{&window,  MainPageEditor(), program.App() + "data/demo/",
+                                      &dialogs, &questions,       &messages,
+                                      &names,   &opener,          &starter};
     testing::ControlSweep sweep(window, program, witnesses);
     sweep.Prepare();
     dialogs.PressDialogButtons();
@@ -288,7 +289,10 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
     for (const QSize& size : gallerySizes) {
       if (size != gallerySizes.front())
         faults << QString("the picture gallery reopened at %1x%2 after %3x%4")
-                      .arg(size.width()).arg(size.height()).arg(gallerySizes.front().width()).arg(gallerySizes.front().height());
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(gallerySizes.front().width())
+                      .arg(gallerySizes.front().height());
     }
     {
       testing::ModalResponder responder;
@@ -297,10 +301,14 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
         auto* tree = dialog->findChild<QTreeView*>("tree_folders");
         ASSERT_NE(tree, nullptr);
         const auto* folders = qobject_cast<const QFileSystemModel*>(tree->model());
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-          const QModelIndex shown = folders->index(QString::fromStdString(deep).chopped(1));
-          return shown.isValid() && tree->visualRect(shown).intersects(tree->viewport()->rect());
-        }, 20000)) << dialog->windowTitle().toStdString() << " " << tree->currentIndex().data(QFileSystemModel::FilePathRole).toString().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+              const QModelIndex shown = folders->index(QString::fromStdString(deep).chopped(1));
+              return shown.isValid() && tree->visualRect(shown).intersects(tree->viewport()->rect());
+            },
+            20000))
+            << dialog->windowTitle().toStdString() << " "
+            << tree->currentIndex().data(QFileSystemModel::FilePathRole).toString().toStdString();
         measure(dialog);
         testing::ClickButton(dialog, "btnCancel");
       });
@@ -350,11 +358,14 @@ TEST_F(FitsOnScreen, TheTemplateEditorGalleryAndLivePagesBarAsShown) {
     };
     const auto opened = [](const char* name) -> QWidget* {
       QWidget* found = nullptr;
-      EXPECT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-          if (top->objectName() == name && top->isVisible()) found = top;
-        return found != nullptr;
-      }, 60000)) << name;
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+              if (top->objectName() == name && top->isVisible()) found = top;
+            return found != nullptr;
+          },
+          60000))
+          << name;
       return found;
     };
     window.Ribbon().ShowPage("Project Template");

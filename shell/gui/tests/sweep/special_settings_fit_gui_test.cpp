@@ -38,9 +38,9 @@ namespace vlm {
 namespace {
 
 // The kinds of special page whose settings the ribbon shows, as New Page names them.
-const QStringList kSpecialKinds = {"Online Editable Page", "Blog",     "PhotoBlog", "Podcast",
-                                   "Guestbook",            "Request",  "Calendar",  "Newsletter",
-                                   "Shop",                 "Catalog",  "Survey"};
+const QStringList kSpecialKinds = {
+    "Online Editable Page", "Blog", "PhotoBlog", "Podcast", "Guestbook", "Request", "Calendar",
+    "Newsletter",           "Shop", "Catalog",   "Survey"};
 
 // What the settings tab cuts short, lays past its right edge or one over
 // another, tool bar by tool bar, folded ones dropped down.

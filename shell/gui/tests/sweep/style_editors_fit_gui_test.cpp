@@ -36,7 +36,8 @@ QStringList StyleEditorFaults(double fontScale) {
   return testing::FaultsOnTheSample(fontScale, [](MainWindow& window, testing::StagedProgram&, QStringList& faults) {
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
-    for (const auto& [action, editLink] : {std::pair{"act_fontstyles", "?id=0"}, std::pair{"act_parastyles", "?id=6"}}) {
+    for (const auto& [action, editLink] :
+         {std::pair{"act_fontstyles", "?id=0"}, std::pair{"act_parastyles", "?id=6"}}) {
       testing::ModalResponder responder;
       responder.Then([&](QWidget* shown) {
         auto* dialog = qobject_cast<props::PreviewDialogFrame*>(shown);

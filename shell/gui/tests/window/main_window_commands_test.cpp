@@ -46,8 +46,8 @@ TEST(MainWindowCommands, BuildKeysAndCaptionMessages) {
   testing::GuiApplication();
   MainWindow window;
   const std::pair<const char*, const char*> keys[] = {
-      {"actBuild", "F8"}, {"actFullBuild", "Ctrl+F8"}, {"actOfflinePreview", "F10"},
-      {"actPublish", "F7"}, {"actUpload", "F9"}, {"actHelp", "F1"}, {"actAbout", "Shift+F12"}};
+      {"actBuild", "F8"},  {"actFullBuild", "Ctrl+F8"}, {"actOfflinePreview", "F10"}, {"actPublish", "F7"},
+      {"actUpload", "F9"}, {"actHelp", "F1"},           {"actAbout", "Shift+F12"}};
   for (const auto& [name, key] : keys) {
     QAction* action = window.Action(name);
     ASSERT_NE(action, nullptr) << name;

@@ -66,8 +66,10 @@ std::vector<int> EntriesOf(Dataset& pages, int blogId) {
   std::vector<IndexedRecord> records;
   for (pages.First(); !pages.Eof(); pages.Next()) {
     const Field index = pages.FieldByName("W_INDEX");
-    records.push_back({.index = index.IsNull() ? INT_MAX : index.AsInteger(), .id = PageIdOf(pages),
-                       .type = PageTypeOf(pages), .menuLevel = pages.FieldByName("W_MENULEVEL").AsInteger()});
+    records.push_back({.index = index.IsNull() ? INT_MAX : index.AsInteger(),
+                       .id = PageIdOf(pages),
+                       .type = PageTypeOf(pages),
+                       .menuLevel = pages.FieldByName("W_MENULEVEL").AsInteger()});
   }
   std::ranges::stable_sort(records, {}, &IndexedRecord::index);
   std::vector<int> ids;

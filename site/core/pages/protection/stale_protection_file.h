@@ -11,7 +11,7 @@ class Dataset;
 
 // What a change of protection does to the page file of the other state.
 struct StaleProtectionFile {
-  std::string deleteName;  // file name to delete in the page's folder, or ""
+  std::string deleteName;     // file name to delete in the page's folder, or ""
   bool needsPhpName = false;  // protected, but the page's file name is ".htm…"
 };
 // FileNameBox: the file name the user gave the page; GeneratedName: the

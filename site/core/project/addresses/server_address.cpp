@@ -19,8 +19,8 @@ namespace {
 bool Uploaded(const TWebIni& settings, const std::string& fileName) {
   if (fileName.empty()) return false;
   bool failed = false;
-  const std::string list = TryLoadTextFile(
-      settings.ProjectFolder() + (settings.UPLOADTODIR ? "onserver_dir.txt" : "onserver.txt"), failed);
+  const std::string list =
+      TryLoadTextFile(settings.ProjectFolder() + (settings.UPLOADTODIR ? "onserver_dir.txt" : "onserver.txt"), failed);
   for (const std::string& line : SplitTextLines(list))
     if (SameTextAscii(FileNameOf(ToSlashPath(line)), fileName)) return true;
   return false;
@@ -45,12 +45,12 @@ std::string ServerPageAddress(Dataset& page, Dataset* lookup, const TWebIni& set
       const std::string link = GetPageLinkFileName(page, lookup);
       return Uploaded(settings, link) ? GetAdminActionUrl(link, GetPageFolder(page, true), "index") : std::string();
     }
-    case page_type::kShop: case page_type::kCatalog: {
+    case page_type::kShop:
+    case page_type::kCatalog: {
       const std::string link = GetPageLinkFileName(page, lookup);
       return Uploaded(settings, link) ? GetShopOrdersUrl(link) : std::string();
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

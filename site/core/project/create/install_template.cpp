@@ -24,8 +24,8 @@ void InstallProjectTemplate(TWebIni& settings, const std::string& templateId, co
   std::string templateName = templateId, styleName = styleId;
   std::string siteIni = StyleSiteIni(templateName, styleName);
   if (siteIni.empty()) {
-    ShowMessage("Template " + templateId + "/" + styleId + " is not installed; the project uses " +
-                    kDefaultTemplate + "/" + kDefaultTemplateStyle + ".",
+    ShowMessage("Template " + templateId + "/" + styleId + " is not installed; the project uses " + kDefaultTemplate +
+                    "/" + kDefaultTemplateStyle + ".",
                 kIconWarning);
     templateName = kDefaultTemplate;
     styleName = kDefaultTemplateStyle;

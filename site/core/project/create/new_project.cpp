@@ -74,8 +74,8 @@ void CopyRecipeFiles(const std::string& recipe, const std::string& project, bool
 }
 
 void MakeProjectFolders(const std::string& project) {
-  for (const char* sub : {"web/", "web/documents/", "images/", "web/images/", "web/extimages/", "web/vlm_data/",
-                          "template/"})
+  for (const char* sub :
+       {"web/", "web/documents/", "images/", "web/images/", "web/extimages/", "web/vlm_data/", "template/"})
     EnsureFolder(project + sub);
   CopyFileTo(ProgramFolder() + "plugins/htmlcode.jpg", project + "images/htmlcode.jpg");
 }
@@ -176,7 +176,8 @@ NewProjectOutcome CreateWizardProject(const WizardProjectRequest& request) {
   if (name.empty()) return Refused(kOpenNotFound, "Please define project name!");
   const std::string project = ProjectsFolder() + name + "/";
   // An existing folder is somebody's project: never written over.
-  if (PathExists(ExcludeTrailingSlash(project))) return Refused(kOpenNotFound, "Project with same name already exists!");
+  if (PathExists(ExcludeTrailingSlash(project)))
+    return Refused(kOpenNotFound, "Project with same name already exists!");
   const std::string recipe = ProgramFolder() + "install/makenewadmin.ini";
   if (!PathExists(recipe)) return Refused(kOpenNotFound, "Cannot create the project: " + recipe + " is missing.");
   EnsureFolder(project);

@@ -25,9 +25,9 @@ struct WizardProjectRequest {
 };
 
 struct NewProjectOutcome {
-  int code = 0;           // 127 when the project was made and opened
-  std::string message;    // what went wrong, already shown to the user
-  int firstPageId = 0;    // the first page created, 0 when none
+  int code = 0;               // 127 when the project was made and opened
+  std::string message;        // what went wrong, already shown to the user
+  int firstPageId = 0;        // the first page created, 0 when none
   bool hasLivePages = false;  // a created page needs the site's PHP back-end
 };
 

@@ -75,14 +75,14 @@ void RemeasureTitleImages(const TWebIni& settings) {
   auto& services = buildServices();
   const std::string first = services.GetTemplateSection("COMPANYTITLEIMAGE");
   const std::string second = services.GetTemplateSection("COMPANYTITLEIMAGE2");
-  const std::string picture = settings.ProjectFolder() + "template/images/" +
-                              LowerAscii(GetTextValue(first, "BACKIMAGEPATH"));
+  const std::string picture =
+      settings.ProjectFolder() + "template/images/" + LowerAscii(GetTextValue(first, "BACKIMAGEPATH"));
   if (GetTextValue(first, "BACKIMAGEPATH").empty() || !PathExists(picture)) return;
   int width = 0, height = 0;
   if (!imageFactoryServices().PictureSize(picture, width, height)) return;
   const std::string userIni = settings.ProjectFolder() + "template_user/user.ini";
   const std::pair<const char*, const std::string*> sections[] = {{"COMPANYTITLEIMAGE", &first},
-                                                                  {"COMPANYTITLEIMAGE2", &second}};
+                                                                 {"COMPANYTITLEIMAGE2", &second}};
   for (const auto& [name, text] : sections) {
     const std::string resized = text->empty() ? std::string() : ResizedSection(*text, width, height);
     if (resized.empty()) continue;

@@ -35,9 +35,9 @@ std::string CreateProjectFromBackup(const std::string& zipFile, const std::strin
 struct ProjectInfo {
   std::string templateText;  // template + "/" + style
   std::string templateName, styleName;
-  std::string url;           // COMPANYURL, else TESTSITEURL
-  std::string offlineUrl;    // the generated start page
-  std::string notesFile;     // notes.rtf, which may not exist yet
+  std::string url;         // COMPANYURL, else TESTSITEURL
+  std::string offlineUrl;  // the generated start page
+  std::string notesFile;   // notes.rtf, which may not exist yet
 };
 ProjectInfo ReadProjectInfo(const std::string& reference, const std::string& indexName);
 

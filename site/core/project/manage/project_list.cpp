@@ -22,8 +22,7 @@ auto SameReference(const std::string& reference) {
 
 void AddToProjectList(const std::string& path) {
   std::string reference = ExcludeTrailingSlash(ToSlashPath(path));
-  if (SameTextAscii(ParentFolderOf(reference), ProjectsFolder()))
-    reference = FileNameOf(reference);
+  if (SameTextAscii(ParentFolderOf(reference), ProjectsFolder())) reference = FileNameOf(reference);
   std::vector<std::string> lines = ReadListLines();
   // Whole lines are compared: "/old/sites/shop" must not hide "/sites/shop".
   if (std::any_of(lines.begin(), lines.end(), SameReference(reference))) return;

@@ -235,7 +235,9 @@ void ProjectBinder::UnbindProject(TProject& project) {
 }
 
 ProjectTreePort& projectTree() { return SlotWithDefault<ProjectTreePort, HeadlessTree>().get(); }
-ProjectTreePort* setProjectTree(ProjectTreePort* port) { return SlotWithDefault<ProjectTreePort, HeadlessTree>().set(port); }
+ProjectTreePort* setProjectTree(ProjectTreePort* port) {
+  return SlotWithDefault<ProjectTreePort, HeadlessTree>().set(port);
+}
 ProjectBinder& projectBinder() { return SlotWithDefault<ProjectBinder>().get(); }
 ProjectBinder* setProjectBinder(ProjectBinder* binder) { return SlotWithDefault<ProjectBinder>().set(binder); }
 

@@ -63,9 +63,12 @@ class VlmUtilsProgram : public ::testing::Test {
 TEST_F(VlmUtilsProgram, FetchesAnUpdateAndTellsTheMainWindow) {
   testing::PhpServer server(site.path(), VLM_SERVICE_FIXTURES "member_service.php");
   ASSERT_TRUE(testing::BuildArchive(site.Write("packages/side.zip", ""), {{"data/side.txt", "side"}}));
-  site.Write("list.txt", "[URL]\r\n[END]\r\nside.zip|2|-1|\r\n[END_MESSAGE]\r\nafter restart should be: 4.1.0.99\r\n[END]\r\n");
-  app.Write("data/vlmutils.ini", "SERVICE_URL " + server.Url("") + "\r\nMEMBER_NAME member one\r\n"
-                                 "SERVICE_PASSWORD abcdefghijkl\r\nVERSION_INFO_URL " + server.Url("/none") + "\r\n");
+  site.Write("list.txt",
+             "[URL]\r\n[END]\r\nside.zip|2|-1|\r\n[END_MESSAGE]\r\nafter restart should be: 4.1.0.99\r\n[END]\r\n");
+  app.Write("data/vlmutils.ini", "SERVICE_URL " + server.Url("") +
+                                     "\r\nMEMBER_NAME member one\r\n"
+                                     "SERVICE_PASSWORD abcdefghijkl\r\nVERSION_INFO_URL " +
+                                     server.Url("/none") + "\r\n");
 
   EXPECT_EQ(Run({"4.0.0.1"}), 0);
   EXPECT_EQ(app.Read("vlupdate.ini"), "side.zip|\r\n");

@@ -37,8 +37,8 @@ TEST(VltoolsProgram, EndsTheMainProgramAndInstallsTheUpdate) {
   QProcess running;
   running.start("sleep", {"60"});
   ASSERT_TRUE(running.waitForStarted());
-  const std::string lock = std::to_string(running.processId()) + "\nvellomar\n" +
-                           QSysInfo::machineHostName().toStdString() + "\n";
+  const std::string lock =
+      std::to_string(running.processId()) + "\nvellomar\n" + QSysInfo::machineHostName().toStdString() + "\n";
   runtime.Write(ipc::kInstanceLockName, lock);
 
   QProcess unpacker;
