@@ -30,6 +30,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/text_fit.h"
+#include "foundation/testing/gui/top_windows.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/name_prompts.h"
 #include "platform/dataset/value_text.h"
@@ -456,8 +457,8 @@ void DialogCloser::PressNext() {
       if (top->isVisible()) shown.insert(top);
     button->click();  // a modal dialog it opens is measured and cancelled by the polling
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
+    for (const QPointer<QWidget>& top : TopLevelWindows())
+      if (top && top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
           !SweepIsRibbonDropDown(top)) {
         seen << QString("%1 '%2'").arg(QString(top->metaObject()->className()), top->windowTitle());
         misfits << WindowFitFaults(*top);
@@ -551,8 +552,8 @@ QStringList SweepWatch::QuestionsSince(const SweepState& before) const {
 
 void SweepWatch::CloseWindowsSince(const SweepState& before) const {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
+  for (const QPointer<QWidget>& top : TopLevelWindows())
+    if (top && top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
       if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) w_.dialogs->misfits << WindowFitFaults(*top);
       top->close();
     }

@@ -39,6 +39,7 @@
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/screen_grabs.h"
+#include "foundation/testing/gui/top_windows.h"
 #include "imaging/gui/factory/factory_picture_view.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -109,8 +110,8 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
     const QWidgetList before = QApplication::topLevelWidgets();
     control.Press(window);
     for (int settle = 0; settle < 3; ++settle) QApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top != &window && !before.contains(top) && !(top->windowFlags() & Qt::ToolTip)) {
+    for (const QPointer<QWidget>& top : testing::TopLevelWindows())
+      if (top && top->isVisible() && top != &window && !before.contains(top) && !(top->windowFlags() & Qt::ToolTip)) {
         if (const QString off = testing::WindowOffScreen(*top); !off.isEmpty()) faults << control.path + ": " + off;
         top->close();
       }
