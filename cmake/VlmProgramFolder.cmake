@@ -1,10 +1,16 @@
-# The program folder: what program-folder/ holds, plus jQuery (minified, under
+# The program folder: what program-folder/ holds with the back-end's role
+# folders laid into webtemplates/___shared/, plus jQuery (minified, under
 # the name the sites load it by) from Debian's libjs-jquery, jQuery UI with its
 # base theme from libjs-jquery-ui, and the sample project, beside the programs in the build
 # tree's bin/ and under <prefix>/lib/vellomar/ when installed.
 
+include(VlmBackEnd)
 set(VLM_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
-set(VLM_PROGRAM_DATA ${PROJECT_SOURCE_DIR}/program-folder)
+set(VLM_PROGRAM_SOURCE ${PROJECT_SOURCE_DIR}/program-folder)
+set(VLM_BACK_END ${PROJECT_SOURCE_DIR}/back-end)
+# The shipped data assembled from both, as the program folder and the
+# installed program get it; tests read the shipped files here.
+set(VLM_PROGRAM_DATA ${PROJECT_BINARY_DIR}/program-data)
 set(VLM_INSTALL_DIR lib/vellomar)
 # The start dialog offers the sample by this folder name in the projects folder.
 set(VLM_SAMPLE_SOURCE ${PROJECT_SOURCE_DIR}/samples/demo)
@@ -25,9 +31,45 @@ endif()
 file(GLOB vlm_jquery_ui_images ${vlm_jquery_ui_root}/themes/base/images/*.png)
 set(vlm_jquery_ui_dir ${VLM_PROGRAM_DIR}/webtemplates/___shared/jquery-ui)
 
+# The files the build itself puts into the shared folder, which no back-end
+# file may take the place of.
+set(vlm_generated_shared "jquery.js=the build's copy of libjs-jquery" "wizard.zip=the build's zip of program-archives/wizard/")
+foreach(picture ${vlm_jquery_ui_images} jquery-ui.min.js jquery-ui.min.css)
+  get_filename_component(name ${picture} NAME)
+  get_filename_component(extension ${picture} LAST_EXT)
+  set(folder jquery-ui/)
+  if(extension STREQUAL ".png")
+    set(folder jquery-ui/images/)
+  endif()
+  list(APPEND vlm_generated_shared "${folder}${name}=the build's copy of libjs-jquery-ui")
+endforeach()
+foreach(scheme white dark nivo)
+  list(APPEND vlm_generated_shared "multibox/fancybox_${scheme}.zip=the build's zip of program-archives/multibox/")
+endforeach()
+vlm_back_end_check(${VLM_BACK_END} ${VLM_PROGRAM_SOURCE} GENERATED ${vlm_generated_shared})
+
+# Assembled again whole when a data file changed, so that a file moved or
+# removed in the sources is gone from the tests' view too.
+file(GLOB_RECURSE vlm_program_data_files CONFIGURE_DEPENDS ${VLM_PROGRAM_SOURCE}/* ${VLM_BACK_END}/*)
+set(vlm_program_data_stamp ${PROJECT_BINARY_DIR}/program-data.stamp)
+set(vlm_lay_roles)
+foreach(role ${VLM_BACK_END_ROLES})
+  list(APPEND vlm_lay_roles COMMAND ${CMAKE_COMMAND} -E copy_directory ${VLM_BACK_END}/${role}
+       ${VLM_PROGRAM_DATA}/${VLM_BACK_END_TARGET})
+endforeach()
+add_custom_command(
+  OUTPUT ${vlm_program_data_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${VLM_PROGRAM_DATA}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${VLM_PROGRAM_SOURCE} ${VLM_PROGRAM_DATA}
+  ${vlm_lay_roles}
+  COMMAND ${CMAKE_COMMAND} -E touch ${vlm_program_data_stamp}
+  DEPENDS ${vlm_program_data_files}
+  COMMENT "Program data: assembling program-folder/ and back-end/ into ${VLM_PROGRAM_DATA}"
+  VERBATIM)
+add_custom_target(vlm_program_data DEPENDS ${vlm_program_data_stamp})
+
 # Copied again only when a data file changed; files the programs wrote into
 # the build's program folder have other names and stay.
-file(GLOB_RECURSE vlm_program_data_files CONFIGURE_DEPENDS ${VLM_PROGRAM_DATA}/*)
 set(vlm_program_stamp ${PROJECT_BINARY_DIR}/program-folder.stamp)
 add_custom_command(
   OUTPUT ${vlm_program_stamp}
@@ -39,8 +81,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VLM_PROGRAM_DIR}/temp ${VLM_PROGRAM_DIR}/backup
           ${VLM_PROGRAM_DIR}/downloads
   COMMAND ${CMAKE_COMMAND} -E touch ${vlm_program_stamp}
-  DEPENDS ${vlm_program_data_files} ${VLM_JQUERY_MIN} ${VLM_JQUERY_UI} ${VLM_JQUERY_UI_THEME}
-  COMMENT "Program folder: copying program-folder/ into ${VLM_PROGRAM_DIR}"
+  DEPENDS ${vlm_program_data_stamp} ${VLM_JQUERY_MIN} ${VLM_JQUERY_UI} ${VLM_JQUERY_UI_THEME}
+  COMMENT "Program folder: copying the program data into ${VLM_PROGRAM_DIR}"
   VERBATIM)
 # Archives the program unpacks itself (the new-site wizard), zipped from
 # program-archives/<name>/ with their folder as the entries' first part.
@@ -90,7 +132,7 @@ add_custom_target(vlm_sample_project ALL
           -P ${PROJECT_SOURCE_DIR}/cmake/VlmSeedSample.cmake
   VERBATIM)
 add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp} ${vlm_wizard_zip} ${vlm_multibox_zips})
-add_dependencies(vlm_program_folder vlm_sample_project)
+add_dependencies(vlm_program_folder vlm_sample_project vlm_program_data)
 
 set(vlm_read_only_file OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(vlm_read_only_folder OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

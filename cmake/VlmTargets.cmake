@@ -125,6 +125,8 @@ function(vlm_tests name)
   endif()
   vlm_test_compile_options(${exe})
   target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
+  # Tests read the shipped files as the build assembles them.
+  add_dependencies(${exe} vlm_program_data)
   if(A_SLOW_SHARDS)
     vlm_add_test_program(${exe} ALL_SLOW SHARDS ${A_SLOW_SHARDS})
   elseif(A_GUI)

@@ -102,7 +102,7 @@ TEST(PhpFunctionNames, TheTestNamesBothFilesOfAClash) {
 }
 
 TEST(PhpFunctionNames, NoTwoShippedFilesDeclareOneFunction) {
-  const std::vector<Declaration> declarations = DeclarationsBelow(VLM_SOURCE_DIR "program-folder/");
+  const std::vector<Declaration> declarations = DeclarationsBelow(VLM_PROGRAM_DATA_DIR);
   EXPECT_GT(declarations.size(), 100u) << "the back-end was read";
   EXPECT_EQ(Clashes(declarations, kAlternatives), "");
 }

@@ -222,7 +222,7 @@ foreach (array('administrator admin', 'user newcomer', 'address 198.51.100.7', '
 
 TEST(LoginFailureCounts, StayBoundedAndKeepTheWaitsAndTheNewest) {
   testing::TempFolder site;
-  const std::string shared = std::string(VLM_SOURCE_DIR) + "program-folder/webtemplates/___shared/";
+  const std::string shared = std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/";
   for (const char* library : {"utils.php", "vlm_login_limits.php"})
     site.Write(std::string("documents/") + library, testing::ReadFileBytes(shared + library));
   std::filesystem::create_directory(site / "vlm_data");

@@ -166,7 +166,7 @@ TEST(UserContentSanitiser, KeepsOnlySafeMarkupWithPlainPhp) {
       {"</div></div><p title='a\"b' class=x>t</p>", "<p title=\"a&quot;b\" class=\"x\">t</p>"},
       {"<p>caf\xe9 \"quoted\" Ann's</p>", "<p>caf\xe9 \"quoted\" Ann's</p>"},
   };
-  std::string script = "<?php require '" VLM_SOURCE_DIR "program-folder/webtemplates/___shared/vlm_safe_html.php';\n";
+  std::string script = "<?php require '" VLM_PROGRAM_DATA_DIR "webtemplates/___shared/vlm_safe_html.php';\n";
   for (const auto& c : cases) {
     std::string literal;
     for (const char ch : std::string(c.html))

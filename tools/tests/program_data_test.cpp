@@ -27,7 +27,7 @@ TEST(ProgramData, TheBuildTreeHoldsTheProgramFolder) {
     EXPECT_TRUE(fs::is_regular_file(bin + file)) << file;
   // jQuery comes from the system's package, not from the repository.
   EXPECT_NE(testing::ReadFileBytes(bin + "webtemplates/___shared/jquery.js").find("jQuery"), std::string::npos);
-  EXPECT_FALSE(fs::exists(std::string(VLM_SOURCE_DIR) + "program-folder/webtemplates/___shared/jquery.js"));
+  EXPECT_FALSE(fs::exists(VLM_PROGRAM_DATA_DIR "webtemplates/___shared/jquery.js"));
   for (const char* folder : {"temp", "backup", "downloads"}) EXPECT_TRUE(fs::is_directory(bin + folder)) << folder;
   EXPECT_TRUE(fs::is_regular_file(bin + "vlm-build"));
 }

@@ -55,8 +55,8 @@ std::string ShopSettings() {
 std::string NightPhone(const std::string& phone, const std::string& country) {
   const testing::TempFolder folder;
   const std::string script = folder.Write(
-      "phone.php", "<?php require '" VLM_SOURCE_DIR
-                   "program-folder/webtemplates/___shared/vlm_lister_night_phone.php';\n"
+      "phone.php", "<?php require '" VLM_PROGRAM_DATA_DIR
+                   "webtemplates/___shared/vlm_lister_night_phone.php';\n"
                    "foreach (vlm_lister_night_phone($argv[1], $argv[2]) as $f) echo $f[0], '=', $f[1], ';';\n");
   return testing::RunCommand("php -n '" + script + "' '" + phone + "' '" + country + "'").output;
 }
