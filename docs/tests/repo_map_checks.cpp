@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "docs/tests/back_end_map.h"
 #include "docs/tests/markdown_text.h"
 #include "docs/tests/source_tree.h"
 
@@ -16,14 +17,27 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A path of the shipped shared folder exists when a role folder of the
+// back-end holds it.
+bool ShipsInSharedFolder(const std::string& path, const std::string& root) {
+  const std::string shared = "webtemplates/___shared/";
+  if (path.rfind(shared, 0) != 0) return false;
+  const std::string rest = path.substr(shared.size());
+  const std::vector<std::string> roles = BackEndRoles(root);
+  return std::any_of(roles.begin(), roles.end(),
+                     [&](const std::string& role) { return fs::exists(root + "back-end/" + role + "/" + rest); });
+}
+
 // A README names sub-folders of its own folder loosely ("`writing/`" under
 // "`core/files/`"), so a path resolves against the page's folder, the tree's
-// root, the program folder's data, or as the tail of a path in the page's folder.
+// root, the program folder's data (the back-end's role folders included), or
+// as the tail of a path in the page's folder.
 bool Resolves(const std::string& path, const std::string& root, const std::string& pageFolder,
               const std::vector<std::string>& entries) {
   if (path.rfind("build", 0) == 0) return true;
   for (const std::string& base : {pageFolder, root, root + "program-folder/"})
     if (fs::exists(base + path)) return true;
+  if (ShipsInSharedFolder(path, root)) return true;
   return std::any_of(entries.begin(), entries.end(),
                      [&](const std::string& entry) { return entry == path || EndsWith(entry, "/" + path); });
 }

@@ -65,14 +65,18 @@ std::vector<std::string> EntriesUnder(const std::string& top) {
   return entries;
 }
 
-std::vector<std::string> LayerOrder(const std::string& root) {
-  const std::string cmake = ReadText(root + "cmake/VlmLayers.cmake");
+std::vector<std::string> CMakeListValue(const std::string& file, const std::string& variable) {
+  const std::string cmake = ReadText(file);
   std::smatch match;
-  std::vector<std::string> layers;
-  if (!std::regex_search(cmake, match, std::regex(R"(set\(VLM_LAYER_ORDER\s+([^)]*)\))"))) return layers;
+  std::vector<std::string> values;
+  if (!std::regex_search(cmake, match, std::regex("set\\(" + variable + R"(\s+([^)]*)\))"))) return values;
   std::istringstream words(match[1].str());
-  for (std::string word; words >> word;) layers.push_back(word);
-  return layers;
+  for (std::string word; words >> word;) values.push_back(word);
+  return values;
+}
+
+std::vector<std::string> LayerOrder(const std::string& root) {
+  return CMakeListValue(root + "cmake/VlmLayers.cmake", "VLM_LAYER_ORDER");
 }
 
 std::vector<std::string> CppFiles(const std::string& root) {

@@ -21,6 +21,9 @@ std::vector<std::string> FoldersToName(const std::string& top);
 // Every folder and file under `top`, relative to it, folders with a closing "/".
 std::vector<std::string> EntriesUnder(const std::string& top);
 
+// The words a CMake file sets Variable to ("set(VARIABLE a b c)").
+std::vector<std::string> CMakeListValue(const std::string& file, const std::string& variable);
+
 // The layer order as cmake/VlmLayers.cmake sets it.
 std::vector<std::string> LayerOrder(const std::string& root);
 
