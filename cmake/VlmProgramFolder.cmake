@@ -61,6 +61,8 @@ add_custom_command(
   OUTPUT ${vlm_program_data_stamp}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VLM_PROGRAM_DATA}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${VLM_PROGRAM_SOURCE} ${VLM_PROGRAM_DATA}
+  # The folder's README is for developers, not part of the program.
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VLM_PROGRAM_DATA}/README.md
   ${vlm_lay_roles}
   COMMAND ${CMAKE_COMMAND} -E touch ${vlm_program_data_stamp}
   DEPENDS ${vlm_program_data_files}
