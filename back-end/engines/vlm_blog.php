@@ -116,6 +116,21 @@ function vlm_blog_feed_cache($settings)
   return vlm_data_folder() . vlm_entries_table($settings, '_rsschache') . '.vlm.php';
 }
 
+// A photo as the feed carries it, also to readers of a feed without HTML:
+// the photo itself under Use Large Image, else its thumbnail.
+function vlm_blog_feed_photo($settings, $file, $relative)
+{
+  $folder = vlm_upload_folder($settings['page_id']);
+  $stored = $file['stored'];
+  if (!vlm_entries_on($settings['large_in_rss'])) {
+    $thumb = vlm_upload_thumb($folder, $stored, $settings['thumb_width'], $settings['thumb_height'], $settings['thumb_scale']);
+    if ($thumb !== '') $stored = $thumb;
+  }
+  $size = @getimagesize($folder . $stored);
+  return array('url' => vlm_upload_url($relative, $settings['page_id'], $stored), 'length' => (int)@filesize($folder . $stored),
+               'type' => $size ? $size['mime'] : $file['type']);
+}
+
 // The page's feed: its newest posts with their excerpt or text, photo or
 // audio.
 function vlm_blog_feed($settings, $rssSettings, $title)
@@ -134,9 +149,10 @@ function vlm_blog_feed($settings, $rssSettings, $title)
       $item = array('title' => $post['title'], 'link' => vlm_feed_page_url(vlm_blog_post_query($settings, $post['id'])),
                     'date' => !$created && isset($post['modified']) ? $post['modified'] : $post['date'], 'html' => $html);
       $file = vlm_blog_first_file($post);
-      if ($file !== null && $photoblog)
-        $item['image'] = vlm_entries_on($settings['large_in_rss']) ? vlm_upload_url($relative, $settings['page_id'], $file['stored'])
-          : vlm_blog_thumb_url($settings, $file, $relative);
+      if ($file !== null && $photoblog) {
+        $item['enclosure'] = vlm_blog_feed_photo($settings, $file, $relative);
+        $item['image'] = $item['enclosure']['url'];
+      }
       if ($file !== null && $settings['kind'] === 'podcast')
         $item['enclosure'] = array('url' => vlm_upload_url($relative, $settings['page_id'], $file['stored']),
                                    'length' => $file['size'], 'type' => $file['type']);

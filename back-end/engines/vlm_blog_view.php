@@ -43,13 +43,6 @@ function vlm_blog_summary_text($post, $settings, &$cut)
   return $cut ? implode('<br>', array_map('vlm_html', array_slice($lines, 0, $max))) . ' ...' : (string)$post['content'];
 }
 
-function vlm_blog_thumb_url($settings, $file, $relative)
-{
-  $thumb = vlm_upload_thumb(vlm_upload_folder($settings['page_id']), $file['stored'], $settings['thumb_width'],
-                            $settings['thumb_height'], $settings['thumb_scale']);
-  return vlm_upload_url($relative, $settings['page_id'], $thumb !== '' ? $thumb : $file['stored']);
-}
-
 // A photo's thumbnail at the page's size: made by the server when it can,
 // else the original that the browser scales to the same box.
 function vlm_blog_thumb($settings, $file, $relative, $hint)

@@ -82,6 +82,37 @@ function vlm_feed_scale_images($html, $width)
   }, $html);
 }
 
+// HTML up to the end of its Max-th line of text (lines as vlm_feed_lines
+// counts them), with its markup and pictures kept and the elements left
+// open closed again.
+function vlm_feed_cut_html($html, $max)
+{
+  $void = array('area', 'base', 'br', 'col', 'embed', 'hr', 'img', 'input', 'link', 'meta', 'source', 'track', 'wbr');
+  $kept = '';
+  $open = array();
+  $lines = 0;
+  $text = false;
+  foreach (preg_split('~(<[^>]*>)~', (string)$html, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) as $part) {
+    $kept .= $part;
+    if ($part[0] !== '<') {
+      if (trim(html_entity_decode($part, ENT_QUOTES, 'UTF-8')) !== '') $text = true;
+      continue;
+    }
+    if (!preg_match('~^<(/?)([a-z][a-z0-9]*)~i', $part, $tag)) continue;
+    $name = strtolower($tag[2]);
+    if ($tag[1] === '') {
+      if (!in_array($name, $void, true) && substr($part, -2) !== '/>') $open[] = $name;
+    } elseif (($at = array_search($name, array_reverse($open, true), true)) !== false) {
+      array_splice($open, $at);
+    }
+    $ends = $name === 'br' || ($tag[1] === '/' && preg_match('~^(p|div|li|h[1-6]|tr)$~', $name));
+    if ($ends && $text && ++$lines >= $max) break;
+    if ($ends) $text = false;
+  }
+  foreach (array_reverse($open) as $name) $kept .= '</' . $name . '>';
+  return $kept;
+}
+
 // An item's description: its HTML (or text) cut to the set number of lines,
 // as HTML with its pictures scaled, or as plain text.
 function vlm_feed_description($item, $options)
@@ -92,7 +123,7 @@ function vlm_feed_description($item, $options)
   $cut = $max > 0 && count($lines) > $max;
   if ($cut) $lines = array_slice($lines, 0, $max);
   if (empty($options['html'])) return implode("\n", $lines) . ($cut ? ' ...' : '');
-  if ($cut) $html = implode('<br>', array_map('vlm_html', $lines)) . ' ...';
+  if ($cut) $html = vlm_feed_cut_html($html, $max) . ' ...';
   $picture = '';
   if (!empty($item['image']))
     $picture = '<p><img src="' . vlm_html(vlm_feed_absolute($item['image'])) . '" alt=""></p>';

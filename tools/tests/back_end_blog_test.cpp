@@ -44,6 +44,7 @@ std::vector<AddedPage> BlogPages() {
 
 constexpr const char* kSettings =
     "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n"
+    "USEHTML_INRSS=TRUE\r\nMAX_LINES_RSSDESC=2\r\nRSS_SCALEWIDTH=60\r\n"
     "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n"
     "NOTIFICATION_MESSAGE=%25TYPE%25%20was%20posted%20at%20%25URL%25%23%23%25FORM_DATA%25\r\n</ID:91>\r\n"
     "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE="
@@ -130,6 +131,19 @@ TEST_P(BackEndBlog, FrontPageColumnsExcerptsAndFeed) {
   EXPECT_TRUE(Contains(feed, "<title>Post 3</title>")) << "newest first: " << feed;
 }
 
+// A feed in HTML cut to its lines keeps their markup and pictures, the
+// pictures at the Scale Image width.
+TEST_P(BackEndBlog, AFeedInHtmlKeepsTheMarkupOfItsLinesAndScalesThePictures) {
+  Post(kBlog, "Pictured", {},
+       "<p>One <img src=\"../images/arrows.png\" width=\"300\" alt=\"\"></p><ul><li>Two</li><li>Three</li></ul>");
+  pugi::xml_document feed;
+  ASSERT_TRUE(feed.load_string(site_.Visitor().Get(std::string(kBlog) + "?rss=1").body.c_str()));
+  const std::string description = feed.child("rss").child("channel").child("item").child_value("description");
+  EXPECT_TRUE(Contains(description, "<p>One <img width=\"60\" src=")) << description;
+  EXPECT_TRUE(description.ends_with("</p><ul><li>Two</li></ul> ...")) << description;
+  EXPECT_FALSE(Contains(description, "Three")) << description;
+}
+
 TEST_P(BackEndBlog, UploadsAreCheckedByTypeAndNeverExecutable) {
   const std::string script = "<?php echo 'ran'; ?>";
   const struct {
@@ -174,6 +188,9 @@ TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
   const std::string feed = site_.Visitor().Get(std::string(kPhotoblog) + "?rss=1").body;
   EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
   EXPECT_EQ(items, 1) << feed;
+  EXPECT_TRUE(Contains(feed, WithGd() ? "/vlm_data/92_files/thumbs/bicycle-2_80x80_1.jpg\" length=\""
+                                      : "/vlm_data/92_files/bicycle-2.png\" length=\""))
+      << "the photo, also in a feed without HTML, as its thumbnail: " << feed;
   EXPECT_FALSE(Contains(Post(kPhotoblog, "No photo", {}).body, "The post is stored"))
       << "a photoblog post needs its photo";
 }
