@@ -143,7 +143,7 @@ std::vector<RoundStep> ShopSeed() {
        {"price", "29.9"},
        {"publish", "1"},
        {"short_description", "Soft leather"}},
-      {{"code", "R1"}, {"name", "Rim"}, {"category", "Wheels"}, {"price", "40"}, {"publish", "1"}}};
+      {{"code", "W1"}, {"name", "Rim"}, {"category", "Wheels"}, {"price", "40"}, {"publish", "1"}}};
   for (const FormFields& item : items)
     steps.push_back({.who = A,
                      .path = kAdministration,
@@ -155,9 +155,12 @@ std::vector<RoundStep> ShopSeed() {
   return steps;
 }
 
-// Items by category, then by price, so that both orders and their directions
-// show on the two wheels.
-std::map<std::string, std::string> ListerOrder() { return {{"cmb_OrderBy", "category"}, {"cmb_OrderByII", "price"}}; }
+// Items by category, then by price (a catalog has none: by code, where the
+// rim's W1 follows the tube's T1 against their names), so that both orders
+// and their directions show on the two wheels.
+std::map<std::string, std::string> ListerOrder(bool shop) {
+  return {{"cmb_OrderBy", "category"}, {"cmb_OrderByII", shop ? "price" : "code"}};
+}
 
 std::vector<RoundStep> ListerRound() {
   return {{.who = V, .path = "@"},
@@ -316,7 +319,7 @@ std::vector<EffectKind> EffectKinds() {
        .pageType = 181,
        .layout = "shop.r181",
        .mysql = true,
-       .tabValues = ListerOrder(),
+       .tabValues = ListerOrder(true),
        .seed = ShopSeed(),
        .round = ListerRound(),
        .listed = ListerListed(true)},
@@ -324,7 +327,7 @@ std::vector<EffectKind> EffectKinds() {
        .pageType = 190,
        .layout = "catalog.r190",
        .mysql = true,
-       .tabValues = ListerOrder(),
+       .tabValues = ListerOrder(false),
        .seed = ShopSeed(),
        .round = ListerRound(),
        .listed = ListerListed(false)},

@@ -39,9 +39,6 @@ Listed FeedCacheListed() {
             "BlogPage.OrderAndFeedCache"}}};
 }
 
-const ListedSetting kFeedPictures = {"FAULT: the feed's pictures keep their width with Use Html formatting on",
-                                     "SettingEffectsServedByPhp"};
-
 // Posts are dated when written, so a round's posts are all of one day.
 const ListedSetting kTimelineZoom = {"acts only on posts written days apart; the round's are all of one day",
                                      "(none yet: needs posts of different days)"};
@@ -65,15 +62,12 @@ Listed PhotoblogListed() {
       EntriesListed(),
       {{"BLOG_STYLE",
         {"the style editor's text, which this test does not write", "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
-       {"USECRDATE_INRSS", {"FAULT: the list offers the photoblog no other order", kOwnSettingsTest}},
-       {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}},
+       {"USECRDATE_INRSS",
+        {"FAULT: a post is never changed once written, so its last change is its creation", kOwnSettingsTest}},
        {"TIMELINE_ZOOM", kTimelineZoom}});
 }
 
-Listed BlogListed() {
-  return Merge(Merge(EntriesListed(), FeedCacheListed()),
-               {{"RSS_SCALEWIDTH", kFeedPictures}, {"TIMELINE_ZOOM", kTimelineZoom}});
-}
+Listed BlogListed() { return Merge(Merge(EntriesListed(), FeedCacheListed()), {{"TIMELINE_ZOOM", kTimelineZoom}}); }
 
 Listed SurveyListed() { return {}; }
 
@@ -143,7 +137,9 @@ Listed ListerListed(bool shop) {
         "ShopLayout.LimitByShowsOnlyTheItemsWithTheFieldSet"}},
       {"LINKEDID",
        {"acts only with another shop or catalog to link to", "ListerPageTest.MainPageWritesTheGroupScript"}},
-      {"LINKEDPRICE", {kNotLookedInto, kOwnSettingsTest}},
+      {"LINKEDPRICE",
+       {"acts only with another shop or catalog to link to",
+        "BackEndShopLinked.ALinkedShopSellsTheSharedItemsAtItsLinkedPrice"}},
       {"RSS_SCALEWIDTH", {"acts only on items with pictures", "BackEndShopFeed.TheNewestItemsAsRss"}},
   };
   if (shop) {
@@ -162,10 +158,7 @@ Listed ListerListed(bool shop) {
   } else {
     const ListedSetting price = {"acts only where the layout shows a price; the shipped catalog layout shows none",
                                  "BackEndShopFeed.ACatalogsFeedHasItsPagesTitle"};
-    listed = Merge(listed, {{"CURRENCY", price},
-                            {"CURRENCY_FORMAT", price},
-                            {"PRICE_DECIMALS", price},
-                            {"DESCENDING2", {kNotLookedInto, kOwnSettingsTest}}});
+    listed = Merge(listed, {{"CURRENCY", price}, {"CURRENCY_FORMAT", price}, {"PRICE_DECIMALS", price}});
   }
   return listed;
 }
