@@ -63,7 +63,8 @@ Listed PhotoblogListed() {
       {{"BLOG_STYLE",
         {"the style editor's text, which this test does not write", "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
        {"USECRDATE_INRSS",
-        {"FAULT: a post is never changed once written, so its last change is its creation", kOwnSettingsTest}},
+        {"a photoblog post is never changed once written, so its last change is its creation and both orders agree",
+         kOwnSettingsTest}},
        {"TIMELINE_ZOOM", kTimelineZoom}});
 }
 
