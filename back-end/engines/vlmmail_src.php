@@ -333,10 +333,11 @@ function vlm_mail_run($form, $lang) {
   $sent = vlm_send(vlm_address_list($form['to']), $from !== '' ? $from : $visitor, $visitor, vlm_address_list($form['bcc']),
                    strtr($form['subject'], vlm_posts_one_line($macros)), vlm_posts_owner_text($form['main_message'], $macros),
                    $files);
-  if ($sent && $form['reply'] && $visitor !== '' && $form['reply_message'] !== '') {
-    vlm_send($visitor, $from, '', '', strtr($form['reply_subject'], vlm_posts_one_line($macros)),
-             strtr($form['reply_message'], $macros), array());
-  }
+  // One reply to the checked address of the visitor. It carries the owner's
+  // text only: filled with posted values it would let anyone mail their own
+  // text to any address through the site.
+  if ($sent && $form['reply'] && $visitor !== '' && $form['reply_message'] !== '')
+    vlm_send($visitor, $from, '', '', $form['reply_subject'], $form['reply_message'], array());
   if (!$sent) {
     vlm_answer(false, array(), vlm_text($lang, 'sending failed', 'The message could not be sent.'), '');
     return;

@@ -3,7 +3,8 @@
 // newsletter's when a subscription is confirmed. Its message fills
 // %FORM_DATA% with the posted values and %field% with one of them, in one
 // pass, so a posted text that looks like a macro stays as posted; a message
-// that does not place the values is followed by them.
+// that does not place the values is followed by them. The request form's
+// visitor gets one reply of the owner's text when the tab switches it on.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -31,14 +32,14 @@ struct OwnerMailCase {
   std::vector<std::string> expected;  // parts of the owner's mail
 };
 
-// The owner's mail after Case's form was posted (and, for a newsletter, the
-// subscription confirmed).
-std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
+// Every mail sent once Posted was sent to a form of Kind (-1 request, -2
+// newsletter) with Settings, and, for a newsletter, the subscription confirmed.
+std::string MailsAfterAPost(int kind, const std::string& settings, const testing::FormFields& posted) {
   FormSite site("COMPANYURL=https://www.example.com/\r\n");
-  const bool newsletter = c.kind == -2;
+  const bool newsletter = kind == -2;
   const FormHandlerRequest form{.folder = "",
                                 .relPrefix = "",
-                                .kind = c.kind,
+                                .kind = kind,
                                 .pageId = 24,
                                 .fieldTypes = "\"name\"=>\"varchar(255)\",\"mail\"=>\"varchar(255)\",",
                                 .fieldLabels = "\"name\"=>\"Name\",\"mail\"=>\"Mail\",",
@@ -46,9 +47,7 @@ std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
                                 .requiredFields = "'name'",
                                 .emailFields = "'mail'",
                                 .firstEmailField = "mail",
-                                .settings = std::string("E-MAIL=owner@example.com\r\nE-MAIL_FROM=site@example.com\r\n"
-                                                        "MAIN_MESSAGE=") +
-                                            c.mainMessage + "\r\n",
+                                .settings = "E-MAIL=owner@example.com\r\nE-MAIL_FROM=site@example.com\r\n" + settings,
                                 .scriptName = "vlmmail_24_f.php",
                                 .pageName = "contact.html",
                                 .formId = newsletter ? "ne7" : "f"};
@@ -62,14 +61,20 @@ std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
                             testing::PhpServerOptions{.settings = {"sendmail_path=cat >> '" + mails + "'"}});
   testing::SiteBrowser visitor(server.Url(""), site.Web() + "../jar");
   const std::string script = newsletter ? "/newsletter_ne7.php" : "/vlmmail_24_f.php";
-  visitor.Post(script, {{"name", c.postedName}, {"mail", "ann@example.com"}});
+  visitor.Post(script, posted);
   if (newsletter) {
     std::smatch token;
     const std::string stored = site.Read("vlm_data/ne7_unconfirmed_sub.vlm.php");
     if (!std::regex_search(stored, token, std::regex("\"token\":\"([0-9a-f]+)\""))) return "not subscribed: " + stored;
     visitor.Get(script + "?action=confirm&frmid=ne7&id=" + token[1].str());
   }
-  const std::string all = LoadTextFile(mails);
+  return LoadTextFile(mails);
+}
+
+// The owner's mail after Case's form was posted.
+std::string OwnerMailAfterAPost(const OwnerMailCase& c) {
+  const std::string all = MailsAfterAPost(c.kind, std::string("MAIN_MESSAGE=") + c.mainMessage + "\r\n",
+                                          {{"name", c.postedName}, {"mail", "ann@example.com"}});
   const size_t owner = all.find("To: owner@example.com");
   return owner == std::string::npos ? "no mail to the owner: " + all : all.substr(owner);
 }
@@ -99,6 +104,36 @@ TEST(OwnerMail, TheMessageHoldsThePostedValues) {
     for (const std::string& part : c.expected) EXPECT_TRUE(Contains(mail, part)) << c.name << ": " << mail;
     EXPECT_FALSE(Contains(mail, "%FORM_DATA%")) << c.name << ": " << mail;
     EXPECT_EQ(testing::Occurrences(mail, "Name: "), c.kind == -1 ? 1u : 0u) << c.name << ": the values once: " << mail;
+  }
+}
+
+// The reply goes once, to the checked address only, and carries the owner's
+// text as written: a posted value never reaches it.
+TEST(OwnerMail, TheVisitorGetsOneReplyOfTheOwnersTextWhenSwitchedOn) {
+  const std::string texts =
+      "AUTOREPLY_SUBJECT=Thanks%20from%20the%20dock\r\n"
+      "AUTOREPLY_MESSAGE=We%20call%20you%20back##Harbour%20Bikes%20%25name%25\r\n";
+  const struct {
+    const char* name;
+    std::string autoreply, address;
+    size_t replies, mails;
+  } cases[] = {
+      {"switched on", "AUTOREPLY=TRUE\r\n", "ann@example.com", 1, 2},
+      {"switched off", "AUTOREPLY=FALSE\r\n", "ann@example.com", 0, 1},
+      {"a header in the address", "AUTOREPLY=TRUE\r\n", "ann@example.com\r\nBcc: eve@example.com", 0, 0},
+      {"no address", "AUTOREPLY=TRUE\r\n", "ann at example", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string mails = MailsAfterAPost(-1, c.autoreply + texts, {{"name", "Cheap pills"}, {"mail", c.address}});
+    EXPECT_EQ(testing::Occurrences(mails, "Subject: "), c.mails) << c.name << ": " << mails;
+    EXPECT_EQ(testing::Occurrences(mails, "Subject: Thanks from the dock"), c.replies) << c.name << ": " << mails;
+    EXPECT_FALSE(Contains(mails, "eve@example.com")) << c.name << ": " << mails;
+    if (c.replies == 0) continue;
+    const std::string reply = mails.substr(mails.rfind("To: ", mails.find("Subject: Thanks from the dock")));
+    EXPECT_TRUE(Contains(reply, "To: ann@example.com\r\nSubject:")) << reply;
+    EXPECT_TRUE(Contains(reply, "From: site@example.com")) << reply;
+    EXPECT_TRUE(Contains(reply, "We call you back\r\nHarbour Bikes %name%")) << reply;
+    EXPECT_FALSE(Contains(reply, "Cheap pills")) << reply;
   }
 }
 

@@ -67,7 +67,7 @@ void TRequestPage::Generate(const FormHandlerRequest& form) {
       {"%FORBID_URLS%", PhpSingleQuoted(GetTextValue(s, "FORBID_URLS", "TRUE"))},
       {"%REPLYENABLED%", GetTextValue(s, "AUTOREPLY") == "FALSE" ? "0" : "1"},
       {"%REPLYSUBJECT%", PhpSettingText(s, "AUTOREPLY_SUBJECT", ""), P::kEveryExact},
-      {"%REPLYMESSAGE%", PhpSettingText(s, "AUTOREPLY_MESSAGE", ""), P::kEveryExact},
+      {"%REPLYMESSAGE%", PhpSettingText(s, "AUTOREPLY_MESSAGE", "", true), P::kEveryExact},
       {"%MAINMESSAGE%", PhpSettingText(s, "MAIN_MESSAGE", "", true), P::kEveryExact},
       {"%VISUAL%", visual ? "true" : "false", P::kFirst},
       {"%ALLOWEDEXT%", AllowedExtensions(s), P::kEveryExact},

@@ -43,8 +43,9 @@ constexpr SettingRow kRequestRows[] = {
     {"REDIRECTURL2", R::kFixed, "", "", "", P::kNone, kFixedUrlPlus2},
     {"AUTOREPLY", R::kSwitch, "chb_phprequest_areply", "Enable Auto-Reply", "Notification E-mails", P::kToolbar,
      "FALSE"},
-    {"AUTOREPLY_SUBJECT", R::kMailText, "", "", "", P::kNone, ""},
-    {"AUTOREPLY_MESSAGE", R::kMailText, "", "", "", P::kNone, ""},
+    // The reply a visitor gets once the owner switches it on without writing one.
+    {"AUTOREPLY_SUBJECT", R::kMailText, "", "", "", P::kNone, "reply"},
+    {"AUTOREPLY_MESSAGE", R::kMailText, "", "", "", P::kNone, "Thank%20you%20for%20your%20request%21"},
     {"ALLOWEDEXT", R::kText, "ed_allowupload", "Allowed Extensions", "File Uploads", P::kToolbar, kAllowedExtensions},
     {"IMASIZELIMIT",
      R::kNumber,
