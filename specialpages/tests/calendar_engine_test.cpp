@@ -125,6 +125,32 @@ TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
   EXPECT_EQ(TimesIn(calendar.Records("40_cal_registered"), "'event_id' => '1'"), 1);
 }
 
+// An event's comment form as the login switches of the tab say: hidden from
+// visitors without a login with Hide form when not logged, a note in its
+// place with Must Be Logged; a logged-in user always has it.
+TEST(CalendarEngine, TheCommentFormFollowsTheLoginSwitches) {
+  const struct {
+    const char* settings;
+    bool visitorForm, visitorNote;
+  } cases[] = {
+      {"", true, false},
+      {"HIDE_NOT_LOGGED=TRUE\r\n", false, false},
+      {"MUST_BE_LOGGED=TRUE\r\n", false, true},
+      {"MUST_BE_LOGGED=TRUE\r\nHIDE_NOT_LOGGED=TRUE\r\n", false, false},
+  };
+  testing::EngineSite calendar(40, "");
+  calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => '', 'approved' => true]");
+  const std::string event = std::string(kCalendarPage) + "?event=1";
+  const std::string form = "action=comment&amp;event=1";
+  for (const auto& c : cases) {
+    calendar.Rebuild(std::string("ENABLE_COMMENTS=TRUE\r\n") + c.settings);
+    const std::string visitor = calendar.Visitor().Get(event).body;
+    EXPECT_EQ(Contains(visitor, form), c.visitorForm) << c.settings << visitor;
+    EXPECT_EQ(Contains(visitor, "Please log in to post."), c.visitorNote) << c.settings << visitor;
+    EXPECT_TRUE(Contains(calendar.LoggedIn("rider", "u7").Get(event).body, form)) << c.settings;
+  }
+}
+
 TEST(CalendarEngine, VisitorsSuggestEventsOnlyThroughTheEventsManager) {
   for (const bool manager : {false, true}) {
     testing::EngineSite calendar(40, std::string("EM_ENABLED=") + (manager ? "TRUE" : "FALSE") + "\r\n");

@@ -171,18 +171,15 @@ function vlm_calendar_event_page($settings, $event, $labels, $message, $ok) {
     . vlm_html(vlm_posts_label($labels, 'all events', 'All events')) . '</a></p></div>';
 }
 
-// The event's approved comments and, as the page allows, the form for one.
+// The event's approved comments and, as the page's login settings allow,
+// the form for one.
 function vlm_calendar_comments_html($settings, $event, $labels) {
   $html = '<div class="comments">';
   foreach (vlm_engine_store($settings)->records(vlm_calendar_table($settings, '_cal_comments')) as $comment)
     if (!empty($comment['approved']) && (string)$comment['entry_id'] === (string)$event['id'])
       $html .= vlm_entries_item($comment, 'comment');
-  if (vlm_posts_logged_in() || !vlm_engine_on($settings, 'must_be_logged'))
-    $html .= vlm_posts_form(vlm_engine_link($settings, 'action=comment&event=' . (int)$event['id']),
-                            vlm_entries_comment_fields($settings, $labels), array(), array(),
-                            vlm_posts_label($labels, 'send', 'Send'));
-  elseif (!vlm_engine_on($settings, 'hide_not_logged'))
-    $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
+  $html .= vlm_entries_comment_form($settings, $labels, vlm_engine_link($settings, 'action=comment&event=' . (int)$event['id']),
+                                    vlm_entries_comment_fields($settings, $labels), array(), array());
   return $html . '</div>';
 }
 
