@@ -90,19 +90,25 @@ std::vector<RoundStep> GuestbookSeed() {
   return steps;
 }
 
+// Events of May 2031, the first with places and a visitor's reservation,
+// one long past and one invisible, so that reservations, attendees, expired
+// and invisible events have something to act on.
 std::vector<RoundStep> CalendarSeed() {
   std::vector<RoundStep> steps;
-  const std::pair<const char*, const char*> events[] = {
-      {"2031-05-17", "Lake ride"}, {"2031-05-18", "Hill ride"}, {"2031-05-20", "Night ride"}};
-  for (const auto& [date, title] : events)
+  const FormFields text = {
+      {"text", "Bring your bike\nMeet at the dock\nBack by noon <img src=\"../images/arrows.png\" alt=\"\">"}};
+  const FormFields events[] = {{{"date", "2031-05-17"}, {"title", "Lake ride"}, {"places", "3"}},
+                               {{"date", "2031-05-18"}, {"title", "Hill ride"}},
+                               {{"date", "2031-05-20"}, {"title", "Night ride"}},
+                               {{"date", "2020-05-10"}, {"title", "Old ride"}},
+                               {{"date", "2031-05-25"}, {"title", "Secret ride"}, {"invisible", "1"}}};
+  for (const FormFields& event : events)
     steps.push_back(
-        {.who = A,
-         .path = "@?action=event&month=2031-05",
-         .post = {{"date", date},
-                  {"title", title},
-                  {"text",
-                   "Bring your bike\nMeet at the dock\nBack by noon <img src=\"../images/arrows.png\" alt=\"\">"}},
-         .tokenPage = "@?month=2031-05"});
+        {.who = A, .path = "@?action=event&month=2031-05", .post = With(event, text), .tokenPage = "@?month=2031-05"});
+  steps.push_back({.who = V,
+                   .path = "@?action=reserve&event=1",
+                   .post = {{"name", "Ann Rider"}, {"email", "ann@example.com"}},
+                   .tokenPage = "@?event=1"});
   for (const char* name : {"Bob", "Cy", "Dee"})
     steps.push_back({.who = V,
                      .path = "@?action=comment&event=1",
@@ -116,6 +122,7 @@ std::vector<RoundStep> CalendarRound() {
           {.who = V, .path = "#"},
           {.who = V, .path = "@?month=2031-05"},
           {.who = V, .path = "@?view=month&month=2031-05"},
+          {.who = V, .path = "@?month=2020-05"},
           {.who = V, .path = "@?event=1"},
           {.who = V, .path = "@?rss=1"},
           {.who = A, .path = "@?month=2031-05"},
@@ -293,9 +300,11 @@ std::vector<EffectKind> EffectKinds() {
                             .tokenPage = "#"},
                            {.who = A, .path = kAdministration}}),
        .listed = NewsletterListed()},
+      // The reply to the visitor is on, so that its texts show in the mails.
       {.name = "request form",
        .pageType = 18,
        .layout = "request.r18",
+       .tabValues = {{"chb_phprequest_areply", "TRUE"}},
        .round = PageRound(
            {{.who = V,
              .path = "/en/vlmmail_@id.php",

@@ -41,20 +41,14 @@ Listed FeedCacheListed() {
 
 // Posts are dated when written, so a round's posts are all of one day.
 const ListedSetting kTimelineZoom = {"acts only on posts written days apart; the round's are all of one day",
-                                     "(none yet: needs posts of different days)"};
+                                     "BlogEngine.TheTimelineSpreadsPostsByTheDaysBetweenThemAsTheZoomSays"};
 
 constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, its administration or its mails";
 
 }  // namespace
 
 Listed CalendarListed() {
-  const ListedSetting fault = {kNotLookedInto, kOwnSettingsTest};
-  return Merge(CategoriesAndFacebook(true), {{"HIDE_EVENTS", fault},
-                                             {"HINT_FOR_INVISIBLES", fault},
-                                             {"EM_SHOW_ATTENDEES", fault},
-                                             {"RESERVATIONS_ENABLED", fault},
-                                             {"HIDE_NOT_LOGGED", fault},
-                                             {"RSS_SCALEWIDTH", fault}});
+  return Merge(CategoriesAndFacebook(true), {{"RSS_SCALEWIDTH", {kNotLookedInto, kOwnSettingsTest}}});
 }
 
 Listed PhotoblogListed() {
@@ -86,8 +80,7 @@ Listed GuestbookListed() {
                 {"GUESTBOOK_FORMWIDTH", {"acts only with a form theme", "GuestbookPage.FormThemeWithLabelsAndWidth"}},
                 {"LINKEDID",
                  {"acts only with another guestbook to link to",
-                  "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}},
-                {"GUESTBOOK_DFIELDS", {kNotLookedInto, kOwnSettingsTest}}});
+                  "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}}});
 }
 
 Listed EditableListed() {
@@ -113,12 +106,7 @@ Listed NewsletterListed() {
 Listed RequestListed() {
   const ListedSetting upload = {"acts only on a form with a file field; the shipped layouts have none",
                                 "RequestHandler.PostedFormIsCheckedByTheSharedMailScript"};
-  const ListedSetting reply = {"FAULT: no auto-reply is mailed to the visitor", kOwnSettingsTest};
-  return {{"ALLOWEDEXT", upload},
-          {"IMASIZELIMIT", upload},
-          {"AUTOREPLY", reply},
-          {"AUTOREPLY_SUBJECT", reply},
-          {"AUTOREPLY_MESSAGE", reply}};
+  return {{"ALLOWEDEXT", upload}, {"IMASIZELIMIT", upload}};
 }
 
 Listed ListerListed(bool shop) {

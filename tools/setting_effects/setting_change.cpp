@@ -8,6 +8,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/languages/lang_arrays.h"
+#include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/settings_panel/calendar_defaults.h"
 
 namespace vlm::testing {
@@ -55,6 +56,16 @@ std::string WithCityField(const std::string& fields) {
   field = std::regex_replace(field, std::regex(R"(display="[^"]*")"), "display=\"City\"",
                              std::regex_constants::format_first_only);
   return fields + field;
+}
+
+// The Guestbook Data Fields dialog's result with one more field: a text
+// the visitor fills in, as the dialog adds one.
+std::string WithVisitorField(const std::string& fields) {
+  return fields + DataFieldTag({.name = "city",
+                                .display = "City",
+                                .type = "varchar(255)",
+                                .opt = "NOT NULL default ''",
+                                .it = "userinput"});
 }
 
 }  // namespace
@@ -121,7 +132,8 @@ bool ChangeSetting(const SettingRow& row, sp_panel::PanelState& tab) {
         text = text.find("Type title here...") != std::string::npos
                    ? ReplaceAll(text, "Type title here...", "Harbour feed")
                    : "\"title\"=>\"Harbour feed\",\"description\"=>\"Rides and repairs\"";
-      if (row.key == "GUESTBOOK_DFIELDS" || row.key == "LISTER_FIELDS") text = WithCityField(text);
+      if (row.key == "GUESTBOOK_DFIELDS") text = WithVisitorField(text);
+      if (row.key == "LISTER_FIELDS") text = WithCityField(text);
       if (row.key == "BLOG_STYLE") text = std::regex_replace(text, std::regex("#[0-9A-Fa-f]{6}"), "#ABCDEF");
       if (row.key == "CAL_COLORS") text = ReplaceAll(sp_panel::CalendarStyleOf(text), "#DCDCDC", "#ABCDEF");
       return text != before;
