@@ -43,12 +43,14 @@ Listed FeedCacheListed() {
 const ListedSetting kTimelineZoom = {"acts only on posts written days apart; the round's are all of one day",
                                      "BlogEngine.TheTimelineSpreadsPostsByTheDaysBetweenThemAsTheZoomSays"};
 
-constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, its administration or its mails";
-
 }  // namespace
 
 Listed CalendarListed() {
-  return Merge(CategoriesAndFacebook(true), {{"RSS_SCALEWIDTH", {kNotLookedInto, kOwnSettingsTest}}});
+  // The calendar's feed goes through the blog's feed writer, which scales the pictures.
+  return Merge(CategoriesAndFacebook(true),
+               {{"RSS_SCALEWIDTH",
+                 {"acts only on an event whose text holds a picture, in a feed in HTML; the round's events have none",
+                  "Php/BackEndBlog.AFeedInHtmlKeepsTheMarkupOfItsLinesAndScalesThePictures"}}});
 }
 
 Listed PhotoblogListed() {
