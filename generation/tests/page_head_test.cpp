@@ -55,6 +55,22 @@ TEST_F(PageHeadTest, MetaBlockCarriesTheRecordAndTheScriptMarkers) {
   EXPECT_EQ(InsertPageMeta(Settings(), Page(44), "<body></body>", "News", false), "<body></body>");
 }
 
+// A page left without a description, as New Page leaves one, is described by
+// its language's slogan; a page's own description stays.
+TEST_F(PageHeadTest, PageWithoutDescriptionTakesItsLanguagesSlogan) {
+  Settings().LANG_SITENAMES2 = "Repairs%20by%20the%20harbour|Reparatur%20am%20%22Hafen%22|";
+  SetFields(44, {{"W_METADESCRIPTION", ""}, {"W_LANGUAGE", "Deutsch"}});
+  const std::string german = InsertPageMeta(Settings(), Page(44), "<head></head>", "Other", false);
+  EXPECT_TRUE(Contains(german, "content=\"Reparatur am &quot;Hafen&quot;\"")) << german;
+  SetFields(44, {{"W_LANGUAGE", "Klingon"}});
+  const std::string unknown = InsertPageMeta(Settings(), Page(44), "<head></head>", "Other", false);
+  EXPECT_FALSE(Contains(unknown, "Repairs")) << unknown;
+  SetFields(44, {{"W_METADESCRIPTION", "Own words"}, {"W_LANGUAGE", "English"}});
+  const std::string own = InsertPageMeta(Settings(), Page(44), "<head></head>", "Other", false);
+  EXPECT_TRUE(Contains(own, "content=\"Own words\"")) << own;
+  EXPECT_FALSE(Contains(own, "Repairs")) << own;
+}
+
 TEST_F(PageHeadTest, FaviconLinkFollowsTheFilesPresent) {
   std::filesystem::create_directories(Web());
   struct Case {

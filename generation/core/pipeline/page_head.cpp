@@ -9,8 +9,10 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/headfix/head_insert.h"
+#include "generation/core/macros/field_macros.h"
 #include "generation/core/pipeline/template_section.h"
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"
@@ -34,13 +36,21 @@ std::string CloseMetaTags(std::string meta) {
   return ReplaceAll(meta, "/></script>", "></script>");
 }
 
-std::string Description(Dataset& pages, bool mobile) {
+// A page without a description of its own, as New Page leaves one, is
+// described by its language's slogan: an empty description leaves search
+// engines and link previews with nothing to show.
+std::string Description(const TWebIni& settings, Dataset& pages, bool mobile) {
   if (mobile && pages.HasField("W_MOBILEDESC")) {
     const std::string own = FieldTextOrEmpty(pages, "W_MOBILEDESC");
     if (own == "%NODESCRIPTION%") return {};
     if (!own.empty()) return own;
   }
-  return FieldTextOrEmpty(pages, "W_METADESCRIPTION");
+  const std::string own = FieldTextOrEmpty(pages, "W_METADESCRIPTION");
+  if (!Trim(own).empty()) return own;
+  const int language = settings.GetLanguageIndex(FieldTextOrEmpty(pages, "W_LANGUAGE"));
+  if (language < 1) return {};
+  const std::string slogan = UrlDecode(GetField(settings.LANG_SITENAMES2, language));
+  return Contains(slogan, "%W_") ? ExpandFieldMacros(pages, slogan) : slogan;
 }
 
 std::string ApplyFavicon(const TWebIni& settings, std::string meta) {
@@ -98,7 +108,7 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
   const bool xhtml = settings.IsXhtml();
   if (xhtml) meta = CloseMetaTags(meta);
 
-  ReplaceAllIn(meta, "%DESCRIPTION%", HtmlAttributeText(Description(pages, mobile)));
+  ReplaceAllIn(meta, "%DESCRIPTION%", HtmlAttributeText(Description(settings, pages, mobile)));
   ReplaceAllIn(meta, "%KEYWORDS%", HtmlAttributeText(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
   const std::string robots = FieldTextOrEmpty(pages, "W_ROBOTSMETA");
   if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
