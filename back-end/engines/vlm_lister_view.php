@@ -145,7 +145,8 @@ function vlm_lister_buttons($text, $config, $item, $quantity)
     return vlm_lister_item_form($config, 'remove', $id, vlm_lister_button_face($m[1], $remove));
   }, $text);
   $text = str_replace('%SHOP_BUY_BUTTON%', vlm_lister_item_form($config, 'add', $id,
-    '<input type="text" name="quantity" value="1" size="2"> ' . vlm_lister_button_face('', $buy)), $text);
+    '<input type="number" name="quantity" value="1" min="1" max="9999" aria-label="'
+    . vlm_html(vlm_lister_label($config, 'quantity', 'Quantity')) . '"> ' . vlm_lister_button_face('', $buy)), $text);
   return str_replace('%SHOP_DELETE_BUTTON%', vlm_lister_item_form($config, 'remove', $id, vlm_lister_button_face('', $remove)), $text);
 }
 

@@ -19,15 +19,8 @@ using testing::AddedPage;
 using testing::BackEndSite;
 using testing::FormFields;
 
-// Page, check: found today and mended by the branch named.
-constexpr const char* kListerFrame = "open: the lister pages leave the template's footer unclosed (no branch yet)";
-constexpr const char* kSearchBoxes = "w128b: field names (the search boxes)";
-const std::vector<testing::ExpectedFinding> kShopFindings = {
-    {"shop", "en/40_lister.php", "html-validate:close-order", kListerFrame},
-    {"shop", "en/47_lister.php", "html-validate:close-order", kListerFrame},
-    {"shop", "en/40_lister.php", "axe:label@1366", kSearchBoxes},
-    {"shop", "en/40_lister.php", "axe:label@375", kSearchBoxes},
-};
+// Page, check: found today and mended by the branch named (none today).
+const std::vector<testing::ExpectedFinding> kShopFindings = {};
 
 // A shop (40 and its six pages) and a catalog (47 and its two pages).
 std::vector<AddedPage> ShopPages() {

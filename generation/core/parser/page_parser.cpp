@@ -29,16 +29,6 @@
 #include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
-namespace {
-
-// Shop and cart pages close their own footer element around the page end.
-bool ClosesFooterAtBody(int pageType) {
-  using namespace page_type;
-  return pageType == kShop || pageType == kShopCategories || pageType == kCatalog || pageType == kCatalogCategories;
-}
-
-}  // namespace
-
 TPageParser::TPageParser(Dataset& pages) : TPageParser(pages, dm().tabWeb_clone) {}
 
 std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& htmlArg, const std::string& headScripts,
@@ -117,11 +107,6 @@ void TPageParser::ApplyTemplateImages() {
   if (IsFile(settings->userTemplateFolder + "images/banner" + suffix + ".usr"))
     ReplaceFirstNoCaseIn(html, "headline.", "headline" + suffix + ".");
   html = outsideServices().ApplyCategoryTitleImages(html, fileCategory, pageId);
-
-  if (ClosesFooterAtBody(pageType) && Contains(html, "</footer>")) {
-    ReplaceFirstIn(html, "</footer>", "");
-    ReplaceFirstIn(html, "</body>", "</footer></body>");
-  }
 }
 
 void TPageParser::ApplyFinishingPasses() {
@@ -162,7 +147,7 @@ void TPageParser::ApplyFinishingPasses() {
   ReplaceAllIn(html, "process=register\"", "process=register&amp;lang=" + code + "\"");
   CleanEditorHtml();
   InsertGoogleFonts();
-  html = LoadJqueryWhereUsed(html);
+  html = WithoutDefaultScriptTypes(LoadJqueryWhereUsed(html));
 }
 
 void TPageParser::InsertGoogleFonts() {
