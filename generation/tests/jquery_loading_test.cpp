@@ -107,5 +107,21 @@ TEST(LoadJqueryWhereUsed, APagePassedAgainKeepsOneOfEachTag) {
   EXPECT_EQ(twice, once) << "the start-up code waits once";
 }
 
+// HTML5 leaves out the JavaScript default type; XHTML and PHP code keep theirs,
+// and a script of another type keeps its own.
+TEST(WithoutDefaultScriptTypes, DropsTheDefaultTypeOnHtml5PagesOnly) {
+  const std::string scripts =
+      "<script type=\"text/javascript\" src=\"a.js\"></script><SCRIPT TYPE='Text/JavaScript'>go();</SCRIPT>"
+      "<script type=\"application/ld+json\">{}</script>"
+      "<?php echo '<script type=\"text/javascript\">x();</script>'; ?>";
+  EXPECT_EQ(WithoutDefaultScriptTypes(Page(scripts)),
+            Page("<script src=\"a.js\"></script><SCRIPT>go();</SCRIPT>"
+                 "<script type=\"application/ld+json\">{}</script>"
+                 "<?php echo '<script type=\"text/javascript\">x();</script>'; ?>"));
+  const std::string xhtml = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\r\n<html><head>" +
+                            scripts + "</head><body></body></html>";
+  EXPECT_EQ(WithoutDefaultScriptTypes(xhtml), xhtml);
+}
+
 }  // namespace
 }  // namespace vlm

@@ -10,6 +10,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 namespace {
@@ -80,6 +81,25 @@ bool InsidePhp(const std::string& html, size_t at) {
   if (open == std::string::npos) return false;
   const size_t close = html.rfind("?>", at);
   return close == std::string::npos || close < open;
+}
+
+bool IsXhtmlPage(const std::string& html) {
+  return FindAsciiNoCase(std::string_view(html).substr(0, 400), "xhtml") != std::string::npos;
+}
+
+// The span of Tag's " type=…" attribute when its value is the JavaScript
+// default; {npos, 0} else.
+std::pair<size_t, size_t> DefaultTypeAttribute(std::string_view tag) {
+  for (size_t at = FindAsciiNoCase(tag, "type="); at != std::string_view::npos;
+       at = FindAsciiNoCase(tag, "type=", at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1])) || at + 5 >= tag.size()) continue;
+    const char quote = tag[at + 5];
+    if (quote != '"' && quote != '\'') continue;
+    const size_t close = tag.find(quote, at + 6);
+    if (close == std::string_view::npos) continue;
+    if (SameTextAscii(tag.substr(at + 6, close - at - 6), "text/javascript")) return {at - 1, close + 1 - (at - 1)};
+  }
+  return {std::string_view::npos, 0};
 }
 
 void Erase(std::string& page, const ScriptElement& script) {
@@ -218,7 +238,7 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
   others.append(html, copied, std::string::npos);
   used = used || CallsJquery(others);
 
-  const bool xhtml = FindAsciiNoCase(std::string_view(html).substr(0, 400), "xhtml") != std::string::npos;
+  const bool xhtml = IsXhtmlPage(html);
   const std::string defer = xhtml ? " defer=\"defer\"" : " defer";
   const std::vector<std::string> utilities = UtilityFunctions();
   std::string page = html;
@@ -251,6 +271,19 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
       }
       case ScriptKind::kOther: break;
     }
+  }
+  return page;
+}
+
+std::string WithoutDefaultScriptTypes(const std::string& html) {
+  if (IsXhtmlPage(html)) return html;
+  const std::vector<ScriptElement> scripts = ScriptElements(html);
+  std::string page = html;
+  for (size_t i = scripts.size(); i-- > 0;) {
+    if (scripts[i].inPhp) continue;
+    const std::string_view tag(html.data() + scripts[i].start, scripts[i].openEnd - scripts[i].start);
+    const auto [at, length] = DefaultTypeAttribute(tag);
+    if (at != std::string_view::npos) page.erase(scripts[i].start + at, length);
   }
   return page;
 }

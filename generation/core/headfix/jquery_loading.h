@@ -21,6 +21,11 @@ std::string LoadJqueryWhereUsed(const std::string& html);
 // it declares at the start of a line still global.
 std::string RunWhenParsed(const std::string& code);
 
+// Html without the "type" of its script elements that name JavaScript, the
+// default, which HTML5 leaves out; an XHTML page keeps them. Scripts inside
+// PHP blocks are left alone.
+std::string WithoutDefaultScriptTypes(const std::string& html);
+
 // Whether a script's code (or a page's text) calls jQuery.
 bool CallsJquery(const std::string& code);
 

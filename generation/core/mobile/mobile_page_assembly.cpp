@@ -244,7 +244,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   }
   if (!footerPage && Contains(page, "%COUNTER("))
     page = ExpandCounterMacro(page, target.pageId, target.pageType, target.folder, true);
-  return LoadJqueryWhereUsed(page);
+  return WithoutDefaultScriptTypes(LoadJqueryWhereUsed(page));
 }
 
 }  // namespace vlm

@@ -74,7 +74,8 @@ std::string FinishIntroPage(TWebIni& settings, Dataset& pages, std::string html,
   html = AddPageCss(pages, html);
   html = InsertIntoPageHead(html, IntroJqueryTags(settings), {.atScriptsMarker = true, .rootPage = folder.empty()});
   html = AddPageScripts(settings, pages, html, folder, kIntro, false);
-  return LoadJqueryWhereUsed(ConsolidateHeadBlocks(kIntro, folder, html, settings.CONTENTBUILDER));
+  return WithoutDefaultScriptTypes(
+      LoadJqueryWhereUsed(ConsolidateHeadBlocks(kIntro, folder, html, settings.CONTENTBUILDER)));
 }
 
 // A failed write is tried once more after 500 ms; a second failure is
