@@ -190,7 +190,7 @@ function vlm_blog_sidebar($settings, $labels)
   $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action="'
     . vlm_html(vlm_engine_link(array('script' => $settings['script']))) . '">' . $view
     . '<input type="search" name="search" aria-label="' . $search . '" value="' . vlm_html(vlm_request('search'))
-    . '"> <input type="submit" value="' . $search . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
+    . '"> <button type="submit">' . $search . '</button></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
   $newest = vlm_blog_newest($settings, vlm_blog_date_key($settings));
   foreach (array_slice($newest, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
     $html .= '<li><a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';

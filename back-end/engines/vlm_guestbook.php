@@ -77,7 +77,7 @@ function vlm_guestbook_sidebar($list, $settings, $labels)
   $search = vlm_html(vlm_posts_label($labels, 'search', 'Search'));
   $html = '<div class="guestbook_sidebar"><form class="guestbook_search" method="get" action="'
     . vlm_html(vlm_engine_link($settings)) . '"><input type="search" name="search" aria-label="' . $search . '" value="'
-    . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . $search . '"></form><h3>'
+    . vlm_html(vlm_request('search')) . '"> <button type="submit">' . $search . '</button></form><h3>'
     . vlm_html(vlm_posts_label($labels, 'recent entries', 'Recent entries')) . '</h3><ul class="recent_entries">';
   // The newest entries, whichever way the page lists them.
   $newest = vlm_engine_on($settings, 'reversed') ? array_reverse($list) : $list;

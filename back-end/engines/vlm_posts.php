@@ -117,7 +117,7 @@ function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = a
       . (isset($upload['note']) ? ' <span class="upload_note">' . vlm_html($upload['note']) . '</span>' : '')
       . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
   }
-  return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
+  return $html . '<p><button type="submit">' . vlm_html($submit) . '</button></p></form>';
 }
 
 function vlm_posts_message($text, $ok)

@@ -141,8 +141,8 @@ if (vlm_request('format') === 'json') {
 header('Content-Type: text/html; charset=utf-8');
 $title = s_label($labels, 'Search', 'Search');
 $results = '<form method="get" action="search.php"><input type="hidden" name="lang" value="' . vlm_html($language) . '">'
-  . '<input type="text" name="q" value="' . vlm_html($query) . '" aria-label="' . vlm_html($title) . '"> <input type="submit" value="'
-  . vlm_html($title) . '"></form>';
+  . '<input type="text" name="q" value="' . vlm_html($query) . '" aria-label="' . vlm_html($title) . '"> <button type="submit">'
+  . vlm_html($title) . '</button></form>';
 if ($query !== '') {
   $results .= '<h1>' . vlm_html(s_label($labels, 'Search results for', 'Search results for')) . ' ' . vlm_html($query) . '</h1>';
   if (count($found) === 0) {

@@ -51,7 +51,7 @@ TEST(SpecialPageSearchBoxes, AreNamedByTheirButtonsWord) {
     const std::string page = site.Visitor().Get(path).body;
     EXPECT_TRUE(Contains(page,
                          "<input type=\"search\" name=\"search\" aria-label=\"Search\" value=\"\"> "
-                         "<input type=\"submit\" value=\"Search\">"))
+                         "<button type=\"submit\">Search</button>"))
         << path << "\n"
         << page;
   }

@@ -90,8 +90,8 @@ function vlm_survey_fill($text, $settings, $labels) {
   $html = '<div class="survey_page"' . vlm_engine_dir($settings) . '>' . vlm_posts_message($message, $ok);
   if ($voted) return $html . $text . '</div>';
   return $html . '<form class="survey" method="post" action="' . vlm_html(vlm_engine_link($settings)) . '">'
-    . vlm_posts_csrf_field() . $text . '<p><input type="submit" value="'
-    . vlm_html(vlm_posts_label($labels, 'vote', 'Vote')) . '"></p></form></div>';
+    . vlm_posts_csrf_field() . $text . '<p><button type="submit">'
+    . vlm_html(vlm_posts_label($labels, 'vote', 'Vote')) . '</button></p></form></div>';
 }
 
 vlm_engine_start($survey_settings);

@@ -159,8 +159,8 @@ function vlm_calendar_event_page($settings, $event, $labels, $message, $ok) {
       $form = vlm_posts_form(vlm_engine_link($settings, 'action=reserve&event=' . (int)$event['id']), $fields, array(), array(),
                              vlm_posts_label($labels, 'reserve', 'Reserve a place'));
       if (vlm_engine_on($settings, 'reservations_captcha'))
-        $form = str_replace('<p><input type="submit"', vlm_engine_question_field('calendar_' . (int)$settings['page_id'], $labels)
-                            . '<p><input type="submit"', $form);
+        $form = str_replace('<p><button type="submit"', vlm_engine_question_field('calendar_' . (int)$settings['page_id'], $labels)
+                            . '<p><button type="submit"', $form);
       $html .= $form;
     }
   }
@@ -186,8 +186,8 @@ function vlm_calendar_comments_html($settings, $event, $labels) {
 // The administrator's forms: a new event, and the suggestions waiting.
 function vlm_calendar_admin_html($settings, $labels, $month) {
   $html = '<h2>' . vlm_html(vlm_posts_label($labels, 'add event', 'Add an event')) . '</h2>'
-    . str_replace('<p><input type="submit"', '<p><label><input type="checkbox" name="invisible" value="1"> '
-                  . vlm_html(vlm_posts_label($labels, 'invisible', 'Invisible (shown as a hint only)')) . '</label></p><p><input type="submit"',
+    . str_replace('<p><button type="submit"', '<p><label><input type="checkbox" name="invisible" value="1"> '
+                  . vlm_html(vlm_posts_label($labels, 'invisible', 'Invisible (shown as a hint only)')) . '</label></p><p><button type="submit"',
                   vlm_posts_form(vlm_engine_link($settings, 'action=event'), vlm_calendar_event_fields($labels, false),
                                  array('date' => $month . '-01'), array(), vlm_posts_label($labels, 'save', 'Save')));
   foreach (vlm_engine_store($settings)->records(vlm_calendar_table($settings, '_cal_events')) as $event)
