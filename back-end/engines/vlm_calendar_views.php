@@ -82,8 +82,7 @@ function vlm_calendar_grid($settings, $year, $month, $byDate, $monthNames, $dayN
   $days = (int)date('t', $first);
   $offset = ((int)date('w', $first) - ((int)$settings['first_day_week'] === 2 ? 1 : 0) + 7) % 7;
   $name = isset($monthNames[$month - 1]) ? $monthNames[$month - 1] : date('F', $first);
-  $html = '<table class="calendar' . ($large ? ' calendar_month' : '') . '" cellspacing="' . (int)$settings['cell_spacing']
-    . '" cellpadding="' . (int)$settings['cell_size'] . '"><tr><th colspan="7" class="calh1">'
+  $html = '<table class="calendar' . ($large ? ' calendar_month' : '') . '"><tr><th colspan="7" class="calh1">'
     . vlm_html($name . ' ' . $year) . '</th></tr>' . vlm_calendar_weekdays_row($settings, $dayNames, $large) . '<tr>';
   $cells = (int)ceil(($offset + $days) / 7) * 7;
   for ($cell = 0; $cell < $cells; $cell++) {
@@ -115,8 +114,7 @@ function vlm_calendar_week_html($settings, $date, $byDate)
 {
   $at = strtotime($date);
   $start = $at - ((((int)date('w', $at) - ((int)$settings['first_day_week'] === 2 ? 1 : 0)) + 7) % 7) * 86400;
-  $html = '<table class="calendar calendar_week" cellspacing="' . (int)$settings['cell_spacing'] . '" cellpadding="'
-    . (int)$settings['cell_size'] . '"><tr>';
+  $html = '<table class="calendar calendar_week"><tr>';
   for ($i = 0; $i < 7; $i++) {
     $day = date('Y-m-d', $start + $i * 86400 + 7200);
     $html .= '<td class="week_st2' . (date('Y-m-d') === $day ? ' currday' : '') . '"><span class="date">'

@@ -63,7 +63,10 @@ TEST(CalendarEngine, HintsFollowTheTooltipSwitches) {
       {"HINT_FOR_INVISIBLES=FALSE\r\n", {"title=\"Ride out: To the lake\""}, {"Secret meeting"}},
       {"DEFVIEW=6\r\n", {"title=\"Ride out: To the lake\">Ride out</a>"}, {"Secret meeting</a>"}},
       {"DEFVIEW=6\r\nMW_HINTS_AS_OL=false\r\n", {"class=\"cal_event\" href=\"40_calendar.php?event=1\">Ride out"}, {}},
-      {"CAL_COLORS=<main_cal_body></main_cal_body><td_padding>7</td_padding>\r\n", {"cellpadding=\"7\""}, {}},
+      // Spacing and padding come from the page's style sheet, not from attributes HTML dropped.
+      {"CAL_COLORS=<main_cal_body></main_cal_body><td_padding>7</td_padding>\r\n",
+       {"<table class=\"calendar\"><tr>"},
+       {"cellpadding", "cellspacing"}},
   };
   testing::EngineSite calendar(40, "");
   calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => 'To the lake', 'approved' => true]");

@@ -23,10 +23,11 @@ TEST(CalendarPage, FlatFileCalendarWithTheShippedTemplates) {
   // Protected: the id and the administration script come first, once.
   EXPECT_TRUE(script.starts_with("<?php $thispage_id = \"40\"; include_once \"../documents/centraladmin.php\";\r\n"));
   EXPECT_TRUE(Contains(script, "'no_events_message' => \"Nothing \\x22planned\\x22 \\x24x\","));
-  EXPECT_TRUE(Contains(script, "'cell_spacing' => 2,"));
   EXPECT_TRUE(Contains(script, "$rss_image_width=120;"));
   EXPECT_FALSE(Contains(script, "system('ls')"));
-  EXPECT_TRUE(Contains(site.ReadWeb("vlm_calendar/40_cal_textstyles.css"), ".day1 {color:red;}"));
+  const std::string css = site.ReadWeb("vlm_calendar/40_cal_textstyles.css");
+  EXPECT_TRUE(Contains(css, ".day1 {color:red;}")) << css;
+  EXPECT_TRUE(Contains(css, "border-spacing:2px;")) << css;
   EXPECT_TRUE(site.HasWeb("vlm_data/calendar.php"));
   // The page runs, its message shown as text.
   const testing::CommandResult run = testing::RunCommand("php '" + site.Web("vlm_calendar/40_calendar.php") + "'");

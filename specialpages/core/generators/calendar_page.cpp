@@ -35,8 +35,6 @@ void TCalendarPage::CopyPictures(const std::string& kindFolder) {
 
 void TCalendarPage::WriteStyleSheet(const std::string& kindFolder) {
   const Tcalcss style = ParseCalendarStyle(sp_panel::CalendarStyleOf(Setting("CAL_COLORS")));
-  Script = ReplaceFirst(Script, "%CELLSPACING%", std::to_string(style.td_spacing));
-  Script = ReplaceFirst(Script, "%CALSIZE%", std::to_string(style.td_padding));
   const std::string css = ApplyCalendarStyle(LoadTextFile(kindFolder + "cal_textstyles.css"), style);
   SaveTextFileIfChanged(WebFolder() + "vlm_calendar/" + std::to_string(PageId) + "_cal_textstyles.css", css, false);
 }
