@@ -44,8 +44,9 @@ constexpr MobileElementCss kElements[] = {
     {"%level1_a_css%", "level1_a", ""},
     {"%level2_a_css%", "level2_a", ""},
     {"%level3_a_css%", "level3_a", ""},
+    // Light enough to read on the menu's background and its hover colour (4.5:1 and more).
     {"%level1_css%", "level1",
-     "color:#999999;font: 14px/26px Arial, Helvetica, sans-serif;text-decoration:none;padding-left:5px;"},
+     "color:#BBBBBB;font: 14px/26px Arial, Helvetica, sans-serif;text-decoration:none;padding-left:5px;"},
     {"%level2_css%", "level2",
      "padding-left: 15px;text-decoration:none;color:#FFFFFF;font: 13px/20px Arial, Helvetica, sans-serif;"},
     {"%level3_css%", "level3",

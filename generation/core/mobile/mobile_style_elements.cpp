@@ -101,7 +101,7 @@ MobileElementLook MobileElementDefaults(const std::string& name, const std::stri
     look.padding = "padding-left:5px;";
     look.textShadow = "text-shadow: 0px 0px 10px #ffffff;";
   } else if (name == "level1") {
-    look.font = "color:#999999;font: 14px/26px Arial, Helvetica, sans-serif;text-decoration:none;";
+    look.font = "color:#BBBBBB;font: 14px/26px Arial, Helvetica, sans-serif;text-decoration:none;";
     look.padding = "padding-left:5px;";
   } else if (name == "level2") {
     look.font = "text-decoration:none;color:#FFFFFF;font: 13px/20px Arial, Helvetica, sans-serif;";
