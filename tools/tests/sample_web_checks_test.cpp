@@ -25,6 +25,9 @@
 #include "generation/core/generation_services.h"
 #include "generation/core/mobile/mobile_page_edit.h"
 #include "platform/dataset/dataset.h"
+#include "plugins/core/polls/html_poll_settings.h"
+#include "plugins/core/widgets/dropdown_settings.h"
+#include "foundation/core/web/webtext_html.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
@@ -45,12 +48,13 @@ namespace fs = std::filesystem;
 
 // Page, check: found today and mended by the branch named. The lead deletes
 // a branch's rows once it is merged.
+// In the dark style a mobile page's content keeps the mobile pages' own
+// white background (the mobile colours' default) under the style's light
+// text; the menu itself passes in both styles.
+constexpr const char* kMobileColours = "open: the dark style's text on the mobile page's white content";
 // The request and login pages here hold the sample's text, no field or
 // button: the form they become has nothing to send with.
 constexpr const char* kFormWithoutButton = "test content: a form page made of text without a button";
-// In the dark style a mobile page's content keeps the mobile pages' own
-// white background under the style's light text.
-constexpr const char* kMobileColours = "open: the dark style's text on the mobile page's white content";
 const std::vector<testing::ExpectedFinding> kSampleFindings = {
     {"layouts", "en/home.html", "axe:color-contrast@1366", "the fixture's own block colours (test content)"},
     {"layouts", "en/home.html", "axe:color-contrast@375", "the fixture's own block colours (test content)"},
@@ -140,15 +144,42 @@ constexpr const char* kShippedWidgetsPage =
     "<row><cell><text>Name</text></cell><cell><text>Size</text></cell></row>\n"
     "<row><cell><text>b</text></cell><cell><text>10</text></cell></row>\n</table>\n</vdoc>\n";
 
+// An HTML poll as its dialog makes it.
+HtmlPollSettings WheelPoll() {
+  HtmlPollSettings poll;
+  poll.title = "Which wheel?";
+  poll.pollId = "1000";
+  return poll;
+}
+
+// The shipped widgets' page with the other widgets of the widget menu: a
+// drop-down of pages, an HTML poll, social bookmarks and a hidden layer.
+std::string EveryWidgetPage() {
+  DropDownSettings menu;
+  menu.items = {{"Pick a page", ""}, {"Prices", "../en/prices.html"}, {"Contact", "../en/contact.html"}};
+  const HtmlPollSettings poll = WheelPoll();
+  std::string more;
+  for (const auto& [tag, picture] : std::vector<std::pair<std::string, std::string>>{
+           {DropDownTag(menu), "dropdown.gif"},
+           {HtmlPollTag(poll, -1, false), "pollhtml.gif"},
+           {"%BOOKMARKS&type=PLUGIN&providers=1&ImageName=bookmarks.gif&%", "bookmarks.gif"},
+           {"%HIDDENDIV&type=PLUGIN&ImageName=hiddendiv.jpg&ID=1&%", "hiddendiv.png"}})
+    more += "<picture para=\"1\" tag=\"" + HtmlEncode(tag) + "\" name=\"" + picture + "\"/>\n";
+  const std::string shipped = kShippedWidgetsPage;
+  return shipped.substr(0, shipped.rfind("</vdoc>")) + more + "</vdoc>\n";
+}
+
 struct SampleBuild {
   std::string style;  // "" the default one
   bool mobilePages = false;
   std::string homePage;  // a page document for the English home page, "" the sample's
+  std::string pollsIni;  // the project's HTML polls as their dialog stores them, "" none
 };
 
 // The sample built as Build says; the site's web folder.
 std::string BuildSample(const testing::TempFolder& work, const std::string& home, const SampleBuild& build) {
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  if (!build.pollsIni.empty()) work.Write("demo/polls.ini", build.pollsIni);
   if (!build.style.empty())
     work.Write("demo/web.ini",
                testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + build.style + "\r\n");
@@ -170,7 +201,8 @@ void CheckSample(const std::string& style) {
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
   const testing::TempFolder work;
-  const std::string web = BuildSample(work, home.path(), {.style = style, .mobilePages = true, .homePage = {}});
+  const std::string web =
+      BuildSample(work, home.path(), {.style = style, .mobilePages = true, .homePage = {}, .pollsIni = {}});
   if (::testing::Test::HasFatalFailure()) return;
   const std::vector<std::string> pages = testing::SitePages(web);
   ASSERT_GT(pages.size(), 20u) << "the sample's pages and their mobile pages";
@@ -242,7 +274,8 @@ TEST(LayoutsWebChecks, APageOfEveryLayoutBlock) {
   const testing::TempFolder work;
   const std::string blocks =
       testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "content/tests/fixtures/containers/all-kinds.vdoc");
-  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = blocks});
+  const std::string web =
+      BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = blocks, .pollsIni = {}});
   const testing::PhpServer server(web);
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
@@ -257,8 +290,11 @@ TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
   const testing::TempFolder work;
-  const std::string web =
-      BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kShippedWidgetsPage});
+  const std::string web = BuildSample(work, home.path(),
+                                      {.style = {},
+                                       .mobilePages = false,
+                                       .homePage = EveryWidgetPage(),
+                                       .pollsIni = "[1000]\r\n" + PollBlockContent(WheelPoll()) + "<rev>1</rev>\r\n"});
   const testing::PhpServer server(web);
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run =
