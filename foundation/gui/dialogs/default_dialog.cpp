@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/first_field.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/dialogs/window_placement.h"
@@ -81,12 +82,7 @@ void TfrmDefaultDialog::FocusFirstField() {
   // Ok and Cancel come first in the tab order, made before any field: keys
   // typed as the dialog opens would go to Ok. A field a descendant focused stays.
   if (focusWidget() && !PanelButtons->isAncestorOf(focusWidget())) return;
-  for (QWidget* field = nextInFocusChain(); field != this; field = field->nextInFocusChain())
-    if (panelMain->isAncestorOf(field) && field->isVisibleTo(this) && field->isEnabled() &&
-        (field->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-      field->setFocus(Qt::TabFocusReason);
-      return;
-    }
+  vlm::FocusFirstField(*this, *panelMain);
 }
 
 void TfrmDefaultDialog::CentreOnScreen() {

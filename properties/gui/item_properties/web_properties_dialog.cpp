@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/first_field.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -80,6 +81,12 @@ void Tweb_properties_frm::FocusUrl() {
   // The address is what a link is opened for: typing at once replaces it.
   ed_properties_url_uni->selectAll();
   ed_properties_url_uni->setFocus();
+}
+
+void Tweb_properties_frm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!focusWidget() || !pageControl_main->isAncestorOf(focusWidget()))
+    FocusFirstField(*this, *pageControl_main->currentWidget());
 }
 
 void Tweb_properties_frm::Confirm() {

@@ -120,6 +120,11 @@ class Tweb_properties_frm : public QDialog {
   QPushButton* btnOk;
   QPushButton* btnCancel;
 
+ protected:
+  // A picture or an object opens with its first field taking the keys, as a
+  // link opens with its address.
+  void showEvent(QShowEvent* event) override;
+
  private:
   // The mode's tab takes the text tab's place, without a tab bar.
   void ShowOnly(QWidget* tab, const QString& caption);
