@@ -12,6 +12,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/widget_place.h"
 
 namespace vlm {
@@ -45,6 +46,7 @@ TOpenFlash_Dialog::TOpenFlash_Dialog(QWidget* parent, Kind kind, std::string plu
   setObjectName("TOpenFlash_Dialog");
   // The side panel lives in the program's own chooser, never in the desktop's.
   setOption(QFileDialog::DontUseNativeDialog, true);
+  FitOnScreen(*this);
   RightPanel = Named(new QWidget(this), "RightPanel");
   auto* column = new QVBoxLayout(RightPanel);
   column->setContentsMargins(6, 6, 6, 6);

@@ -38,15 +38,17 @@ class FileDialogFitter : public QObject {
     // The dialog's own widgets exist once it shows (none for a desktop's dialog).
     for (auto* details : watched->findChildren<QTreeView*>()) {
       details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-      details->header()->setStretchLastSection(true);
+      // A stretched last column (the date) would take only what the others
+      // leave, less than its text in a narrow chooser; the view scrolls instead.
+      details->header()->setStretchLastSection(false);
     }
     return false;
   }
 };
 
-void FitOnScreen(QFileDialog& dialog) { new FileDialogFitter(dialog); }
-
 }  // namespace
+
+void FitOnScreen(QFileDialog& dialog) { new FileDialogFitter(dialog); }
 
 QString FileDialogFilter(const QString& filter) {
   const QStringList parts = filter.split('|');

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace vlm {
@@ -20,6 +21,10 @@ struct FileDialogRequest {
   bool open = true;  // false: a save dialog
   bool multiSelect = false;
 };
+
+// Keeps a chooser the program makes itself on the screen, the columns of its
+// detail view (size, type, date) as wide as their texts.
+void FitOnScreen(QFileDialog& dialog);
 
 // The filter in the chooser's form: "Pictures (*.png *.jpg);;All files (*.*)".
 QString FileDialogFilter(const QString& filter);
