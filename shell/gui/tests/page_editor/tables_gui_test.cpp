@@ -300,6 +300,53 @@ TEST(TablesGui, CellPropertiesFromARightClickActOnTheClickedCell) {
   });
 }
 
+// A cell's background picture keeps how it repeats and where it lies when
+// Cell Properties opens on it again, also after the page was left and loaded
+// anew.
+TEST(TablesGui, CellPropertiesReopenWithTheCellsBackgroundRepeatAndPosition) {
+  WithAPickedTable([](MainWindow&, PageEditorHost& host, const editor::Position& table, const std::string&) {
+    editor::EditorCore& core = host.Editor();
+    const auto caretInFirstCell = [&] {
+      editor::DocPath path = table.path;
+      path.push_back({table.item, 0, 0});
+      ASSERT_TRUE(core.SetCaret(editor::Position{path, 0, 0}));
+    };
+    caretInFirstCell();
+    const auto open = [&](std::function<void(props::Tweb_cellProperties_frm&)> look) {
+      QAction* cellProperties = TablesMenuEntry(host, "", "Cell Properties");
+      ASSERT_NE(cellProperties, nullptr);
+      bool answered = false;
+      AnswerNextTableDialog<props::Tweb_cellProperties_frm>(look, answered);
+      cellProperties->trigger();
+      ASSERT_TRUE(answered);
+    };
+    open([](props::Tweb_cellProperties_frm& dialog) {
+      dialog.backgroundGroup->BgImage->setText("cellbg.png");
+      dialog.backgroundGroup->bgRepeat->setCurrentText("no-repeat");
+      dialog.backgroundGroup->bgPosition->setCurrentText("left");
+    });
+    const auto shows = [&](const char* when) {
+      SCOPED_TRACE(when);
+      QString repeat, position, picture;
+      open([&](props::Tweb_cellProperties_frm& dialog) {
+        repeat = dialog.backgroundGroup->bgRepeat->currentText();
+        position = dialog.backgroundGroup->bgPosition->currentText();
+        picture = dialog.backgroundGroup->BgImage->text();
+      });
+      EXPECT_EQ(repeat, "no-repeat");
+      EXPECT_EQ(position, "left");
+      EXPECT_TRUE(picture.endsWith("cellbg.png")) << picture.toStdString();
+    };
+    shows("reopened at once");
+    MainWebTree()->SelectPageById(24);  // another page of the sample
+    QApplication::processEvents();
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    caretInFirstCell();
+    shows("reopened after the page was loaded again");
+  });
+}
+
 QAction* BlocksMenuEntry(MainWindow& window, const QString& caption) {
   auto* menu = window.findChild<QMenu*>("mi_blocks");
   if (!menu) return nullptr;
