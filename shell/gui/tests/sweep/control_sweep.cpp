@@ -35,6 +35,7 @@
 #include "foundation/testing/name_prompts.h"
 #include "platform/dataset/value_text.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/tests/sweep/opening_focus.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/ports/main_window_port.h"
@@ -280,16 +281,13 @@ bool HasHandler(QAction& action) {
 }
 
 const char* ReachedOnlyElsewhere(const QAction& action) {
-  // An entry ending in "_" stands for every command whose name begins so.
   static const std::map<QString, const char*> elsewhere = {
-      {"actWidget_", "the buttons of the Widgets tool window the Widgets button opens (WidgetInsertGui)"},
       {"act_adddetailpage", "the page tree's menu on blog, podcast and photoblog pages with MySQL, none in the sample"},
       {"action_template_elements", "opens the template editor where Styles/Html of Edit Template opens it"},
       {"action_headlinetext", "selects the language's node, as a click on it in the page tree does"},
   };
-  for (const auto& [name, reason] : elsewhere)
-    if (name.endsWith('_') ? action.objectName().startsWith(name) : action.objectName() == name) return reason;
-  return nullptr;
+  const auto found = elsewhere.find(action.objectName());
+  return found == elsewhere.end() ? nullptr : found->second;
 }
 
 QString WindowOffScreen(const QWidget& window) {
@@ -336,17 +334,23 @@ QStringList WindowFitFaults(QWidget& window) {
 
 namespace {
 
+QString DialogKind(const QWidget& dialog) {
+  return QString("%1 '%2'").arg(QString(dialog.metaObject()->className()), dialog.windowTitle());
+}
+
 // The dialogs whose size at reopening is not checked, each with its reason.
 bool SizedAnewAtEachOpening(const QWidget& dialog) {
   static const std::map<QString, const char*> exceptions = {
       {"vlm::props::Tweb_properties_frm",
        "one dialog for links, pictures and the other objects, each with tabs of its own, under one stored size"},
-      // Found by this check, cause not found yet: the second opening in the
-      // sweep was larger (by what the object shows, or a stored size that drifts).
-      {"vlm::props::Tfrm_tootltips", "a pixel higher at its second opening"},
-      {"vlm::props::Tfrm_divProperties", "15 px higher at its second opening"},
-      {"vlm::props::TSimple_bitmap", "48 px wider at its second opening"},
-      {"vlm::Tfrm_tableProperties", "2 px higher at its second opening, in some runs"},
+      // Made anew at each opening at its layout's size, which comes out a
+      // pixel higher in some runs: its spin boxes' edits report a height of
+      // 16 or 20 px for the same font and style. Not the dialog's own doing.
+      {"vlm::props::Tfrm_tootltips", "a pixel higher at some openings, by the toolkit's spin boxes"},
+      // Made anew at each opening; in some runs its first openings are 2 px
+      // lower than the later ones, the same in every other respect. Cause not
+      // found; it does not grow further.
+      {"vlm::Tfrm_tableProperties", "2 px higher after its first openings, in some runs"},
   };
   return exceptions.contains(dialog.metaObject()->className());
 }
@@ -366,6 +370,12 @@ void DialogCloser::Poll() {
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
     if (modal == pressing_) return;  // its buttons are being pressed
+    // The window system hands the keys to a dialog a moment after it shows.
+    if (modal != activating_) {
+      activating_ = modal;
+      pollsForKeys_ = 0;
+    }
+    if (!modal->isActiveWindow() && ++pollsForKeys_ < kPollsForKeys) return;
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
     // A caption changed as the dialog shows is laid out before it is measured.
@@ -373,25 +383,35 @@ void DialogCloser::Poll() {
     if (const QString off = WindowOffScreen(*modal); !off.isEmpty()) offScreen << off;
     for (const QString& text : ClippedTexts(modal)) clipped << modal->windowTitle() + ": " + text;
     misfits << WindowFitFaults(*modal);
-    // A dialog opens again at the size it had: message boxes fit their texts.
+    if (const QString focus = OpeningFocusFault(*modal); !focus.isEmpty()) misfits << focus;
+    // A dialog opens again at the size it closed with, or, when it keeps no
+    // size, at the size of its first opening. Message boxes fit their texts.
     if (!qobject_cast<QMessageBox*>(modal) && !SizedAnewAtEachOpening(*modal)) {
-      const QString kind = QString("%1 '%2'").arg(QString(modal->metaObject()->className()), modal->windowTitle());
+      const QString kind = DialogKind(*modal);
       const QSize first = openedAt_.value(kind, modal->size());
       openedAt_.insert(kind, first);
-      if (modal->size() != first)
-        misfits << QString("%1 opened at %2x%3 after %4x%5")
+      const QSize closed = closedAt_.value(kind, first);
+      if (modal->size() != first && modal->size() != closed)
+        misfits << QString("%1 opened at %2x%3 after %4x%5, closed at %6x%7")
                        .arg(kind)
                        .arg(modal->width())
                        .arg(modal->height())
                        .arg(first.width())
-                       .arg(first.height());
+                       .arg(first.height())
+                       .arg(closed.width())
+                       .arg(closed.height());
     }
     if (pressButtons_ && !pressing_ && StartPressing(*modal)) return;
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-    else
-      modal->close();
+    Close(*modal);
   }
+}
+
+void DialogCloser::Close(QWidget& dialog) {
+  closedAt_.insert(DialogKind(dialog), dialog.size());
+  if (auto* modal = qobject_cast<QDialog*>(&dialog))
+    modal->reject();
+  else
+    dialog.close();
 }
 
 namespace {
@@ -415,7 +435,7 @@ bool EndsOrLeavesTheDialog(const QAbstractButton& button) {
 }  // namespace
 
 bool DialogCloser::StartPressing(QWidget& dialog) {
-  const QString kind = QString("%1 '%2'").arg(QString(dialog.metaObject()->className()), dialog.windowTitle());
+  const QString kind = DialogKind(dialog);
   if (pressedKinds_.contains(kind)) return false;
   pressedKinds_.insert(kind);
   // The chooser of files is the toolkit's own; its "New Folder" would leave
@@ -440,10 +460,7 @@ void DialogCloser::PressNext() {
     return;
   }
   if (toPress_.empty()) {
-    if (auto* dialog = qobject_cast<QDialog*>(pressing_.data()))
-      dialog->reject();
-    else
-      pressing_->close();
+    Close(*pressing_);
     pressing_ = nullptr;
     return;
   }
@@ -455,6 +472,7 @@ void DialogCloser::PressNext() {
     QSet<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible()) shown.insert(top);
+    closedAt_.insert(DialogKind(*pressing_), pressing_->size());  // in case the press ends it
     button->click();  // a modal dialog it opens is measured and cancelled by the polling
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (const QPointer<QWidget>& top : TopLevelWindows())

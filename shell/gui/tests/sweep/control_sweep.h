@@ -84,8 +84,8 @@ QString WindowOffScreen(const QWidget& window);
 // (one in a scroll area is reached by scrolling).
 QStringList WindowFitFaults(QWidget& window);
 
-// Closes every modal dialog and pop-up menu as soon as it shows, answering
-// it as Cancel, and counts them.
+// Closes every modal dialog and pop-up menu as soon as it shows (a dialog
+// once it has the keys), answering it as Cancel, and counts them.
 class DialogCloser : public QObject {
  public:
   DialogCloser();
@@ -97,18 +97,27 @@ class DialogCloser : public QObject {
   QStringList seen;              // "class 'title'" of each
   QStringList offScreen;         // the dialogs that did not fit on the screen
   QStringList clipped;           // "title: control: text" of captions cut short in them
-  QStringList misfits;           // WindowFitFaults of every dialog and window the sweep opened
+  QStringList misfits;           // WindowFitFaults of every dialog and window the sweep opened, and
+                                 // the dialogs whose keys go to no field as they open
   QStringList pressedInDialogs;  // "title: caption" of each dialog button pressed
 
  private:
   void Poll();
+  // Answers the dialog as Cancel, noting the size it closes with.
+  void Close(QWidget& dialog);
   bool StartPressing(QWidget& dialog);
   void PressNext();
   QTimer timer_;
   bool pressButtons_ = false;
   QSet<QString> pressedKinds_;
   QHash<QString, QSize> openedAt_;  // each dialog kind's size when it first opened
+  QHash<QString, QSize> closedAt_;  // and when it last closed
   QPointer<QWidget> pressing_;      // the dialog whose buttons are being pressed
+  QPointer<QWidget> activating_;    // the dialog waited for until it takes the keys
+  int pollsForKeys_ = 0;
+  // How long a dialog may wait for the keys, counted in polls, not time: a
+  // busy machine only polls less often.
+  static constexpr int kPollsForKeys = 2000;
   std::vector<QPointer<QAbstractButton>> toPress_;
 };
 

@@ -41,6 +41,7 @@ TEST(ControlSweep, EveryControlOfTheMainWindowDoesSomething) {
     sweep.SweepRibbonAndKeys();
     sweep.SweepPageTree();
     sweep.SweepEditorMenu();
+    sweep.SweepWidgetsBar();
     sweep.CheckListIsCurrent();
     sweep.CheckEveryCommandIsReached();
     results = sweep.Results();

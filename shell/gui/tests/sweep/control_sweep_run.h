@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
@@ -245,6 +247,40 @@ class ControlSweep {
     }
   }
 
+  // The Widgets bar drops its buttons down from the ribbon: each is pressed
+  // on a bar opened anew, as a user opens it, and Forms once more with Shift
+  // held (the form widget's own dialog instead of the form builder).
+  void SweepWidgetsBar() {
+    const SweepContext context{"widgets bar", kSweepHomePage, [](editor::IEditor& e) { e.SetCaret({{}, 1, 0}); }};
+    Enter(context);
+    window_.Ribbon().ShowPage("Editing Tools");
+    std::vector<std::pair<QString, QString>> buttons;  // name, caption
+    if (QWidget* bar = OpenWidgetsBar()) {
+      for (auto* button : bar->findChildren<QToolButton*>(QRegularExpression("^btn_")))
+        if (button->objectName() != "btn_close") buttons.emplace_back(button->objectName(), button->text());
+      bar->close();
+    }
+    if (buttons.empty()) ADD_FAILURE() << "the Widgets button drops no bar down";
+    // Action: the command the press reaches.
+    const auto press = [&](const QString& name, const QString& caption, const QString& asName, const QString& action) {
+      SweptControl control;
+      control.name = asName;
+      control.text = caption;
+      control.path = "Editing Tools/Page content/Widgets";
+      control.action = window_.findChild<QAction*>(action);
+      // Each opening makes a new bar: the control takes the button of the bar just opened.
+      PressIn(context, control, [this, &control, name] {
+        QWidget* bar = OpenWidgetsBar();
+        control.button = bar ? bar->findChild<QToolButton*>(name) : nullptr;
+      });
+      if (QWidget* bar = QApplication::activePopupWidget()) bar->close();
+    };
+    for (const auto& [name, caption] : buttons) press(name, caption, name, QString(name).replace("btn_", "actWidget_"));
+    testing::FakeKeys keys;
+    keys.Hold(VK_SHIFT);
+    press("btn_visualforms", "Forms", "btn_visualforms with Shift", "actWidget_forms");
+  }
+
   // A double click on each object of the page editor, where the caret stands
   // in its context; what it opens is met by the dialog closer.
   void DoubleClickEachObject() {
@@ -339,6 +375,13 @@ class ControlSweep {
       if (TWeb_Tree* tree = MainWebTree(); tree && context.noPage) tree->View().Select(nullptr);
     }
     Settle();
+  }
+
+  // The Widgets bar of the ribbon's Widgets button, open.
+  QWidget* OpenWidgetsBar() {
+    window_.findChild<QAction*>("actInsertWidget")->trigger();
+    QWidget* bar = QApplication::activePopupWidget();
+    return bar && bar->objectName() == "web_moreplugins_frm" ? bar : nullptr;
   }
 
   void OpenTreePopup(const std::function<bool(const PageTreeNode&)>& is) {

@@ -5,8 +5,8 @@
 // the screen, and so does every dialog and tool window a ribbon button
 // opens. The same holds with the desktop's font a quarter larger. And every
 // dialog and window the control sweep opens (from the ribbon, its folded
-// groups, the keys, the page tree's and the page editor's pop-up menus, and
-// double clicks on the page editor's objects) lies
+// groups, the keys, the page tree's and the page editor's pop-up menus, the
+// Widgets bar, and double clicks on the page editor's objects) lies
 // on the screen with its buttons, and cuts no caption short, and so does
 // every dialog and window the buttons of those dialogs open. So do the
 // widget and picture dialogs users found cut short.
@@ -176,6 +176,8 @@ TEST_F(FitsOnScreen, TheMainWindowAndWhatItsRibbonOpens) {
 TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings());
+  // The widgets' own dialogs come with the program's plugins.
+  fs::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins", fs::copy_options::recursive);
   testing::RecordingSink messages;
   testing::ScriptedPrompter questions({}, mrNo);
   testing::ScriptedNamePrompter names;
@@ -197,6 +199,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     sweep.SweepRibbonAndKeys();
     sweep.SweepPageTree();
     sweep.SweepEditorMenu();
+    sweep.SweepWidgetsBar();
     sweep.DoubleClickEachObject();
     window.close();
   };
