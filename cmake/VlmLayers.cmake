@@ -1,13 +1,13 @@
 # The layer order of the code base. A folder's libraries may link only
-# libraries of folders before it in VLM_LAYER_ORDER. The composition root
-# (shell/program/, which installs the later layers into the window) and the
-# whole-program tests in shell/gui/tests/ are no layer library and link later
-# layers; docs/architecture.md lists these exceptions. Kept apart from
-# VlmTargets.cmake so a script test can run the check on its own.
+# libraries of folders before it in VLM_LAYER_ORDER. program/, where the
+# program is put together, comes after every layer it installs; the
+# whole-program tests in shell/gui/tests/ link it and are no layer library.
+# Kept apart from VlmTargets.cmake so a script test can run the check on its
+# own.
 
 set(VLM_LAYER_ORDER
     platform foundation document site imaging content editor generation shell publishing
-    properties commands plugins specialpages templates vlmutils vltools tools bench)
+    properties commands plugins specialpages templates vlmutils vltools program tools bench)
 
 function(_vlm_layer_of target out)
   set(layer "")
@@ -40,4 +40,3 @@ function(_vlm_check_layers self_layer kind)
     endif()
   endforeach()
 endfunction()
-

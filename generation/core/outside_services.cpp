@@ -5,6 +5,7 @@
 namespace vlm {
 
 std::string OutsideServices::BuildSearchLangArray(const std::string&, int) {
+  NoteDefaultAnswer("BuildSearchLangArray");
   return "\"Search\"=>\"Search\",\"Results\"=>\"Results\",\"No results\"=>\"No results\",";
 }
 

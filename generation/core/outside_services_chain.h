@@ -2,7 +2,9 @@
 // hand every other one to the services installed before them, so that the
 // plugins, the site back-end and template editing can each install theirs
 // without replacing the others'. A new question added to OutsideServices gets
-// its forwarder here too.
+// its forwarder here too. A service that builds its answer on the answer of
+// those before it holds a BuildingOnNextAnswer while it asks them, so the
+// default they may end in is not noted as the only answer.
 #pragma once
 #include <string>
 

@@ -1,8 +1,12 @@
 // Services chained on the ones installed before answer their own questions
-// and pass the others on.
+// and pass the others on; a question that reaches a default is noted by
+// name, unless a service builds its own answer on it.
 #include "generation/core/outside_services_chain.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace vlm {
 namespace {
@@ -17,6 +21,10 @@ class Later : public ChainedOutsideServices {
  public:
   using ChainedOutsideServices::ChainedOutsideServices;
   std::string ExpandPagePlugins(const std::string& html, const PluginRequest&) override { return html + "[new]"; }
+  std::string TableBlocksCss() override {
+    const BuildingOnNextAnswer buildingOn("TableBlocksCss");
+    return ".box{}" + next().TableBlocksCss();
+  }
 };
 
 TEST(ChainedOutsideServices, AnswersItsOwnAndPassesTheRestOn) {
@@ -26,6 +34,21 @@ TEST(ChainedOutsideServices, AnswersItsOwnAndPassesTheRestOn) {
   EXPECT_EQ(services.ExpandPagePlugins("p", {}), "p[new]");
   EXPECT_EQ(services.ConvertForms("f", {}), "f[forms]");
   EXPECT_EQ(services.FixToggleScript(0, 0, "t"), "t");
+}
+
+TEST(ChainedOutsideServices, OnlyTheQuestionsADefaultAloneAnsweredAreNoted) {
+  Earlier earlier;
+  Later later(earlier);
+  OutsideServices& services = later;
+  ForgetDefaultAnswers();
+  services.ExpandPagePlugins("p", {});
+  services.ConvertForms("f", {});
+  EXPECT_EQ(services.TableBlocksCss(), ".box{}");
+  services.FixToggleScript(0, 0, "t");
+  services.FixToggleScript(0, 0, "t");
+  services.ListStylesCss();
+  EXPECT_EQ(DefaultAnswers(), (std::map<std::string, int>{{"FixToggleScript", 2}, {"ListStylesCss", 1}}));
+  ForgetDefaultAnswers();
 }
 
 }  // namespace

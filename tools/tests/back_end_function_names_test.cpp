@@ -17,9 +17,8 @@
 
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
-#include "site/core/pages/page_companions.h"
-#include "site/core/pages/page_types.h"
 #include "tools/tests/back_end_site.h"
+#include "tools/tests/every_special_kind.h"
 #include "tools/tests/named_page_types.h"
 
 namespace vlm {
@@ -27,6 +26,7 @@ namespace {
 
 using testing::AddedPage;
 using testing::BackEndSite;
+using testing::EverySpecialKind;
 using testing::SiteStore;
 
 struct Declaration {
@@ -105,48 +105,6 @@ TEST(PhpFunctionNames, NoTwoShippedFilesDeclareOneFunction) {
   const std::vector<Declaration> declarations = DeclarationsBelow(VLM_PROGRAM_DATA_DIR);
   EXPECT_GT(declarations.size(), 100u) << "the back-end was read";
   EXPECT_EQ(Clashes(declarations, kAlternatives), "");
-}
-
-// A page of every special kind, each with its companions and view pages.
-struct SpecialKind {
-  int type;
-  int view = 0;  // the type of a view page of the kind, added after it
-};
-const SpecialKind kSpecialKinds[] = {
-    {page_type::kGuestbook},
-    {page_type::kBlog, page_type::kBlogEntry},
-    {page_type::kCalendar},
-    {page_type::kSurvey},
-    {page_type::kOnlineEditable},
-    {page_type::kPhotoblog, page_type::kPhotoblogEntry},
-    {page_type::kPodcast, page_type::kBlogEntry},
-    {page_type::kRequest},
-    {page_type::kRequestAlt},
-    {page_type::kNewsletter},
-    {page_type::kSearch},
-    {page_type::kShop},
-    {page_type::kCatalog},
-    {page_type::kLogin},
-    {page_type::kIntro},
-    {page_type::kFooter},
-    {page_type::kErrorPage},
-};
-
-std::vector<AddedPage> EverySpecialKind() {
-  std::vector<AddedPage> pages;
-  int id = 200;
-  const auto add = [&](int type, int menuLevel) {
-    pages.push_back(
-        {.id = id, .type = type, .name = "Page " + std::to_string(id), .text = {"Text"}, .menuLevel = menuLevel});
-    ++id;
-  };
-  for (const SpecialKind& kind : kSpecialKinds) {
-    id = (id + 9) / 10 * 10;  // each kind's pages from a round id on
-    add(kind.type, 0);
-    for (const PageCompanion& companion : PageCompanionsOf(kind.type)) add(companion.type, 2);
-    if (kind.view != 0) add(kind.view, 2);
-  }
-  return pages;
 }
 
 TEST(PhpFunctionNames, TheSiteHasAPageOfEverySpecialKind) {

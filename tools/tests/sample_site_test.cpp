@@ -27,7 +27,7 @@
 #include "generation/core/generation_services.h"
 #include "generation/core/macros/style_carriers.h"
 #include "generation/core/menus/template_menus.h"
-#include "site/core/project/open/dialog_page_lookups.h"
+#include "program/core/build_time_services.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
@@ -271,8 +271,7 @@ TEST(SampleSite, EachLanguageGetsAValidFrameWithADropDownMenuOfItsPages) {
   const testing::ScopedProgramFolder program(home.path());
   testing::TempFolder projects;
   fs::copy(VLM_SAMPLE_PROJECT, projects.path() + "demo", fs::copy_options::recursive);
-  InstallDialogPageLookups();
-  InstallGenerationServices();
+  const BuildTimeServices services;
   ASSERT_EQ(OpenProject(projects.path(), "demo", false, false), kOpenOk);
   const std::string project = projects.path() + "demo/";
   const std::vector<SamplePage> pages = SamplePages(project + "Web.xml");

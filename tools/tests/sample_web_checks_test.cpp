@@ -31,7 +31,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
-#include "site/core/project/open/dialog_page_lookups.h"
+#include "program/core/build_time_services.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
@@ -98,8 +98,7 @@ const std::vector<testing::ExpectedFinding> kSampleFindings = {
 // writes one on OK: the page's content, shown on the mobile menu.
 void MakeMobilePages(const std::string& projects) {
   const testing::ScopedProgramFolder program(testing::BuiltProgramFolder());
-  InstallDialogPageLookups();
-  InstallGenerationServices();
+  const BuildTimeServices services;
   ASSERT_EQ(OpenProject(projects, "demo", false, false), kOpenOk);
   Dataset& pages = dm().tabWeb;
   std::vector<int> ids;

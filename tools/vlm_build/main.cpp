@@ -7,13 +7,15 @@
 // as its affinity and CPU quota allow; 1: one page after the other),
 // whatever the program's settings say. Exit 0 when built, 1 when the build
 // was refused, cancelled or failed or left a page unwritten, 2 when the
-// project did not open.
+// project did not open. Each question of the build that no installed service
+// answered, so only its default did, is named on stderr.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "foundation/core/files/writing/file_release.h"
+#include "generation/core/default_answers.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/build/build_threads.h"
 #include "site/core/build/site_build.h"
@@ -28,6 +30,12 @@ bool ParseThreadCount(const std::string& text, int& threads) {
   if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   threads = std::stoi(text);
   return true;
+}
+
+// A question only a default answered built its pages without that part.
+void ReportDefaultAnswers() {
+  for (const auto& [question, times] : vlm::DefaultAnswers())
+    std::cerr << "vlm-build: only the default answered " << question << " (" << times << " times)\n";
 }
 
 int Usage() {
@@ -78,11 +86,13 @@ int main(int argc, char** argv) {
   vlm::SetBuildThreadCount(threads);
   const vlm::tools::HeadlessBuildPorts ports;
 
-  return vlm::tools::RunOnProject("vlm-build", folder, [&] {
+  const int status = vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {
       std::cerr << "vlm-build: the project has no operations module\n";
       return 2;
     }
     return Build(full);
   });
+  ReportDefaultAnswers();
+  return status;
 }

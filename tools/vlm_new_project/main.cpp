@@ -6,15 +6,12 @@
 #include <iostream>
 #include <string>
 
-#include "generation/core/generation_services.h"
-#include "imaging/core/factory/image_factory_port.h"
-#include "site/core/project/open/dialog_page_lookups.h"
+#include "program/core/build_time_services.h"
 #include "site/core/project/create/install_template.h"
 #include "site/core/project/create/new_project.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/manage/projects_folder.h"
-#include "templates/core/template_port.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -27,10 +24,7 @@ int main(int argc, char** argv) {
     std::cerr << "vlm-new-project: " << refused << "\n";
     return 1;
   }
-  vlm::InstallDialogPageLookups();
-  vlm::InstallGenerationServices();
-  vlm::InstallImageFactoryServices();
-  vlm::TemplatePorts templates;
+  const vlm::BuildTimeServices services;  // the program's, as its New Project runs with them
   try {
     const vlm::NewProjectOutcome outcome =
         vlm::CreateWizardProject({argv[1], language, vlm::kDefaultTemplate, vlm::kDefaultTemplateStyle, argv[1],

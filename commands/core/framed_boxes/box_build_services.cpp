@@ -4,6 +4,7 @@
 #include "commands/core/framed_boxes/box_markup.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
 #include "commands/core/framed_boxes/toggle_script.h"
+#include "generation/core/default_answers.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/build/page_outcome.h"
@@ -66,6 +67,7 @@ std::string FramedBoxServices::TableBlocksCss() {
                         settings->userTemplateFolder);
   if (subSub.find("\"sub_t") != std::string::npos) settings->CSS_USEFTTYPE3 = true;
   const UsedBoxKinds used{{settings->CSS_USEFTTYPE1, settings->CSS_USEFTTYPE2, settings->CSS_USEFTTYPE3}};
+  const BuildingOnNextAnswer buildingOn("TableBlocksCss");
   return RuntimeBoxCss(section, used) + ChainedOutsideServices::TableBlocksCss();
 }
 

@@ -33,7 +33,7 @@
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "templates/core/apply/template_chosen.h"
 

@@ -31,7 +31,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"

@@ -48,7 +48,7 @@
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/built_page_run.h"

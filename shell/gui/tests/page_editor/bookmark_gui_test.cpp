@@ -15,7 +15,7 @@
 #include "platform/testing/command_output.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
 

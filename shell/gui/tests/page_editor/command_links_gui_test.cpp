@@ -28,7 +28,7 @@
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/tests/watched_page.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"

@@ -27,7 +27,7 @@
 #include "shell/gui/tests/ribbon_button.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"

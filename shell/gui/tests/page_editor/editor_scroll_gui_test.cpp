@@ -15,7 +15,7 @@
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {

@@ -18,7 +18,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"

@@ -21,7 +21,7 @@
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "specialpages/gui/forms/forms_dialog.h"

@@ -19,7 +19,7 @@
 #include "platform/testing/command_output.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "shell/gui/tests/staged_program.h"
 

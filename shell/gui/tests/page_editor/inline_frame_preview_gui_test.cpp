@@ -21,7 +21,7 @@
 #include "plugins/gui/widgets/inline_frame_dialog.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {

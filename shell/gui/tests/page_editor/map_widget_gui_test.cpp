@@ -19,7 +19,7 @@
 #include "plugins/core/maps/map_service.h"
 #include "plugins/gui/maps/map_dialog.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"

@@ -32,7 +32,7 @@
 #include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"

@@ -26,7 +26,7 @@
 #include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "properties/gui/rollover/rollover_dialog.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/tree/web_tree.h"

@@ -41,7 +41,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"

@@ -30,7 +30,7 @@
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/backup/backup.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"

@@ -26,7 +26,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"

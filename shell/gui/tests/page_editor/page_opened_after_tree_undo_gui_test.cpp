@@ -22,7 +22,7 @@
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_item_model.h"
 #include "site/gui/page_tree_view.h"

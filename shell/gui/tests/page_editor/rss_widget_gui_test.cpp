@@ -28,7 +28,7 @@
 #include "site/gui/page_tree_view.h"
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
 

@@ -41,7 +41,7 @@
 #include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "templates/gui/template_images/editable_images_form.h"
 #include "templates/gui/template_images/slideshow_panel.h"

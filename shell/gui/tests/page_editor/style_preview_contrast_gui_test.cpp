@@ -17,7 +17,7 @@
 #include "properties/gui/preview_frame/preview_dialog_frame.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {

@@ -40,7 +40,7 @@
 #include "properties/gui/tables/cell_properties_dialog.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/ribbon_button.h"

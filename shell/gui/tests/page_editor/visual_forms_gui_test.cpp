@@ -21,7 +21,7 @@
 #include "shell/gui/tests/page_editor/form_builder_ok.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "specialpages/gui/visual_forms/visual_forms_dialog.h"

@@ -28,7 +28,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"

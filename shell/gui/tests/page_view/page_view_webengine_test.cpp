@@ -32,7 +32,7 @@
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/shell_status_bar.h"
 #include "shell/core/pageview/navigation_dispatch.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
 #include "site/core/project/open/open_project.h"

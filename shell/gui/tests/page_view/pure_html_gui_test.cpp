@@ -27,7 +27,7 @@
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"

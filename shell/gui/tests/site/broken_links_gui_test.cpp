@@ -15,7 +15,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "shell/gui/tests/staged_program.h"
 
 namespace vlm {

@@ -17,7 +17,7 @@
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/tdm.h"

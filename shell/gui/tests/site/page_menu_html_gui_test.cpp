@@ -23,7 +23,7 @@
 #include "platform/testing/command_output.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/testing/gui/gui_app.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"

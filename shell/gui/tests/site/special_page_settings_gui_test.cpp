@@ -29,7 +29,7 @@
 #include "properties/gui/presets/preset_bar.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"

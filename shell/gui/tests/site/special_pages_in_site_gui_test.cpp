@@ -32,7 +32,7 @@
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/tests/watched_page.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/project/project.h"

@@ -44,7 +44,7 @@
 #include "platform/testing/php_server.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "shell/gui/tests/watched_page.h"
 #include "shell/gui/tests/staged_program.h"

@@ -17,7 +17,7 @@
 #include "shell/gui/ribbon/template_pages_bar.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"

@@ -32,7 +32,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"

@@ -49,7 +49,7 @@
 #include "foundation/testing/name_prompts.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "shell/gui/tests/staged_program.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"

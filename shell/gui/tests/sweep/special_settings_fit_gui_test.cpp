@@ -28,7 +28,7 @@
 #include "shell/gui/tests/sweep/controls_fit.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"

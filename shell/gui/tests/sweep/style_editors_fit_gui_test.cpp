@@ -24,7 +24,7 @@
 #include "shell/gui/tests/sweep/controls_fit.h"
 #include "shell/gui/tests/sweep/sample_on_screen.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {

@@ -21,7 +21,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/tree/web_tree.h"

@@ -19,7 +19,7 @@
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/tests/picture_samples.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "shell/gui/tests/staged_program.h"
 

@@ -15,7 +15,7 @@
 #include "shell/gui/startup/splash_screen.h"
 #include "shell/gui/update/update_alert.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/project/open/open_project.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "site/core/project/project.h"

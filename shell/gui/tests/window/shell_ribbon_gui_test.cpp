@@ -33,7 +33,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_status_bar.h"
 #include "shell/gui/window/ribbon_bar.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"

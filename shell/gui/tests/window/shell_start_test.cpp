@@ -19,7 +19,7 @@
 #include "foundation/testing/launch_fakes.h"
 #include "platform/ipc/instance_lock.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/core/project/project.h"
 #include "site/core/project/open/start_choice.h"
 #include "site/core/table/tdm.h"

@@ -9,7 +9,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 #include "site/gui/panels/language_settings_panel.h"
 #include "shell/gui/tests/staged_program.h"
 

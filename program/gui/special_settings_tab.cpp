@@ -1,4 +1,4 @@
-#include "shell/program/special_settings_tab.h"
+#include "program/gui/special_settings_tab.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "platform/browser/browser_profile.h"
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 
 int main(int argc, char** argv) {
   vlm::browser::PrepareBrowserEngine();  // before the application object: the embedded browser needs it

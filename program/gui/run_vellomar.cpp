@@ -1,4 +1,4 @@
-#include "shell/program/run_vellomar.h"
+#include "program/gui/run_vellomar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,7 +20,7 @@
 #include "shell/core/window/first_showing.h"
 #include "shell/gui/startup/splash_screen.h"
 #include "shell/gui/window/main_window.h"
-#include "shell/program/close_signals.h"
+#include "program/gui/close_signals.h"
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/manage/projects_folder.h"

@@ -1,9 +1,7 @@
-#include "shell/program/install_ports.h"
+#include "program/gui/install_ports.h"
 
 #include <optional>
 
-#include "commands/core/framed_boxes/box_build_services.h"
-#include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
 #include "commands/gui/lists/list_styles_dialog.h"
@@ -26,11 +24,10 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
 #include "foundation/gui/ports/gui_ports.h"
-#include "generation/core/generation_services.h"
-#include "imaging/core/factory/image_factory_port.h"
 #include "imaging/gui/factory/factory_dialog_services.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/install/plugin_ports.h"
+#include "program/core/build_time_services.h"
 #include "plugins/gui/background/background_generator_port.h"
 #include "plugins/gui/notes/project_notes_window.h"
 #include "plugins/gui/randomizer/area_editor_services.h"
@@ -56,8 +53,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
-#include "shell/program/special_settings_tab.h"
-#include "site/core/project/open/dialog_page_lookups.h"
+#include "program/gui/special_settings_tab.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
 #include "site/core/table/page_cursor.h"
@@ -65,17 +61,12 @@
 #include "site/gui/desktop_picture_chooser.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
-#include "specialpages/core/generators/install_generators.h"
-#include "specialpages/core/admin/install_central_admin.h"
-#include "specialpages/core/forms_plugin/forms_generator.h"
 #include "specialpages/gui/forms/forms_dialog.h"
-#include "specialpages/core/visual_forms/visual_form_generator.h"
 #include "specialpages/gui/visual_forms/visual_forms_dialog.h"
 #include "specialpages/gui/palette/fields_palette.h"
 #include "shell/core/page_editor/palette_port.h"
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
-#include "templates/core/template_port.h"
 #include "templates/gui/page_template/page_template_form.h"
 #include "templates/gui/styles/template_style_managers.h"
 #include "templates/gui/template_editor/template_editor_services.h"
@@ -84,59 +75,49 @@
 namespace vlm {
 
 struct BasePorts::Installed {
+  explicit Installed(const BuildTimeChoices& choices) : buildTime(choices) {}
+  // First: the window's own services below chain on the build's.
+  BuildTimeServices buildTime;
   std::optional<GuiPorts> dialogs;
   std::optional<DesktopLaunchers> launchers;
   DesktopTrash desktopTrash;
   std::optional<ScopedPort<TrashPort>> trashSlot;
   DesktopPictureChooser pictureChooser;  // a file dialog, as real as the program's other dialogs
   ScopedPort<PictureChooser> pictureChooserSlot{setPictureChooser, pictureChooser};
-  std::optional<CommandOutsideServices> commandServices;
-  std::optional<ScopedPort<OutsideServices>> commandServicesSlot;
-  std::optional<FramedBoxServices> boxServices;
-  std::optional<ScopedPort<OutsideServices>> boxServicesSlot;
-  std::optional<PureHtmlPageServices> pureHtml;
-  std::optional<ScopedPort<PageViewServices>> pureHtmlSlot;
-  std::optional<PluginPorts> plugins;
-  std::optional<AreaEditorServices> areaEditor;
-  std::optional<ScopedPort<PageViewServices>> areaEditorSlot;
-  std::optional<TemplatePorts> templates;
+  PureHtmlPageServices pureHtml{pageViewServices()};
+  ScopedPort<PageViewServices> pureHtmlSlot{setPageViewServices, pureHtml};
+  AreaEditorServices areaEditor{pageViewServices()};
+  ScopedPort<PageViewServices> areaEditorSlot{setPageViewServices, areaEditor};
   EditorCommands editorCommands;
   ScopedPort<EditorCommandPort> editorCommandsSlot{setEditorCommandPort, editorCommands};
   ImagesWizardWindow imagesWizardWindow;
   ScopedPort<ImagesWizardPort> imagesWizardSlot{setImagesWizard, imagesWizardWindow};
 };
 
-BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {
+namespace {
+
+// Dialog previews show the page editor's colour, as the user sees the page.
+std::string EditorColour() {
+  PageEditorHost* editor = MainPageEditor();
+  const TColor colour = editor ? editor->View().BackgroundColour() : clNone;
+  return colour == clNone ? std::string() : ColorToHtml(colour);
+}
+
+}  // namespace
+
+BasePorts::BasePorts(const PortChoices& choices)
+    : installed_(std::make_unique<Installed>(BuildTimeChoices{.editorColour = EditorColour})) {
   if (choices.desktopDialogs) installed_->dialogs.emplace();
   if (choices.desktopLaunchers) installed_->launchers.emplace();
   installed_->trashSlot.emplace(setTrash, installed_->desktopTrash);
-  // Dialog previews show the page editor's colour, as the user sees the page.
-  InstallDialogPageLookups([] {
-    PageEditorHost* editor = MainPageEditor();
-    const TColor colour = editor ? editor->View().BackgroundColour() : clNone;
-    return colour == clNone ? std::string() : ColorToHtml(colour);
-  });
-  InstallGenerationServices();
-  InstallImageFactoryDialogs();
+  InstallImageFactoryDialogs();  // in place of the build's, which opens no dialog
   InstallBackgroundGenerator();
   props::InstallMiniHtmlEditor();
-  InstallSpecialPageGenerators();
-  InstallCentralAdmin();
-  installed_->commandServices.emplace(outsideServices());
-  installed_->commandServicesSlot.emplace(setOutsideServices, *installed_->commandServices);
-  installed_->boxServices.emplace(outsideServices());
-  installed_->boxServicesSlot.emplace(setOutsideServices, *installed_->boxServices);
-  installed_->pureHtml.emplace(pageViewServices());
-  installed_->pureHtmlSlot.emplace(setPageViewServices, *installed_->pureHtml);
-  installed_->plugins.emplace();                     // it passes the questions it does not answer to those before
-  AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
-  AddFormsGenerator(installed_->plugins->Generators());
-  installed_->plugins->Editors().Add("forms", EditFormsPlugin);
-  AddVisualFormsGenerator(installed_->plugins->Generators());
-  installed_->plugins->Editors().Add("visualforms", EditVisualFormPlugin);
-  installed_->areaEditor.emplace(pageViewServices());
-  installed_->areaEditorSlot.emplace(setPageViewServices, *installed_->areaEditor);
-  installed_->templates.emplace();  // after the plugins: it passes other questions on to them
+  // Real dialogs, like the program's others.
+  PluginEditors& editors = installed_->buildTime.Plugins()->Editors();
+  AddWidgetEditors(editors);
+  editors.Add("forms", EditFormsPlugin);
+  editors.Add("visualforms", EditVisualFormPlugin);
 }
 
 BasePorts::~BasePorts() = default;

@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "shell/program/install_ports.h"
+#include "program/gui/install_ports.h"
 
 namespace vlm {
 

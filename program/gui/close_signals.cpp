@@ -1,4 +1,4 @@
-#include "shell/program/close_signals.h"
+#include "program/gui/close_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

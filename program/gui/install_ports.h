@@ -1,8 +1,9 @@
-// The one place that installs every port of the program: the desktop's
-// dialogs and launchers, the site model's window ports, the build services,
-// the page tree and the binder. Later parts of the program add their lines
-// to install_ports.cpp. Everything is put back when the object goes, so a
-// test can run the program in-process.
+// The one place that installs every port of the program: the build's
+// services (program/core/build_time_services.h, shared with vlm-build) and
+// on top of them the desktop's dialogs and launchers, the site model's
+// window ports, the page tree and the binder. Later parts of the program add
+// their lines to install_ports.cpp. Everything is put back when the object
+// goes, so a test can run the program in-process.
 #pragma once
 #include <memory>
 
