@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_documents.h"
+#include "document/testing/large_document.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/find/text_find.h"
@@ -40,7 +40,7 @@ void Report(const char* what, std::vector<double> us, size_t undoBytes) {
 }
 
 EditorCore FreshEditor() {
-  vlm::richdoc::Document doc = vlm::bench::LargeDocument();
+  vlm::richdoc::Document doc = vlm::richdoc::LargeDocument();
   EditorCore editor(doc.styles());
   editor.SetDocument(std::move(doc));
   return editor;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "bench/bench_documents.h"
+#include "document/testing/large_document.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/relayout.h"
@@ -68,7 +68,7 @@ void Report(const char* what, std::vector<double> ms) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
-  vlm::richdoc::Document doc = vlm::bench::LargeDocument();
+  vlm::richdoc::Document doc = vlm::richdoc::LargeDocument();
   EditorCore editor(doc.styles());
   editor.SetDocument(std::move(doc));
   const vlm::editor::QtTextMeasurer measurer;

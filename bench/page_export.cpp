@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/bench_documents.h"
+#include "document/testing/large_document.h"
 #include "bench/bench_timing.h"
 #include "content/core/export/export_context.h"
 #include "content/core/export/page_document_loader.h"
@@ -16,7 +16,7 @@
 #include "document/core/vdoc.h"
 
 using namespace vlm;
-using vlm::bench::LargeDocument;
+using vlm::richdoc::LargeDocument;
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_documents.h"
+#include "document/testing/large_document.h"
 #include "document/core/vdoc.h"
 
 using namespace vlm::richdoc;
-using vlm::bench::LargeDocument;
+using vlm::richdoc::LargeDocument;
 
 namespace {
 

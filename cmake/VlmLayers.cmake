@@ -40,3 +40,80 @@ function(_vlm_check_layers self_layer kind)
     endif()
   endforeach()
 endfunction()
+
+
+# The same order for the #include lines of our sources: a file of one folder
+# includes only headers of its own folder or of folders before it, and a
+# file under core/ includes no header of a gui/ folder. Each exception, with
+# its reason:
+set(VLM_INCLUDE_EXCEPTIONS
+    # The whole-program tests press the dialogs of every layer in the running
+    # program; they move under program/, which comes after those layers,
+    # folder by folder.
+    "shell/gui/tests/")
+
+# The position in VLM_LAYER_ORDER of the folder a path relative to the source
+# root lies in (updater/ holds two), -1 outside the layers.
+function(_vlm_layer_position path out)
+  string(REGEX MATCH "^(updater/)?[^/]+" folder "${path}")
+  string(REGEX REPLACE "^updater/" "" folder "${folder}")
+  list(FIND VLM_LAYER_ORDER "${folder}" position)
+  set(${out} ${position} PARENT_SCOPE)
+endfunction()
+
+# "file:line: what is wrong" for one refused #include of File.
+function(_vlm_include_fault root file include why out)
+  file(READ ${root}/${file} text)
+  string(REGEX MATCH "^(.*\n)?[ \t]*#[ \t]*include[ \t]*\"${include}\"" before "${text}")
+  string(REGEX MATCHALL "\n" newlines "${before}")
+  list(LENGTH newlines line)
+  math(EXPR line "${line} + 1")
+  set(${out} "${file}:${line}: #include \"${include}\": ${why}" PARENT_SCOPE)
+endfunction()
+
+# Checks every source below Root's layer folders; fails naming each refused
+# #include with its file and line.
+function(vlm_check_layer_includes root)
+  set(globs "")
+  foreach(folder IN LISTS VLM_LAYER_ORDER)
+    if(folder MATCHES "^vl")
+      set(folder updater/${folder})
+    endif()
+    list(APPEND globs ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE files RELATIVE ${root} ${globs})
+  set(faults "")
+  foreach(file IN LISTS files)
+    set(excepted FALSE)
+    foreach(exception IN LISTS VLM_INCLUDE_EXCEPTIONS)
+      string(FIND "${file}" "${exception}" at)
+      if(at EQUAL 0)
+        set(excepted TRUE)
+      endif()
+    endforeach()
+    if(excepted)
+      continue()
+    endif()
+    _vlm_layer_position(${file} own)
+    file(STRINGS ${root}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" include "${line}")
+      _vlm_layer_position(${include} theirs)
+      set(why "")
+      if(theirs GREATER own)
+        list(GET VLM_LAYER_ORDER ${theirs} later)
+        list(GET VLM_LAYER_ORDER ${own} folder)
+        set(why "${later} comes later in the build order than ${folder}")
+      elseif(file MATCHES "/core/" AND include MATCHES "(^|/)gui/")
+        set(why "a file under core/ includes no gui/ header")
+      endif()
+      if(why)
+        _vlm_include_fault(${root} ${file} ${include} "${why}" fault)
+        string(APPEND faults "\n  ${fault}")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "These #include lines reach a folder the file may not use:${faults}")
+  endif()
+endfunction()

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "bench/bench_documents.h"
+#include "document/testing/large_document.h"
 #include "editor/core/find/item_walk.h"
 #include "editor/core/model/doc_path.h"
 #include "editor_fixtures.h"
@@ -139,7 +139,7 @@ TEST(EditorCoreReplay, EveryKindDocument) {
 }
 
 TEST(EditorCoreReplay, LargeBenchDocument) {
-  Document doc = bench::LargeDocument();
+  Document doc = richdoc::LargeDocument();
   const auto sheet = doc.styles();
   RunReplay(std::move(doc), sheet, 7);
 }

@@ -1,23 +1,16 @@
 // The large page document the benchmarks and the editor's replay test share:
-// 2,000 items (about 1 MB stored) with tables nested three deep.
+// 2,000 items (about 1 MB stored) with tables nested three deep. Test
+// support of the document layer, so any layer's tests may use it.
 #pragma once
 #include <memory>
 #include <string>
 
 #include "document/core/document.h"
 
-namespace vlm::bench {
+namespace vlm::richdoc {
 
-using richdoc::Document;
-using richdoc::Item;
-using richdoc::PictureItem;
-using richdoc::SharedStyleSheet;
-using richdoc::StyleSheet;
-using richdoc::Table;
-using richdoc::TableItem;
-using richdoc::TextItem;
-
-inline Item NestedTable(int depth, const SharedStyleSheet& styles) {
+// A 2 x 2 table whose first cell holds the next, down to depth 3.
+inline Item NestedTestTable(int depth, const SharedStyleSheet& styles) {
   Item item = TableItem(2, 2, styles);
   item.tag = "%type=div&id=block" + std::to_string(depth) + "&";
   Table& t = *item.table;
@@ -26,7 +19,7 @@ inline Item NestedTable(int depth, const SharedStyleSheet& styles) {
     for (int c = 0; c < 2; ++c) {
       Document& cell = *t.cell(r, c).document;
       cell.Append(TextItem("Cell text at depth " + std::to_string(depth) + " with a little more to say.", 1));
-      if (depth < 3 && r == 0 && c == 0) cell.Append(NestedTable(depth + 1, styles));
+      if (depth < 3 && r == 0 && c == 0) cell.Append(NestedTestTable(depth + 1, styles));
     }
   return item;
 }
@@ -41,7 +34,7 @@ inline Document LargeDocument() {
       "long enough to look like real content on a real page of a real site. ";
   for (int i = 0; doc.count() < 2000; ++i) {
     if (i % 40 == 39) {
-      doc.Append(NestedTable(1, styles));
+      doc.Append(NestedTestTable(1, styles));
     } else if (i % 10 == 5) {
       Item picture = PictureItem("photo" + std::to_string(i) + ".jpg|Caption " + std::to_string(i) + "|");
       picture.tag = "&id=p" + std::to_string(i) + "&";
@@ -56,4 +49,4 @@ inline Document LargeDocument() {
   return doc;
 }
 
-}  // namespace vlm::bench
+}  // namespace vlm::richdoc
