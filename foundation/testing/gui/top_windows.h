@@ -1,8 +1,8 @@
 // The program's top-level windows as guarded pointers, for tests that close
-// or press what they find. Closing one window can run an event loop (a
-// question, a modal dialog) that deletes others, so a plain snapshot of
-// QApplication::topLevelWidgets() may hold freed windows by the time it is
-// read; a guarded one reads them as null.
+// or press what they find. Closing one window can delete another (the
+// template editor deletes its element editor's window as it closes), so a
+// plain snapshot of QApplication::topLevelWidgets() may hold freed windows by
+// the time it is read; a guarded one reads them as null.
 #pragma once
 
 #include <QApplication>
