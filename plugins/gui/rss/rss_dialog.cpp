@@ -27,6 +27,7 @@
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/dialog_page.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/core/web/product_links.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
@@ -147,8 +148,12 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   for (QPushButton* button : {Button1, btn_refresh})
     connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
   connect(btn_internalfeed, &QPushButton::clicked, this, &Tfrm_rss::PickInternalFeed);
-  connect(btn_rssFeedsettings, &QPushButton::clicked, this,
-          [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
+  connect(btn_rssFeedsettings, &QPushButton::clicked, this, [this] {
+    pc_settings->setVisible(!pc_settings->isVisible());
+    // The settings' tabs are taller than the preview: the dialog scrolls
+    // rather than grow past the screen.
+    KeepOnScreen(*this, *panelMain);
+  });
   auto* pick = new ScreenColourPick(this);
   for (auto [box, button] :
        {std::pair{ed_body_bgcolor, btn_style_BgColor}, std::pair{ed_entrybg, btn_background_color}}) {
