@@ -473,8 +473,15 @@ void DialogCloser::PressNext() {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible()) shown.insert(top);
     closedAt_.insert(DialogKind(*pressing_), pressing_->size());  // in case the press ends it
+    const QString press = pressing_->windowTitle() + " after " + SweepCaption(button->text());
     button->click();  // a modal dialog it opens is measured and cancelled by the polling
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A press may change the dialog itself (grow it, show another panel):
+    // it is measured again.
+    if (pressing_ && pressing_->isVisible()) {
+      if (const QString off = WindowOffScreen(*pressing_); !off.isEmpty()) offScreen << press + ": " + off;
+      for (const QString& fault : WindowFitFaults(*pressing_)) misfits << press + ": " + fault;
+    }
     for (const QPointer<QWidget>& top : TopLevelWindows())
       if (top && top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
           !SweepIsRibbonDropDown(top)) {
