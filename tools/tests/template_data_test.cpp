@@ -41,7 +41,8 @@ namespace fs = std::filesystem;
 
 const std::string kProgramData = std::string(VLM_SOURCE_DIR) + "program-folder/";
 const std::string kTemplate = kProgramData + "webtemplates/vandel21/";
-const std::string kShared = kProgramData + "webtemplates/___shared/";
+// The shared folder as the build lays it out from the back-end's role folders.
+const std::string kShared = std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/";
 const std::vector<std::string> kStyles = {"v4", "v5"};
 // The only files in which the colour styles differ.
 const std::set<std::string> kColourFiles = {"styles.css", "textstyles.css", "textstyles.ini", "images/thumbnail.png"};
