@@ -42,7 +42,7 @@ bool PostEdit(const vlm::bench::ChangedPage& page) {
 
 int Run(const SiteSize& size, int edits) {
   vlm::TWeb_Module& module = *vlm::Project()->webModule;
-  if (!module.PrepareProject(false)) {
+  if (!module.PrepareProject({})) {
     std::cerr << "vlm_build_after_edit: the full build was refused or cancelled\n";
     return 1;
   }
@@ -55,7 +55,7 @@ int Run(const SiteSize& size, int edits) {
       return 1;
     }
     const auto started = std::chrono::steady_clock::now();
-    const bool built = module.BuildSite(false, false, false, false, false);
+    const bool built = module.BuildSite({});
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     // Build writes the table's files while it composes and may return
     // before they are done; a user's next edit takes longer than that, so

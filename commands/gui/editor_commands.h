@@ -26,8 +26,7 @@ class EditorCommands : public EditorCommandPort {
   // A div box opens "Div Properties" (blocks/block_properties_commands.cpp).
   bool EditBlockProperties(editor::IEditor& editor, const std::string& kind) override;
   // A picture opens its properties (object_properties.cpp), text its link.
-  void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup, bool bold,
-                         bool italic) override;
+  void EditCurrentObject(editor::IEditor& editor, const ObjectEditRequest& request) override;
   // Asks for one picture file, which the picture at the caret then shows.
   void ReplaceCurrentImage(editor::IEditor& editor) override;
   // Asks for picture files (several at once) and inserts them at the caret.

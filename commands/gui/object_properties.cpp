@@ -284,8 +284,9 @@ std::string ObjectPageFolder() {
   return pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
 }
 
-void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
-                                       bool bold, bool italic) {
+void EditorCommands::EditCurrentObject(editor::IEditor& editor, const ObjectEditRequest& request) {
+  const bool fromDoubleClick = request.fromDoubleClick;
+  const int directCode = request.directCode;
   switch (editor.CurrentItemCode()) {
     case editor::kCodeBullet: EditBulletProperties(editor); return;
     case editor::kCodeBreak: EditRuleProperties(editor); return;
@@ -295,7 +296,7 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
         EditTextLink(editor);
         return;
       }
-      EditorCommandPort::EditCurrentObject(editor, fromDoubleClick, directCode, styleGroup, bold, italic);
+      EditorCommandPort::EditCurrentObject(editor, request);
       return;
   }
   const std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();

@@ -71,7 +71,10 @@ TEST_F(EditorTables, EachStructureEditIsOneStep) {
       {"duplicate a row", [&] { return editor_.SelectCells(kTable, 1, 0, 1, 2) && editor_.DuplicateSelectedRows(); },
        [&] { return table().rowCount() == 4 && CellTexts(2, 2) == std::vector<std::string>{"c2"}; }},
       {"reset selected widths",
-       [&] { return editor_.SelectCells(kTable, 0, 0, 0, 1) && editor_.ResetCellSizes(true, false, true); },
+       [&] {
+         return editor_.SelectCells(kTable, 0, 0, 0, 1) &&
+                editor_.ResetCellSizes({.widths = true, .selectedOnly = true});
+       },
        [&] { return table().cell(0, 0).bestWidth == 0 && table().cell(0, 2).bestWidth == 100; }},
       {"split into three columns",
        [&] { return editor_.SetCaret(At(0, 0, CellPath(2, 2))) && editor_.SplitSelected(true, 3); },

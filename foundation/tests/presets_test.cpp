@@ -54,9 +54,9 @@ TEST_F(PresetsTest, ListShowsShippedNamesFirstAndDropsTheMainFilesDefault) {
   EXPECT_EQ(home.Read("presets/div.ini"), Fixture("presets/div_cleaned.ini"));
 
   // Once cleaned, the file stays as it is; the shipped default's block is found first.
-  EXPECT_EQ(LoadPresetList("div.ini", userCount, true), "default\r\nBlue\r\nRed");
+  EXPECT_EQ(LoadPresetList("div.ini", userCount, {.listOnly = true}), "default\r\nBlue\r\nRed");
   EXPECT_EQ(home.Read("presets/div.ini"), Fixture("presets/div_cleaned.ini"));
-  EXPECT_EQ(LoadPresetList("div.ini", userCount, true, true),
+  EXPECT_EQ(LoadPresetList("div.ini", userCount, {.listOnly = true, .withBlocks = true}),
             "default\r\nBlue\r\nRed******presets******[default]\r\n%color=FFFFFF&\r\n[END]\r\n"
             "[Blue]\r\n%background=blue.png&\r\n[END]\r\n[Red]\r\n%color=FF0000&\r\n[END]\r\n");
 }
@@ -84,7 +84,7 @@ TEST_F(PresetsTest, ListRulesWithoutOrWithOtherSecondFiles) {
     if (!r.mainText.empty()) home.Write("presets/p.ini", r.mainText);
     if (!r.defText.empty()) home.Write("presets/p.def", r.defText);
     int userCount = 9;
-    EXPECT_EQ(LoadPresetList("p.ini", userCount, false, false, r.noSecond), r.expected) << r.label;
+    EXPECT_EQ(LoadPresetList("p.ini", userCount, {.noSecondFile = r.noSecond}), r.expected) << r.label;
     EXPECT_EQ(userCount, r.userCount) << r.label;
     if (!r.mainText.empty()) {
       EXPECT_EQ(home.Read("presets/p.ini"), r.mainText) << r.label;

@@ -71,7 +71,7 @@ void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolde
 }
 
 void GenerationPageServices::RenderPage(Dataset&) {
-  if (WebIni()) vlm::RenderPage(false, false, true);
+  if (WebIni()) vlm::RenderPage({.write = true});
 }
 
 void GenerationPageServices::RebuildLanguageMenus(const std::string& language, bool refreshPreview, bool) {

@@ -55,7 +55,7 @@ class BuildSite : public ComposeSite {
     ComposeSite::SetUp();
     Settings().PAGEHEADERSON = false;
   }
-  bool Build() { return Project()->webModule->BuildSite(false, false, false, false, false); }
+  bool Build() { return Project()->webModule->BuildSite({}); }
   bool IsChanged(int id) {
     Dataset& pages = dm().tabWeb_clone;
     pages.SetFiltered(false);

@@ -64,7 +64,7 @@ class PagePipelineTest : public testing::PipelineSite {
   }
   RenderedPage Render(int id, bool batch, bool write = true) {
     Page(id);
-    return RenderPage(false, batch, write);
+    return RenderPage({.batch = batch, .write = write});
   }
   TextPageExporter exporter;
   testing::RecordingSink sink;
@@ -288,7 +288,7 @@ TEST_F(StoredPageTest, StoredDocumentRendersThroughTheContentExport) {
   document.Append(richdoc::TextItem("Stored text of %W_MENUNAME%", 0));
   SetFields(25, {{"W_PAGE", richdoc::SaveVdoc(document)}});
   Page(25);
-  const RenderedPage page = RenderPage(false, true, true);
+  const RenderedPage page = RenderPage({.batch = true, .write = true});
   const std::string stored = LoadTextFile(project + "tempdoc/documents/my_page.html");
   EXPECT_TRUE(Contains(stored, "Stored text of My Page")) << stored;
   EXPECT_TRUE(Contains(stored, "<div id=\"content\">")) << stored;

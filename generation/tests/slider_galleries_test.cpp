@@ -229,9 +229,9 @@ TEST_F(SliderGalleries, ListEdgesAndXhtml) {
 
 TEST_F(SliderGalleries, SliceboxStartScriptKeepsTheChosenBlocks) {
   const std::string script = "a<arrows>A</arrows>b<bullets>B</bullets>c<captions>C</captions>d<thumbs>T";
-  EXPECT_EQ(BuildSliceboxScript(script + "%OPTIONS%", 4000, 500, true, false, false, true), "aAbBcd");
-  EXPECT_EQ(BuildSliceboxScript("x%OPTIONS%", 3000, 800, false, false, false, false), "x,interval:3000,speed:800");
-  EXPECT_EQ(BuildSliceboxScript("x%OPTIONS%", 0, -1, false, false, false, false), "x");
+  EXPECT_EQ(BuildSliceboxScript(script + "%OPTIONS%", 4000, 500, {.arrows = true, .bullets = true}), "aAbBcd");
+  EXPECT_EQ(BuildSliceboxScript("x%OPTIONS%", 3000, 800, {}), "x,interval:3000,speed:800");
+  EXPECT_EQ(BuildSliceboxScript("x%OPTIONS%", 0, -1, {}), "x");
   EXPECT_EQ(ApplyOptionalBlock(false, "thumbs", "d<thumbs>T"), "dT");
 }
 
@@ -244,9 +244,11 @@ TEST_F(SliderGalleries, TheShippedSliderScriptsParse) {
     EXPECT_EQ(ScriptSyntaxError(text), "");
   }
   const std::string start = ShippedSliceboxScript();
-  EXPECT_EQ(ScriptSyntaxError(ExtractBetween(BuildSliceboxScript(start, 3000, 600, true, true, true, true),
-                                             "<script type=\"text/javascript\">", "</script>")),
-            "");
+  EXPECT_EQ(
+      ScriptSyntaxError(ExtractBetween(
+          BuildSliceboxScript(start, 3000, 600, {.arrows = true, .thumbs = true, .captions = true, .bullets = true}),
+          "<script type=\"text/javascript\">", "</script>")),
+      "");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::map<std::string, int> DefaultAnswersOfTheSample(const BuildTimeChoices& cho
   const BuildTimeServices services(choices);
   ForgetDefaultAnswers();
   EXPECT_EQ(OpenProject(work.path(), "demo", false, false), kOpenOk);
-  EXPECT_TRUE(Project()->webModule->PrepareProject(false));
+  EXPECT_TRUE(Project()->webModule->PrepareProject({}));
   CloseProject();
   return DefaultAnswers();
 }

@@ -23,11 +23,11 @@ class LinkPicker : public ::testing::Test {
     PageTreeNode* english = tree.AddLanguageNode("English");
     tree.AddFooterNode(22, english);
     PageTreeNode* main = tree.AddChildNode(english, "Main", tree_image::kMenu);
-    tree.AddPageNode(main, "Home", false, false, false, true, 0, 24);
-    tree.AddPageNode(main, "Prices", false, false, false, true, 0, 25);
-    tree.AddPageNode(main, "Contact", false, false, false, true, 0, 26);
+    tree.AddPageNode(main, "Home", {.pageId = 24});
+    tree.AddPageNode(main, "Prices", {.pageId = 25});
+    tree.AddPageNode(main, "Contact", {.pageId = 26});
     service = tree.AddChildNode(english, "Service", tree_image::kMenu);
-    tree.AddPageNode(service, "Wheels", false, false, false, true, 0, 27);
+    tree.AddPageNode(service, "Wheels", {.pageId = 27});
     AddBookmarkNodes(tree, "25|my%5Fmark\r\n99|lost\r\n");
   }
 

@@ -11,12 +11,12 @@ namespace vlm::props {
 namespace {
 
 TEST(PanelRules, FoldAfterLoading) {
-  EXPECT_EQ(FoldAfterLoading(true, true, false), FoldAfterLoad::kExpand);
-  EXPECT_EQ(FoldAfterLoading(true, true, true), FoldAfterLoad::kExpand);
-  EXPECT_EQ(FoldAfterLoading(false, false, true), FoldAfterLoad::kCollapse);
-  EXPECT_EQ(FoldAfterLoading(false, false, false), FoldAfterLoad::kKeep) << "an open panel stays open";
-  EXPECT_EQ(FoldAfterLoading(false, true, true), FoldAfterLoad::kKeep);
-  EXPECT_EQ(FoldAfterLoading(true, false, true), FoldAfterLoad::kKeep);
+  EXPECT_EQ(FoldAfterLoading({.found = true, .minimized = true}), FoldAfterLoad::kExpand);
+  EXPECT_EQ(FoldAfterLoading({.found = true, .minimized = true, .autoHeight = true}), FoldAfterLoad::kExpand);
+  EXPECT_EQ(FoldAfterLoading({.autoHeight = true}), FoldAfterLoad::kCollapse);
+  EXPECT_EQ(FoldAfterLoading({}), FoldAfterLoad::kKeep) << "an open panel stays open";
+  EXPECT_EQ(FoldAfterLoading({.minimized = true, .autoHeight = true}), FoldAfterLoad::kKeep);
+  EXPECT_EQ(FoldAfterLoading({.found = true, .autoHeight = true}), FoldAfterLoad::kKeep);
 }
 
 TEST(PanelRules, ColourTextsAndLengthKeys) {

@@ -65,10 +65,10 @@ TEST_F(BuildCommandTest, EachKeyPassesItsFlags) {
   };
   const Case cases[] = {
       {BuildCommand::kBuild, "F8", {}, true},
-      {BuildCommand::kFullBuild, "Ctrl+F8", {false, false, true, true, false}, true},
-      {BuildCommand::kOfflinePreview, "F10", {false, true, false, false, false}, true},
-      {BuildCommand::kPublish, "F7", {true, false, true, false, false}, false},
-      {BuildCommand::kUpload, "F9", {true, false, true, false, true}, true},
+      {BuildCommand::kFullBuild, "Ctrl+F8", {.optimize = true, .mobile = true}, true},
+      {BuildCommand::kOfflinePreview, "F10", {.preview = true}, true},
+      {BuildCommand::kPublish, "F7", {.upload = true, .optimize = true}, false},
+      {BuildCommand::kUpload, "F9", {.upload = true, .optimize = true, .autoStart = true}, true},
   };
   for (const Case& c : cases) {
     const BuildCommandInfo& row = BuildCommandRow(c.command);

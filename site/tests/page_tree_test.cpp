@@ -300,12 +300,12 @@ class PageTreeQueries : public ::testing::Test {
     english = tree.AddLanguageNode("English");
     tree.AddFooterNode(20, english);
     main = tree.AddChildNode(english, "Main", tree_image::kMenu);
-    home = tree.AddPageNode(main, "Home", false, false, false, true, 0, 1);
-    team = tree.AddPageNode(home, "Team", false, false, false, true, 0, 4);
-    blog = tree.AddPageNode(main, "Blog", false, false, false, true, 138, 40);
+    home = tree.AddPageNode(main, "Home", {.pageId = 1});
+    team = tree.AddPageNode(home, "Team", {.pageId = 4});
+    blog = tree.AddPageNode(main, "Blog", {.pageType = 138, .pageId = 40});
     for (int id : {41, 42}) tree.AddChildNode(blog, "Entry " + std::to_string(id), tree_image::kEntry)->tag = id;
     store = tree.AddChildNode(english, "Store", tree_image::kMenu);
-    shop = tree.AddPageNode(store, "Shop", true, false, false, true, 181, 7);
+    shop = tree.AddPageNode(store, "Shop", {.pageType = 181, .pageId = 7, .archived = true});
   }
   PageTree view;
   TWeb_Tree tree{view, false};

@@ -199,8 +199,8 @@ TEST(ProjectPanelsTest, TreeActionsFollowTheSelectedNode) {
   EXPECT_TRUE(*Find(states, "act_adddetailpage")->visible);
   EXPECT_FALSE(Find(states, "act_adddetailpage")->enabled.has_value());
 
-  EXPECT_TRUE(ClipboardActionStates(true, false, true, true).empty());
-  const ActionStates clip = ClipboardActionStates(true, true, false, true);
+  EXPECT_TRUE(ClipboardActionStates({.projectBound = true, .hasSelection = true, .canPaste = true}).empty());
+  const ActionStates clip = ClipboardActionStates({.projectBound = true, .editorExists = true, .canPaste = true});
   EXPECT_FALSE(*Find(clip, "action_edit_copy")->enabled);
   EXPECT_TRUE(*Find(clip, "action_edit_paste")->enabled);
 }

@@ -55,7 +55,7 @@ TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshReq
   Write("changedsubs.txt", "12\r\n\r\nabc\r\n");
   ASSERT_FALSE(Settings().CORE10_FULL_BUILD);
   Module().viewMode = TWeb_Module::kServerView;
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
   EXPECT_EQ(Module().viewMode, TWeb_Module::kEditView);
   EXPECT_EQ(services.browseReloads, 1);
 
@@ -82,7 +82,7 @@ TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshReq
   lookup.Edit();
   lookup.FieldByName("W_CHANGED").SetBoolean(false);
   lookup.Post();
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
   EXPECT_FALSE(Changed(14));
 
   CloseProject();
@@ -96,11 +96,11 @@ TEST_F(BuildSiteTest, TheCurrentPageIsSelectedAgainAfterTheBuild) {
   PageTree view;
   TWeb_Tree tree(view, false);
   TWeb_Tree* previous = SetMainWebTree(&tree);
-  tree.AddPageNode(nullptr, "Home", false, false, false, true, 0, 12);
-  tree.AddPageNode(nullptr, "About", false, false, false, true, 0, 13);
+  tree.AddPageNode(nullptr, "Home", {.pageId = 12});
+  tree.AddPageNode(nullptr, "About", {.pageId = 13});
   ASSERT_TRUE(box.data.tabWeb.Locate("W_ID", Value(13)));
   services.onStageTwo = [&](Dataset&) { box.data.tabWeb.First(); };  // stages move the cursor
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
   SetMainWebTree(previous);
   EXPECT_EQ(box.data.tabWeb.FieldByName("W_ID").AsInteger(), 13);
   ASSERT_NE(view.Selected(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(BuildSiteTest, TheCurrentPageIsSelectedAgainAfterTheBuild) {
 TEST_F(BuildSiteTest, CancelDuringStageTwoKeepsTheRequestsAndUploadsNothing) {
   Open();
   services.onStageTwo = [](Dataset&) { buildProgress()->Cancel(); };
-  EXPECT_FALSE(Module().BuildSite(true, false, true, false, false));
+  EXPECT_FALSE(Module().BuildSite({.upload = true, .optimize = true}));
   EXPECT_TRUE(Settings().REFRESHALL);
   EXPECT_TRUE(Settings().REFRESHMENUS);
   EXPECT_TRUE(services.uploads.empty());
@@ -125,17 +125,17 @@ TEST_F(BuildSiteTest, ABuildDuringABuildIsRefusedAndAThrowingStageFreesTheGuard)
   int resetsBefore = 0, resetsAfter = 0;
   services.onStageOne = [&] {
     resetsBefore = services.progressResets;
-    nested = Module().BuildSite(false, false, false, false, false);
+    nested = Module().BuildSite({});
     resetsAfter = services.progressResets;
   };
-  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_TRUE(Module().BuildSite({}));
   EXPECT_FALSE(nested);
   EXPECT_EQ(resetsAfter, resetsBefore);  // refused without touching the progress bar
   EXPECT_EQ(services.stageOne, 1);
 
   testing::RecordingSink messages;
   services.onStageOne = [] { throw std::runtime_error("stage one broke"); };
-  EXPECT_FALSE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_FALSE(Module().BuildSite({}));
   EXPECT_TRUE(messages.Contains("The site could not be built: stage one broke"));
   EXPECT_FALSE(Module().buildGuard);
   EXPECT_EQ(Module().busyState, TModule::kIdle);
@@ -143,7 +143,7 @@ TEST_F(BuildSiteTest, ABuildDuringABuildIsRefusedAndAThrowingStageFreesTheGuard)
   EXPECT_EQ(services.panelsAttached, services.panelsDetached);
 
   services.onStageOne = nullptr;
-  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_TRUE(Module().BuildSite({}));
   EXPECT_EQ(services.stageOne, 3);
 }
 
@@ -151,7 +151,7 @@ TEST_F(BuildSiteTest, PublishRunsTheTailAndOfflinePreviewOpensOnlyAnHtmlIndex) {
   webIni += "OPTIMIZATION_ON=FALSE\r\n";
   SetUp();
   Open();
-  ASSERT_TRUE(Module().BuildSite(true, false, true, false, true));
+  ASSERT_TRUE(Module().BuildSite({.upload = true, .optimize = true, .autoStart = true}));
   EXPECT_EQ(services.uploads, std::vector<bool>{true});
   EXPECT_EQ(services.sitemaps, 1);
   ASSERT_EQ(services.mobileIndexColours.size(), 1u);
@@ -160,12 +160,12 @@ TEST_F(BuildSiteTest, PublishRunsTheTailAndOfflinePreviewOpensOnlyAnHtmlIndex) {
   testing::RecordingUrlOpener opener;
   testing::RecordingSink messages;
   Write("web/index.php", "<?php ?>");
-  ASSERT_TRUE(Module().BuildSite(false, true, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({.preview = true}));
   EXPECT_TRUE(opener.opened.empty());
   EXPECT_TRUE(messages.Contains("Offline preview is not possible if index page is PHP page!"));
 
   Write("web/index.html", "<html></html>");
-  ASSERT_TRUE(Module().BuildSite(false, true, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({.preview = true}));
   EXPECT_EQ(opener.opened, std::vector<std::string>{LocalFileUrl(folder + "web/index.html")});
 }
 
@@ -174,16 +174,16 @@ TEST_F(BuildSiteTest, MobileRequestForcesTheMobileStageOnce) {
   SetUp();
   Open();
   services.showsPanel = true;
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
   EXPECT_EQ(services.mobilePages, 1);
   EXPECT_FALSE(Settings().MOBILENEEDFB);
   EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});  // "Mobile Pages Rendering Finished!" stays up to be read
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
   EXPECT_EQ(services.mobilePages, 1);
 
   // Without a panel to read it on, the build does not wait.
   services.showsPanel = false;
-  ASSERT_TRUE(Module().BuildSite(false, false, false, true, false));
+  ASSERT_TRUE(Module().BuildSite({.mobile = true}));
   EXPECT_EQ(services.mobilePages, 2);
   EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});
 }
@@ -214,7 +214,7 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   TitlePicture picture;
   ScopedPort<ImageFactoryServices> pictures(setImageFactoryServices, picture);
   Open();
-  Module().PrepareProject(true);
+  Module().PrepareProject({.rebuildGraphics = true});
   EXPECT_FALSE(PathExists(folder + "Adressen.dat"));
   EXPECT_FALSE(PathExists(folder + "ppages"));
   EXPECT_FALSE(PathExists(folder + "pages.db"));
@@ -289,7 +289,7 @@ TEST_F(BuildSiteTest, PagesThatBelongToAProtectedPageAreBuiltProtectedByItsLogin
         "web/documents/71.html", "web/documents/82.html", "web/documents/87.html"})
     Write(file, "public");
   Open();
-  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  ASSERT_TRUE(Module().BuildSite({}));
 
   const struct {
     int id;
@@ -341,11 +341,11 @@ TEST_F(BuildSiteTest, AnErrorWhileTheTemplateIsAppliedLeavesTheModuleFree) {
   Open();
   testing::RecordingSink messages;
   services.onApplyTemplate = [] { throw std::runtime_error("template missing"); };
-  EXPECT_FALSE(Module().PrepareProject(false));
+  EXPECT_FALSE(Module().PrepareProject({}));
   EXPECT_TRUE(messages.Contains("template missing"));
   services.onApplyTemplate = nullptr;
   EXPECT_EQ(Module().busyState, TModule::kIdle);
-  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_TRUE(Module().BuildSite({}));
 }
 
 }  // namespace

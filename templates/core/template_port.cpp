@@ -61,8 +61,8 @@ void StoreTemplateServices::LoadTemplateThumbnail() {
   vlm::LoadTemplateThumbnail(!style.empty() && IsFolder(style) ? style : settings->projectTemplateFolder);
 }
 
-void StoreTemplateServices::RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
-  vlm::RegenerateTemplateList(silent, skipUserList, skipScript);
+void StoreTemplateServices::RegenerateTemplateList(const TemplateListOptions& options) {
+  vlm::RegenerateTemplateList(options);
 }
 
 std::string TemplateProjectServices::GetTemplateMenuOptions(const std::string& templateName,

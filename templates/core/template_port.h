@@ -19,7 +19,7 @@ class StoreTemplateServices : public TemplateServices {
   void ApplyTemplate(bool deleteButtons) override;
   void ShowTemplateCaption() override;
   void LoadTemplateThumbnail() override;
-  void RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) override;
+  void RegenerateTemplateList(const TemplateListOptions& options) override;
 };
 
 // Page generation's project services with the template store's share: the

@@ -28,7 +28,7 @@ TEST(TemplateLists, RegenerateWritesTheUserListAndTheWizardScript) {
   box.AddStyle("beta", "red");
   box.WriteServerList("alpha|v1|3|10412611|\r\n\r\nbeta|red|2|10412|blue|||\r\n");
 
-  EXPECT_TRUE(RegenerateTemplateList(true, false, false));
+  EXPECT_TRUE(RegenerateTemplateList({.silent = true}));
   EXPECT_EQ(box.root.Read(box.Rel(box.Store() + "templatesuser.ini")), "alpha|v1|0|\r\nalpha|v3|0|\r\nbeta|red|0|\r\n");
   const std::string script = box.root.Read(box.Rel(box.Store() + "webtemplates.js"));
   EXPECT_TRUE(
@@ -40,7 +40,7 @@ TEST(TemplateLists, RegenerateWritesTheUserListAndTheWizardScript) {
 
 TEST(TemplateLists, MissingListsAreRegeneratedOrReported) {
   testing::TemplateStoreSandbox box;
-  EXPECT_FALSE(RegenerateTemplateList(false, false, false));
+  EXPECT_FALSE(RegenerateTemplateList({}));
   EXPECT_TRUE(box.messages.Contains("templatesxm_v5.ini is missing"));
   EXPECT_FALSE(box.root.Exists(box.Rel(box.Store() + "templatesuser.ini")));
 

@@ -67,7 +67,7 @@ EffectSite::EffectSite(const EffectPage& page) : page_(page) {
   sp_panel::PanelState tab = LoadTab();
   for (const auto& [name, value] : page.tabValues) tab.values[name] = value;
   tab.Save();
-  if (!module.PrepareProject(false)) failure_ = "the full build was refused";
+  if (!module.PrepareProject({})) failure_ = "the full build was refused";
   dm().FinishTableSave();
 }
 
@@ -107,7 +107,7 @@ std::string EffectSite::SaveAndBuild(sp_panel::PanelState& tab) {
   LocatePage(dm().tabWeb, pageId_);
   tab.MarkChanged();
   tab.Save();
-  const bool built = Project()->webModule->BuildSite(false, false, false, false, false);
+  const bool built = Project()->webModule->BuildSite({});
   dm().FinishTableSave();
   return built ? "" : "the build was refused";
 }

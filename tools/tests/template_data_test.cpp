@@ -405,8 +405,8 @@ TEST(TemplateData, PresetsListOneMobilePresetPerColourStyleAndTheBoxStyles) {
   const testing::ScopedProgramFolder program(home.path());
   testing::TempFolder media;
   int userCount = 0;
-  EXPECT_EQ(LoadPresetList("mobile.ini", userCount, true), "Vandel light\r\nVandel dark");
-  EXPECT_EQ(LoadPresetList("mobile2.ini", userCount, true), "Vandel light\r\nVandel dark");
+  EXPECT_EQ(LoadPresetList("mobile.ini", userCount, {.listOnly = true}), "Vandel light\r\nVandel dark");
+  EXPECT_EQ(LoadPresetList("mobile2.ini", userCount, {.listOnly = true}), "Vandel light\r\nVandel dark");
   for (const char* name : {"Vandel light", "Vandel dark"}) {
     const std::string colours = LoadPreset("mobile.ini", name, media.path());
     EXPECT_EQ(CountSeparators(colours), 12) << name;
@@ -414,7 +414,7 @@ TEST(TemplateData, PresetsListOneMobilePresetPerColourStyleAndTheBoxStyles) {
     for (const char* element : {"<i_body>", "<topbar>", "<title>", "<content>", "<level0>", "<mmenu>", "<smenu>"})
       EXPECT_NE(css.find(element), std::string::npos) << name << element;
   }
-  const std::string boxes = LoadPresetList("boxstyles.ini", userCount, true, true);
+  const std::string boxes = LoadPresetList("boxstyles.ini", userCount, {.listOnly = true, .withBlocks = true});
   const std::string names = ExtractBetween("\x01" + boxes, "\x01", "******presets******");
   for (const std::string& name : SplitTextLines(names)) {
     EXPECT_TRUE(name.starts_with("imabox")) << name;

@@ -47,7 +47,7 @@ int Build(bool full) {
   vlm::TWeb_Module& module = *vlm::Project()->webModule;
   vlm::ResetPagesProcessed();
   const auto started = std::chrono::steady_clock::now();
-  const bool built = full ? module.PrepareProject(false) : module.BuildSite(false, false, false, false, false);
+  const bool built = full ? module.PrepareProject({}) : module.BuildSite({});
   if (!built) {
     std::cerr << "vlm-build: the build was refused, cancelled or failed\n";
     return 1;

@@ -10,7 +10,7 @@ namespace vlm {
 std::vector<std::string> TableBlockPresetNames() {
   int userCount = 0;
   std::vector<std::string> names;
-  for (const std::string& line : SplitTextLines(LoadPresetList("blocks.ini", userCount, true)))
+  for (const std::string& line : SplitTextLines(LoadPresetList("blocks.ini", userCount, {.listOnly = true})))
     if (!line.empty()) names.push_back(line);
   return names;
 }

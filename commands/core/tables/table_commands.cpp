@@ -171,7 +171,7 @@ bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
   // A selection over more than one row or column resets only its cells.
   const std::optional<editor::CellRange> cells = editor.SelectedCells();
   const bool selectedOnly = cells && (cells->bottom > cells->top || cells->right > cells->left);
-  return editor.ResetCellSizes(widths, !widths, selectedOnly);
+  return editor.ResetCellSizes({.widths = widths, .heights = !widths, .selectedOnly = selectedOnly});
 }
 
 // Commands after which a list's rows stand at other places.

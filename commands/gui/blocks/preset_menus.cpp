@@ -28,7 +28,7 @@ namespace {
 // unless listOnly.
 std::vector<std::string> PresetLines(const std::string& file, bool listOnly, int& userCount) {
   userCount = 0;
-  return SplitTextLines(LoadPresetList(file, userCount, listOnly));
+  return SplitTextLines(LoadPresetList(file, userCount, {.listOnly = listOnly}));
 }
 
 // Runs Command on the page editor of an open project once it may be edited.

@@ -25,7 +25,8 @@ struct ImagesMenuEntry {
 std::vector<std::string> ImagesPresetNames(const std::string& file) {
   int userCount = 0;
   std::vector<std::string> names;
-  for (const std::string& name : SplitTextLines(LoadPresetList(file, userCount, true, false, true)))
+  for (const std::string& name :
+       SplitTextLines(LoadPresetList(file, userCount, {.listOnly = true, .noSecondFile = true})))
     if (!name.empty()) names.push_back(name);
   return names;
 }

@@ -148,7 +148,7 @@ void TImageFactory_fast::done(int result) {
 void TImageFactory_fast::LoadPresets() {
   int userCount = 0;
   presets_->clear();
-  const std::string list = LoadPresetList(ImagesPresetFileOf(slideshowFamily_), userCount, true);
+  const std::string list = LoadPresetList(ImagesPresetFileOf(slideshowFamily_), userCount, {.listOnly = true});
   for (const std::string& name : SplitTextLines(list))
     if (!name.empty()) presets_->addItem(QString::fromStdString(name));
 }

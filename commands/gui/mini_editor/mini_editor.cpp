@@ -242,7 +242,9 @@ void Tfrm_minieditor::EditCurrentObject(bool fromDoubleClick) {
     return;
   }
   const editor::ToolbarState& state = toolbar_->binding().state();
-  editorCommandPort().EditCurrentObject(*editor_, fromDoubleClick, 0, state.styleIndex, state.bold, state.italic);
+  editorCommandPort().EditCurrentObject(
+      *editor_,
+      {.fromDoubleClick = fromDoubleClick, .styleGroup = state.styleIndex, .bold = state.bold, .italic = state.italic});
 }
 
 void Tfrm_minieditor::OnDoubleClick(int itemCode) {

@@ -69,7 +69,7 @@ TEST(ObjectPropertiesGui, RuleAndHiddenFieldWriteTheirTags) {
         dialog->findChild<QSpinBox*>("ud_hr_linewidth")->setValue(3);
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(rule.Done());
   EXPECT_EQ(editor->document().item(1).tag, "%&width=-50&align=2&%&style=dashed&%");
   EXPECT_EQ(editor->document().item(1).lineWidth, 3);
@@ -78,7 +78,7 @@ TEST(ObjectPropertiesGui, RuleAndHiddenFieldWriteTheirTags) {
   testing::ModalResponder cancel;
   cancel.Then([](QWidget* dialog) { dialog->findChild<QLineEdit*>("ed_hiddenvalue")->setText("x"); })
       .Click("btnCancel");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(cancel.Done());
   EXPECT_EQ(editor->document().item(2).tag, "%H&type=HIDDEN&Name=old_-_name&Value=1&");
 
@@ -90,7 +90,7 @@ TEST(ObjectPropertiesGui, RuleAndHiddenFieldWriteTheirTags) {
         dialog->findChild<QLineEdit*>("ed_hiddenvalue")->setText("a&b");
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(hidden.Done());
   EXPECT_EQ(editor->document().item(2).tag, "%H&type=HIDDEN&Name=old%20name&Value=a%26b&&");
   ASSERT_TRUE(editor->Undo());
@@ -110,7 +110,7 @@ TEST(ObjectPropertiesGui, PictureLinkControls) {
           [](QWidget* events) { events->findChild<QPlainTextEdit*>("memo_more_events")->setPlainText("data-x=\"1\""); })
       .Click("SpeedButton1")
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(popup.Done());
   const std::string linked = editor->document().item(3).tag;
   EXPECT_NE(linked.find("target=\"_pop\"&POPPARAMS=width=300,height=200,"), std::string::npos) << linked;
@@ -127,7 +127,7 @@ TEST(ObjectPropertiesGui, PictureLinkControls) {
         title->setText("New one");
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(slide.Done());
   const std::string slideTag = editor->document().item(4).tag;
   EXPECT_NE(slideTag.find("&CAPTION=New%20one&"), std::string::npos) << slideTag;
@@ -144,7 +144,7 @@ TEST(ObjectPropertiesGui, PictureLinkControls) {
         autorun->setChecked(true);
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(start.Done());
   EXPECT_EQ(editor->document().item(5).text, "stop.gif");
   EXPECT_NE(editor->document().item(5).tag.find("RunShow(slides3_obj,3)"), std::string::npos);
@@ -166,7 +166,7 @@ TEST(ObjectPropertiesGui, FormFieldsOpenTheirFieldTab) {
         dialog->findChild<QCheckBox*>("chb_properties_fieldrequired")->setChecked(true);
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(field.Done());
   const std::string tag = editor->document().item(6).tag;
   EXPECT_NE(tag.find("&title=Your%20mail&"), std::string::npos) << tag;
@@ -186,7 +186,7 @@ TEST(ObjectPropertiesGui, FormFieldsOpenTheirFieldTab) {
         grid->setItem(1, 1, new QTableWidgetItem("b"));
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(list.Done());
   const std::string listTag = editor->document().item(7).tag;
   EXPECT_NE(listTag.find("&default=Red%7Cr%3BBlue%7Cb%3B&"), std::string::npos) << listTag;
@@ -210,7 +210,7 @@ TEST(ObjectPropertiesGui, ImageScaleSettings) {
         dialog->findChild<QComboBox*>("cmb_scaleFloat")->setCurrentText("right");
       })
       .Click("btnOk");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(scale.Done());
   const richdoc::Item& picture = editor->document().item(10);
   EXPECT_NE(picture.tag.find("<SCALE>%25SCALE%5B%25img%25%2C200%2C0%2Cmultibox%2Cgrp%2Cright%5D%25</SCALE>"),
@@ -234,12 +234,12 @@ TEST(ObjectPropertiesGui, CssButtonPreviewAndBannerMaker) {
         EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_source_properties")->text(), "Go");
       })
       .Click("btnCancel");
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(button.Done());
 
   testing::RecordingSink messages;
   ASSERT_TRUE(editor->SetCaret({{}, 9, 0}));
-  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  commands.EditCurrentObject(*editor, {.fromDoubleClick = true});
   EXPECT_TRUE(messages.Contains("The banner maker is not part of this program."));
 }
 

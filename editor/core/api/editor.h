@@ -36,6 +36,13 @@ struct EditorEvents {
   std::function<std::optional<TakenPicture>(const std::string& path)> onLocalPicture;
 };
 
+// Which cell sizes ResetCellSizes clears, and whether only in the selected cells.
+struct CellSizeReset {
+  bool widths = false;
+  bool heights = false;
+  bool selectedOnly = false;
+};
+
 class IEditor {
  public:
   virtual ~IEditor() = default;
@@ -162,7 +169,7 @@ class IEditor {
   virtual bool UnmergeSelected(bool rows, bool cols) = 0;
   virtual bool SplitSelected(bool vertical, int parts) = 0;
   virtual bool DuplicateSelectedRows() = 0;
-  virtual bool ResetCellSizes(bool widths, bool heights, bool selectedOnly) = 0;
+  virtual bool ResetCellSizes(const CellSizeReset& reset) = 0;
 
   // Table, row and cell properties changed in between become one step; the
   // spans are normalised and the tag read again at the end.

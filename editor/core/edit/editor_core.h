@@ -122,7 +122,7 @@ class EditorCore final : public IEditor {
   bool UnmergeSelected(bool rows, bool cols) override;
   bool SplitSelected(bool vertical, int parts) override;
   bool DuplicateSelectedRows() override;
-  bool ResetCellSizes(bool widths, bool heights, bool selectedOnly) override;
+  bool ResetCellSizes(const CellSizeReset& reset) override;
   richdoc::Table* BeginItemModify(const Position& table) override;
   bool EndItemModify() override;
   bool ModifyTable(const Position& table, const std::function<void(richdoc::Table&)>& change) override;

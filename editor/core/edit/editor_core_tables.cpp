@@ -219,16 +219,17 @@ bool EditorCore::DuplicateSelectedRows() {
   });
 }
 
-bool EditorCore::ResetCellSizes(bool widths, bool heights, bool selectedOnly) {
-  const auto cells = selectedOnly ? TargetCells() : std::nullopt;
-  const auto table = selectedOnly ? (cells ? std::optional<Position>(cells->table) : std::nullopt) : TableAtCaret();
-  if (!table || (!widths && !heights)) return false;
+bool EditorCore::ResetCellSizes(const CellSizeReset& reset) {
+  const auto cells = reset.selectedOnly ? TargetCells() : std::nullopt;
+  const auto table =
+      reset.selectedOnly ? (cells ? std::optional<Position>(cells->table) : std::nullopt) : TableAtCaret();
+  if (!table || (!reset.widths && !reset.heights)) return false;
   return ChangeTable(*table, [&](Table& t) {
     for (int r = 0; r < t.rowCount(); ++r)
       for (int c = 0; c < t.colCount(); ++c) {
         if (cells && (r < cells->top || r > cells->bottom || c < cells->left || c > cells->right)) continue;
-        if (widths) t.cell(r, c).bestWidth = 0;
-        if (heights) t.cell(r, c).bestHeight = 0;
+        if (reset.widths) t.cell(r, c).bestWidth = 0;
+        if (reset.heights) t.cell(r, c).bestHeight = 0;
       }
     return true;
   });

@@ -4,7 +4,7 @@ namespace vlm::editor {
 
 bool IsHiddenStyle(const std::string& extraSettings) { return extraSettings.find("hidden=TRUE") != std::string::npos; }
 
-int GetAlignmentIndex(bool center, bool right, bool justify) { return center ? 1 : right ? 2 : justify ? 3 : 0; }
+int GetAlignmentIndex(const AlignmentButtons& down) { return down.center ? 1 : down.right ? 2 : down.justify ? 3 : 0; }
 
 int GetTextStyleGroupFromCombo(int comboIndex) { return comboIndex > 4 ? comboIndex + 1 : comboIndex; }
 

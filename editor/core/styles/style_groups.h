@@ -26,8 +26,14 @@ enum TextStyleKind { kStyleChosen = 0, kToggleBold = 1, kToggleItalic = 2, kMake
 // The first style of a custom group hides it with "hidden=TRUE".
 bool IsHiddenStyle(const std::string& extraSettings);
 
+// The tool bar's alignment buttons that are down.
+struct AlignmentButtons {
+  bool center = false;
+  bool right = false;
+  bool justify = false;
+};
 // 1 when center is down, else 2 for right, else 3 for justify, else 0.
-int GetAlignmentIndex(bool center, bool right, bool justify);
+int GetAlignmentIndex(const AlignmentButtons& down);
 
 // The group of a combo index of a combo that does not list group 5: index 5
 // is group 6. Groups above 5 count visible custom groups (CalcTextStyleNo

@@ -34,7 +34,7 @@ TRVE::TRVE(IEditor& editor) : editor_(editor) {}
 richdoc::StyleSheet& TRVE::sheet() { return *editor_.document().styles(); }
 
 int TRVE::GetAlignmentIndex() const {
-  return vlm::editor::GetAlignmentIndex(state_.center, state_.right, state_.justify);
+  return vlm::editor::GetAlignmentIndex({.center = state_.center, .right = state_.right, .justify = state_.justify});
 }
 
 void TRVE::ApplyTextStyle(int kind, bool bold, bool italic) {

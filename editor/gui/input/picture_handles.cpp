@@ -8,17 +8,20 @@ namespace {
 
 // Which edges each handle moves: left, top, right, bottom.
 struct Edges {
-  bool left, top, right, bottom;
+  bool left = false;
+  bool top = false;
+  bool right = false;
+  bool bottom = false;
 };
 constexpr std::array<Edges, kHandleCount> kEdges = {{
-    {true, true, false, false},   // top-left
-    {false, true, false, false},  // top
-    {false, true, true, false},   // top-right
-    {false, false, true, false},  // right
-    {false, false, true, true},   // bottom-right
-    {false, false, false, true},  // bottom
-    {true, false, false, true},   // bottom-left
-    {true, false, false, false},  // left
+    {.left = true, .top = true},      // top-left
+    {.top = true},                    // top
+    {.top = true, .right = true},     // top-right
+    {.right = true},                  // right
+    {.right = true, .bottom = true},  // bottom-right
+    {.bottom = true},                 // bottom
+    {.left = true, .bottom = true},   // bottom-left
+    {.left = true},                   // left
 }};
 
 }  // namespace

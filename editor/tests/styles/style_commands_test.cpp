@@ -55,7 +55,7 @@ TEST(EditorStyleNumbers, ToolBarChoicesGiveTheSheetsNumbers) {
   EXPECT_EQ(GetTextStyleComboIndex(*shown, 41), 5);
   EXPECT_EQ(GetTextStyleComboIndex(*shown, 50), 6);
   EXPECT_EQ(GetTextStyleComboIndex(*hidden, 57), 6);
-  EXPECT_EQ(GetAlignmentIndex(false, true, true), 2);
+  EXPECT_EQ(GetAlignmentIndex({.right = true, .justify = true}), 2);
   EXPECT_EQ(ParaStyleForCombo(2, 2), 19);
   EXPECT_EQ(ParaStyleForCombo(0, 3), 3);
   EXPECT_EQ(ParaStyleForCombo(7, 1), 31);

@@ -31,8 +31,8 @@ int AddBox(int value, const std::string& all, const std::string& first, const st
 
 std::string NoneIfEmpty(std::string_view color) { return color.empty() ? "none" : std::string(color); }
 
-void SetSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom, bool left,
-              bool right, TCssBorderStyle& border) {
+void SetSides(std::string_view width, std::string_view style, std::string_view color, BorderSides sides,
+              TCssBorderStyle& border) {
   if (width.empty()) {
     border.TopOn = border.BottomOn = border.LeftOn = border.RightOn = "false";
     return;
@@ -41,10 +41,11 @@ void SetSides(std::string_view width, std::string_view style, std::string_view c
     bool wanted;
     std::string &on, &width, &style, &color;
   };
-  for (const Side& side : {Side{left, border.LeftOn, border.LeftWidth, border.LeftStyle, border.LeftColor},
-                           Side{right, border.RightOn, border.RightWidth, border.RightStyle, border.RightColor},
-                           Side{top, border.TopOn, border.TopWidth, border.TopStyle, border.TopColor},
-                           Side{bottom, border.BottomOn, border.BottomWidth, border.BottomStyle, border.BottomColor}}) {
+  for (const Side& side :
+       {Side{sides.left, border.LeftOn, border.LeftWidth, border.LeftStyle, border.LeftColor},
+        Side{sides.right, border.RightOn, border.RightWidth, border.RightStyle, border.RightColor},
+        Side{sides.top, border.TopOn, border.TopWidth, border.TopStyle, border.TopColor},
+        Side{sides.bottom, border.BottomOn, border.BottomWidth, border.BottomStyle, border.BottomColor}}) {
     if (!side.wanted) continue;
     side.width = StripPx(width);
     side.style = style;
@@ -98,12 +99,12 @@ void SetCssBorderAll(std::string_view width, std::string_view style, std::string
 
 void SetCssBorderAllSides(std::string_view width, std::string_view style, std::string_view color,
                           TCssBorderStyle& border) {
-  SetSides(width, style, color, true, true, true, true, border);
+  SetSides(width, style, color, {.top = true, .bottom = true, .left = true, .right = true}, border);
 }
 
-void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom,
-                       bool left, bool right, TCssBorderStyle& border) {
-  SetSides(width, style, color, top, bottom, left, right, border);
+void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, BorderSides sides,
+                       TCssBorderStyle& border) {
+  SetSides(width, style, color, sides, border);
 }
 
 int AddMarginWidth(int value, const TCssMarginStyle& margin, bool subtract) {

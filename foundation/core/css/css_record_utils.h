@@ -26,9 +26,15 @@ void SetCssBorderAll(std::string_view width, std::string_view style, std::string
 // changes nothing else.
 void SetCssBorderAllSides(std::string_view width, std::string_view style, std::string_view color,
                           TCssBorderStyle& border);
+struct BorderSides {
+  bool top = false;
+  bool bottom = false;
+  bool left = false;
+  bool right = false;
+};
 // As SetCssBorderAllSides, for the sides whose flag is true only.
-void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, bool top, bool bottom,
-                       bool left, bool right, TCssBorderStyle& border);
+void SetCssBorderSides(std::string_view width, std::string_view style, std::string_view color, BorderSides sides,
+                       TCssBorderStyle& border);
 
 // Value plus (Subtract: minus) what the box adds across or down: twice All
 // when set, else the two sides that are set. Lengths are read as whole

@@ -80,10 +80,9 @@ std::vector<std::string> PresetNames(std::string_view fileText) {
   return names;
 }
 
-std::string LoadPresetList(const std::string& presetFile, int& userCount, bool listOnly, bool withBlocks,
-                           bool noSecondFile, const std::string& secondFile) {
+std::string LoadPresetList(const std::string& presetFile, int& userCount, const PresetListOptions& options) {
   const std::string mainPath = PresetPath(presetFile);
-  const std::string secondPath = SecondPath(presetFile, secondFile, noSecondFile);
+  const std::string secondPath = SecondPath(presetFile, options.secondFile, options.noSecondFile);
   std::string allText = LoadTextFile(mainPath);
   std::string shipped = GetTextSection(allText, kListBlock, true);
 
@@ -118,11 +117,11 @@ std::string LoadPresetList(const std::string& presetFile, int& userCount, bool l
   }
 
   std::string result = list;
-  if (!listOnly) {
+  if (!options.listOnly) {
     result = std::string(kSelectPresetLine) + std::string(kCrLf) + list;
     if (offerManager) result += std::string(kCrLf) + std::string(kManagePresetsLine);
   }
-  if (withBlocks) {
+  if (options.withBlocks) {
     result += "******presets******";
     for (const std::string& line : SplitTextLines(list)) {
       const std::string name = Trim(line);
@@ -151,7 +150,7 @@ std::string LoadPreset(const std::string& presetFile, const std::string& presetN
 std::string SavePresetAs(const std::string& presetFile, const std::string& paramText, const std::string& mediaFolder,
                          bool keepBlanks) {
   int userCount = 0;
-  const std::string names = LoadPresetList(presetFile, userCount, true);
+  const std::string names = LoadPresetList(presetFile, userCount, {.listOnly = true});
   const auto& ask = Dialogs().askPresetName;
   const std::string name = ask ? ask("Name for preset?", names) : std::string();
   if (name.empty()) return "";

@@ -29,17 +29,22 @@ inline constexpr std::string_view kManageCancel = "MANAGE:CANCEL";
 // ProgramFolder() + "presets/".
 std::string PresetsFolder();
 
+struct PresetListOptions {
+  bool listOnly = false;      // the names alone, without the select and manage lines
+  bool withBlocks = false;    // every listed preset's block appended
+  bool noSecondFile = false;  // the user's second file is not read
+  std::string secondFile;     // "" means the ".def" twin
+};
+
 // The preset names as CRLF text. Unless listOnly, framed by kSelectPresetLine
 // and, when the main file lists names the second file lacks (or, without a
 // second file, lists any), kManagePresetsLine. userCount becomes one less
 // than the number of names of an existing second file (0 for one or none)
 // and is left alone otherwise. withBlocks appends "******presets******" and
 // every listed preset's block with its markers, each followed by CRLF.
-// secondFile "" means the ".def" twin; noSecondFile asks for none.
 // When both files list "default" (and it is not the main list's first
 // line), the main file loses that line and its "[default]" block for good.
-std::string LoadPresetList(const std::string& presetFile, int& userCount, bool listOnly = false,
-                           bool withBlocks = false, bool noSecondFile = false, const std::string& secondFile = "");
+std::string LoadPresetList(const std::string& presetFile, int& userCount, const PresetListOptions& options = {});
 
 // The preset's parameter text (trimmed; the second file's block when the main
 // file has none; "" for an unknown name), after copying the pictures it names

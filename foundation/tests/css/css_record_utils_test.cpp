@@ -79,12 +79,12 @@ TEST(CssRecordUtils, ClearFillAndSetBorders) {
   SetCssBorderAll("2px", "solid", "", border);
   EXPECT_EQ(border.Width + "|" + border.Style + "|" + border.Color, "2|solid|none");
 
-  SetCssBorderSides("1PX", "dashed", "00ff00", true, false, false, true, border);
+  SetCssBorderSides("1PX", "dashed", "00ff00", {.top = true, .right = true}, border);
   EXPECT_EQ(border.TopOn + border.TopWidth + border.TopStyle + border.TopColor, "true1dashed00ff00");
   EXPECT_EQ(border.RightOn + border.RightWidth, "true1");
   EXPECT_EQ(border.LeftOn + border.LeftWidth + border.BottomOn, "falsefalse");
 
-  SetCssBorderSides("", "solid", "ff0000", true, false, false, false, border);
+  SetCssBorderSides("", "solid", "ff0000", {.top = true}, border);
   EXPECT_EQ(border.TopOn + border.RightOn + border.LeftOn + border.BottomOn, "falsefalsefalsefalse");
   EXPECT_EQ(border.TopWidth + border.TopColor, "100ff00");
 

@@ -87,7 +87,7 @@ struct PagesRenderedAhead::State {
         const PageOutcomeScope scope(slot.outcome);
         try {
           if (own.pages.GotoBookmark(ahead[index].record) &&
-              RenderPageOver(own.pages, own.lookup, false, true, true).writeFailed)
+              RenderPageOver(own.pages, own.lookup, {.batch = true, .write = true}).writeFailed)
             slot.outcome.failedWrites.push_back(own.pages.FieldByName("W_ID").AsInteger());
         } catch (...) {
           slot.error = std::current_exception();

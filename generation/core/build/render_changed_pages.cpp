@@ -122,7 +122,7 @@ void RenderRecord(Dataset& pages, int id, int step, PagesRenderedAhead& ahead) {
   try {
     if (ahead.Take(step)) return;
     ahead.BeforeOwnTurn();
-    if (RenderPage(false, true, true).writeFailed) NoteFailedPageWrite(id);
+    if (RenderPage({.batch = true, .write = true}).writeFailed) NoteFailedPageWrite(id);
   } catch (const FileError& error) {
     ShowMessage(error.what(), kIconError);
     NoteFailedPageWrite(id);

@@ -23,7 +23,7 @@ bool RenderOpenProjectPage(TProject& project, bool refreshHeaderImage) {
   module->currentPageId = PageIdOf(pages);
   ModuleBusyScope busy(*module, TModule::kBuilding);
   const int type = PageTypeOf(pages);
-  if (type != page_type::kFooter) RenderPage(refreshHeaderImage, false, false);
+  if (type != page_type::kFooter) RenderPage({.refreshHeaderImage = refreshHeaderImage});
   if (type != page_type::kIntro && type != page_type::kFooter && type != page_type::kMenuSplitter) {
     TWebTemplate engine(*project.settings, pages, project.folder);
     engine.progress = false;

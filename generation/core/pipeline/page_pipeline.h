@@ -16,15 +16,20 @@ struct RenderedPage {
   bool writeFailed = false;  // the page could not be written into web/ (reported)
 };
 
-// The page of the live table's current record. Batch: stage one of a build;
-// Write: the page goes into web/ at once; RefreshHeaderImage: the header
-// picture is drawn anew. Without an open project nothing happens.
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write);
+struct RenderPageOptions {
+  bool refreshHeaderImage = false;  // the header picture is drawn anew
+  bool batch = false;               // stage one of a build
+  bool write = false;               // the page goes into web/ at once
+};
+
+// The page of the live table's current record. Without an open project
+// nothing happens.
+RenderedPage RenderPage(const RenderPageOptions& options);
 
 // RenderPage of the record Pages is on, whose links are looked up through
 // Lookup: a build renders pages on threads of their own with cursors of
 // their own.
-RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderImage, bool batch, bool write);
+RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, const RenderPageOptions& options);
 
 // The page of the record Pages is on; Path is its target in web/ (only its
 // file name is used). The export and the passes work in memory, so no work

@@ -90,14 +90,14 @@ bool WritePage(const std::string& file, const std::string& html, int pageId) {
 
 }  // namespace
 
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
-  return RenderPageOver(dm().tabWeb, dm().tabWeb_clone, refreshHeaderImage, batch, write);
+RenderedPage RenderPage(const RenderPageOptions& options) {
+  return RenderPageOver(dm().tabWeb, dm().tabWeb_clone, options);
 }
 
-RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderImage, bool batch, bool write) {
+RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, const RenderPageOptions& options) {
   if (!WebIni()) return {};
   TWebIni& settings = *WebIni();
-  if (!batch) {
+  if (!options.batch) {
     mainWindowPort().SaveSpecialPageSettings();
     SetDataSetBusy(pages);
     mainWindowPort().SetBusyCursor(true);
@@ -120,14 +120,14 @@ RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderI
         result.html = FinishIntroPage(settings, pages, result.html, folder);
       } else {
         target = web + folder + file;
-        result.html = RenderPageCore(pages, lookup, target, hasSubpages, refreshHeaderImage);
+        result.html = RenderPageCore(pages, lookup, target, hasSubpages, options.refreshHeaderImage);
       }
-      const bool direct =
-          (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter || (write && !batch && !result.html.empty());
+      const bool direct = (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter ||
+                          (options.write && !options.batch && !result.html.empty());
       if (direct) {
         result.writeFailed = !WritePage(target, result.html, id);
         CopyPageToPreview(pages, &lookup, settings.ProjectFolder());
-      } else if (!result.html.empty() && batch) {
+      } else if (!result.html.empty() && options.batch) {
         // A build's stage two composes the page from this text without reading the file back.
         const std::string tempFile = settings.ProjectFolder() + "tempdoc/" + folder + file;
         std::string text = WithCrLfLines(result.html);
@@ -140,13 +140,13 @@ RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderI
       }
     }
   } catch (...) {
-    if (!batch) {
+    if (!options.batch) {
       mainWindowPort().SetBusyCursor(false);
       ClearDataSetBusy(pages);
     }
     throw;
   }
-  if (!batch) {
+  if (!options.batch) {
     WriteRuntimeStylesAfterPage();
     mainWindowPort().SetBusyCursor(false);
     ClearDataSetBusy(pages);

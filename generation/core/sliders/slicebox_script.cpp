@@ -14,12 +14,11 @@ std::string ApplyOptionalBlock(bool featureOff, const std::string& name, std::st
   return script;
 }
 
-std::string BuildSliceboxScript(std::string script, int interval, int speed, bool arrows, bool thumbs, bool captions,
-                                bool bullets) {
-  script = ApplyOptionalBlock(!arrows, "arrows", std::move(script));
-  script = ApplyOptionalBlock(!bullets, "bullets", std::move(script));
-  script = ApplyOptionalBlock(!captions, "captions", std::move(script));
-  script = ApplyOptionalBlock(!thumbs, "thumbs", std::move(script));
+std::string BuildSliceboxScript(std::string script, int interval, int speed, const SliceboxFeatures& features) {
+  script = ApplyOptionalBlock(!features.arrows, "arrows", std::move(script));
+  script = ApplyOptionalBlock(!features.bullets, "bullets", std::move(script));
+  script = ApplyOptionalBlock(!features.captions, "captions", std::move(script));
+  script = ApplyOptionalBlock(!features.thumbs, "thumbs", std::move(script));
   std::string options;
   if (interval > 0 && interval != 4000) options += ",interval:" + std::to_string(interval);
   if (speed > 0 && speed != 500) options += ",speed:" + std::to_string(speed);

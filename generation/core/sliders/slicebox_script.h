@@ -10,9 +10,16 @@ namespace vlm {
 // takes the rest); on: only the two tags go.
 std::string ApplyOptionalBlock(bool featureOff, const std::string& name, std::string script);
 
+// The parts a 3D slider shows besides its pictures.
+struct SliceboxFeatures {
+  bool arrows = false;
+  bool thumbs = false;
+  bool captions = false;
+  bool bullets = false;
+};
+
 // Script: the "SLICEBOX_JS" text. Interval and speed in ms; the defaults
 // (4000, 500) and values below 1 are left out of the options.
-std::string BuildSliceboxScript(std::string script, int interval, int speed, bool arrows, bool thumbs, bool captions,
-                                bool bullets);
+std::string BuildSliceboxScript(std::string script, int interval, int speed, const SliceboxFeatures& features);
 
 }  // namespace vlm

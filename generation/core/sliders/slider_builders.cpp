@@ -89,15 +89,14 @@ std::string BuildSliceboxSlider(std::string page, const SliderObject& object, Sl
   const SliderParams p = ReadSliderParams(ParamsOf(object), object.anchor, object.captions, SliderKind::kSlicebox);
   if (p.arrows && !context.projectFolder.empty()) CopyArrowsImage(context.programFolder, context.projectFolder);
   int count = 0;
-  const SliderItems items =
-      BuildSliceboxItems(object.slideList, p.targetAttr, p.captions, p.thumbs, p.bullets, p.arrows, count);
+  const SliceboxFeatures features{.arrows = p.arrows, .thumbs = p.thumbs, .captions = p.captions, .bullets = p.bullets};
+  const SliderItems items = BuildSliceboxItems(object.slideList, p.targetAttr, features, count);
   out.slideCount += count;
   out.css += "#wrapsshow_" + n + " .sb-slider{" + p.widthDecl + p.heightDecl + "z-index:0;" + OverflowRule(p) + "}" +
              kSliderLineEnd;
   out.css += "#wrapsshow_" + n + "{" + WrapperRule(p);
   BuildSliceboxCss({"#wrapsshow_" + n, "", p, count, context.projectFolder, context.programFolder}, out.css);
-  std::string slider = BuildSliceboxScript(context.sliceboxScript, p.slideDuration, p.effectDuration, p.arrows,
-                                           p.thumbs, p.captions, p.bullets) +
+  std::string slider = BuildSliceboxScript(context.sliceboxScript, p.slideDuration, p.effectDuration, features) +
                        "<div id=\"wrapsshow_" + n + "\">" + items.html + "</div>";
   if (context.preview)
     slider = std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"../slicebox.css\" />") + kSliderLineEnd +

@@ -106,8 +106,8 @@ SliderItems BuildNivoItems(std::string_view slideList, const std::string& target
   });
 }
 
-SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& targetAttr, bool captions, bool thumbs,
-                               bool bullets, bool arrows, int& slideCount) {
+SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& targetAttr,
+                               const SliceboxFeatures& features, int& slideCount) {
   std::vector<std::string> images;
   SliderItems items = EachSlide(slideList, slideCount, [&](const SlideEntry& entry, const CaptionParts& parts, int) {
     std::string item = "<li>";
@@ -115,7 +115,7 @@ SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& ta
     item += "<img src=\"" + Address(entry.image) + "\" title=\"" + Attr(parts.before) + "\" alt=\"" +
             Attr(parts.after) + "\"" + TagEnd();
     if (!entry.link.empty()) item += "</a>";
-    if (captions) {
+    if (features.captions) {
       item += "<div class=\"sb-description\"><div class=\"s_title\">" + Attr(parts.before) + "</div>";
       if (!parts.after.empty() && parts.after != parts.before)
         item += "<div class=\"s_slogan\">" + Attr(parts.after) + "</div>";
@@ -125,19 +125,19 @@ SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& ta
     return item + "</li>";
   });
   items.html = "<ul id=\"sb-slider\" class=\"sb-slider\">" + items.html + "</ul>";
-  if (arrows)
+  if (features.arrows)
     items.html += std::string("<div class=\"nav-arrows\" style=\"display: block;\">") + kItemLineEnd +
                   "<a class=\"nav-arrows-prev\">Prev</a><a class=\"nav-arrows-next\">Next</a>" + kItemLineEnd +
                   "</div>" + kItemLineEnd;
   // An empty entry still gets its bullet or thumbnail place.
   const int marks = SliderEntryMarks(slideList);
-  if (bullets) {
+  if (features.bullets) {
     items.html += std::string("<div id=\"nav-dots\" class=\"nav-dots\">") + kItemLineEnd;
     for (int i = 0; i < marks; ++i)
       items.html +=
           i == 0 ? std::string("<span class=\"active\"></span>") + kItemLineEnd : std::string("<span></span>");
     items.html += std::string("</div>") + kItemLineEnd;
-  } else if (thumbs) {
+  } else if (features.thumbs) {
     items.html += std::string("<div id=\"nav-thumbs\" class=\"nav-thumbs\">") + kItemLineEnd;
     for (int i = 0; i < marks; ++i) {
       const std::string image = i < static_cast<int>(images.size()) ? images[i] : std::string();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/core/sliders/slicebox_script.h"
 #include "generation/core/sliders/slide_entries.h"
 
 namespace vlm {
@@ -26,8 +27,8 @@ int SliderEntryMarks(std::string_view slideList);
 // TargetAttr: ` target="…"` or "". Each builder adds one to SlideCount per item.
 SliderItems BuildNivoItems(std::string_view slideList, const std::string& targetAttr, bool captions, bool thumbs,
                            int& slideCount);
-SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& targetAttr, bool captions, bool thumbs,
-                               bool bullets, bool arrows, int& slideCount);
+SliderItems BuildSliceboxItems(std::string_view slideList, const std::string& targetAttr,
+                               const SliceboxFeatures& features, int& slideCount);
 SliderItems BuildFotoramaItems(std::string_view slideList, const std::string& targetAttr, bool captions,
                                int& slideCount);
 

@@ -11,11 +11,6 @@
 namespace vlm {
 namespace {
 
-RtfRun TextRun(const std::string& text, bool bold = false, bool italic = false, bool underline = false,
-               std::int32_t colour = -1) {
-  return {text, bold, italic, underline, colour};
-}
-
 void ExpectSame(const RtfDocument& read, const RtfDocument& written) {
   ASSERT_EQ(read.paragraphs.size(), written.paragraphs.size());
   for (std::size_t p = 0; p < read.paragraphs.size(); ++p) {
@@ -32,14 +27,16 @@ void ExpectSame(const RtfDocument& read, const RtfDocument& written) {
 
 TEST(RtfTest, WrittenNotesReadBack) {
   RtfDocument note;
-  note.paragraphs.push_back({RtfAlign::kCentre, {TextRun("Important", true, false, false, 0xFF0000)}});
+  note.paragraphs.push_back({RtfAlign::kCentre, {{.text = "Important", .bold = true, .colour = 0xFF0000}}});
   note.paragraphs.push_back({RtfAlign::kLeft,
-                             {TextRun("plain "), TextRun("italic", false, true), TextRun(" and "),
-                              TextRun("under", false, false, true, 0x0000FF)}});
+                             {{.text = "plain "},
+                              {.text = "italic", .italic = true},
+                              {.text = " and "},
+                              {.text = "under", .underline = true, .colour = 0x0000FF}}});
   note.paragraphs.push_back({RtfAlign::kLeft, {}});
   note.paragraphs.push_back(
-      {RtfAlign::kRight, {TextRun("Grüße € 😀 {braces} back\\slash"), TextRun("line\nbreak\ttab", true)}});
-  note.paragraphs.push_back({RtfAlign::kJustify, {TextRun(" leading blank", false, true)}});
+      {RtfAlign::kRight, {{.text = "Grüße € 😀 {braces} back\\slash"}, {.text = "line\nbreak\ttab", .bold = true}}});
+  note.paragraphs.push_back({RtfAlign::kJustify, {{.text = " leading blank", .italic = true}}});
 
   const std::string rtf = WriteRtf(note);
   EXPECT_EQ(rtf.find_first_of("\x80\xFF"), std::string::npos);  // 7-bit only

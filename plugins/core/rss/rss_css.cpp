@@ -46,7 +46,11 @@ std::string RssOlderEntryCss(const std::string& params) {
   if (!width.empty()) {
     const std::string sides = RssCssSetting(params, "cbb");
     SetCssBorderSides(width, RssCssSetting(params, "cbo_style"), RssCssSetting(params, "cbo_color", "FFFFFF"),
-                      Contains(sides, "t"), Contains(sides, "b"), Contains(sides, "l"), Contains(sides, "r"), border);
+                      {.top = Contains(sides, "t"),
+                       .bottom = Contains(sides, "b"),
+                       .left = Contains(sides, "l"),
+                       .right = Contains(sides, "r")},
+                      border);
     css = BuildCssBorder(border, false, false);
   }
   return css + RssBackgroundDeclaration(RssCssSetting(params, "ce_color")) + "margin:0;padding: 0 2px;";

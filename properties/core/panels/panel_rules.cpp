@@ -6,9 +6,9 @@
 
 namespace vlm::props {
 
-FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight) {
-  if (found && minimized) return FoldAfterLoad::kExpand;
-  if (autoHeight && !found && !minimized) return FoldAfterLoad::kCollapse;
+FoldAfterLoad FoldAfterLoading(const PanelAfterLoad& panel) {
+  if (panel.found && panel.minimized) return FoldAfterLoad::kExpand;
+  if (panel.autoHeight && !panel.found && !panel.minimized) return FoldAfterLoad::kCollapse;
   return FoldAfterLoad::kKeep;
 }
 

@@ -8,10 +8,16 @@ namespace vlm::props {
 
 enum class FoldAfterLoad { kExpand, kCollapse, kKeep };
 
+struct PanelAfterLoad {
+  bool found = false;  // the load found the panel's declarations
+  bool minimized = false;
+  bool autoHeight = false;
+};
+
 // What a panel does at the end of a load: open when its declarations were
 // found and it is collapsed; with autoHeight, close when none were found
 // and it is open; else keep its height.
-FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight);
+FoldAfterLoad FoldAfterLoading(const PanelAfterLoad& panel);
 
 // A colour text the swatch takes while it is typed: six hex digits (after
 // a leading "#") or "none" in any case (and, where a panel allows it, empty).

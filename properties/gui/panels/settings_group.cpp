@@ -162,7 +162,7 @@ void TSettingsGroup::CheckCssChanged() {
 }
 
 void TSettingsGroup::ApplyLoadFold(bool found) {
-  switch (FoldAfterLoading(found, minimized_, autoHeight_)) {
+  switch (FoldAfterLoading({.found = found, .minimized = minimized_, .autoHeight = autoHeight_})) {
     case FoldAfterLoad::kExpand: Maximize(); break;
     case FoldAfterLoad::kCollapse: Minimize(); break;
     case FoldAfterLoad::kKeep: break;

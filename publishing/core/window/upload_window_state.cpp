@@ -8,11 +8,21 @@
 namespace vlm {
 namespace {
 
-//                               target apply  upload close  cancel account preview grid   stage
-constexpr UploadWindowParts kIdle{true, false, true, true, false, true, false, true, 4};
-constexpr UploadWindowParts kEdited{true, true, true, true, false, true, false, true, 4};
-constexpr UploadWindowParts kUploading{false, false, false, false, true, false, false, false, 4};
-constexpr UploadWindowParts kFinished{false, false, false, true, false, false, true, false, 4};
+constexpr UploadWindowParts kIdle{.targetArea = true,
+                                  .uploadButton = true,
+                                  .closeEnabled = true,
+                                  .changeAccount = true,
+                                  .grid = true,
+                                  .projectStage = 4};
+constexpr UploadWindowParts kEdited{.targetArea = true,
+                                    .applyButton = true,
+                                    .uploadButton = true,
+                                    .closeEnabled = true,
+                                    .changeAccount = true,
+                                    .grid = true,
+                                    .projectStage = 4};
+constexpr UploadWindowParts kUploading{.cancelButton = true, .projectStage = 4};
+constexpr UploadWindowParts kFinished{.closeEnabled = true, .previewButton = true, .projectStage = 4};
 
 std::string IndexerAddress(std::string address) {
   if (!address.ends_with('/')) address += '/';

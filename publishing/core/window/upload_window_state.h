@@ -11,15 +11,15 @@ class TWebIni;
 enum class UploadWindowStage { kIdle, kListEdited, kUploading, kFinished };
 
 struct UploadWindowParts {
-  bool targetArea;   // target, mirrors and options
-  bool applyButton;  // rows checked or unchecked without "Apply"
-  bool uploadButton;
-  bool closeEnabled;
-  bool cancelButton;
-  bool changeAccount;
-  bool previewButton;  // "Preview Site (and re-index)"
-  bool grid;           // hidden once the log fills the window
-  int projectStage;    // the main window's stage while the window is in this state
+  bool targetArea = false;   // target, mirrors and options
+  bool applyButton = false;  // rows checked or unchecked without "Apply"
+  bool uploadButton = false;
+  bool closeEnabled = false;
+  bool cancelButton = false;
+  bool changeAccount = false;
+  bool previewButton = false;  // "Preview Site (and re-index)"
+  bool grid = false;           // hidden once the log fills the window
+  int projectStage = 0;        // the main window's stage while the window is in this state
 };
 
 const UploadWindowParts& PartsOf(UploadWindowStage stage);

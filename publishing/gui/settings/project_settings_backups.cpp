@@ -152,7 +152,7 @@ void ProjectSettingsDialog::RecoverFromBackup() {
   LoadSettings();
   unsetCursor();
   if (Project()) Project()->LogHistory("restore", backupFolder_ + name);
-  if (repaired && module) module->PrepareProject(true);
+  if (repaired && module) module->PrepareProject({.rebuildGraphics = true});
   reject();
 }
 

@@ -240,9 +240,9 @@ void ProjectSettingsDialog::Confirm() {
   mainWindowPort().ShowProjectUrl(Field<QLineEdit>("projectUrl")->text().toStdString());
   TWeb_Module* module = Project() ? Project()->webModule.get() : nullptr;
   if (effects.prepareProject && module) {
-    module->PrepareProject(false);
+    module->PrepareProject({});
   } else if (effects.buildSite && module) {
-    module->BuildSite(false, false, false, false, false);
+    module->BuildSite({});
     buildServices().UpdateEditorLayout();
   }
   if (effects.renderMobilePages) buildServices().RenderMobilePages();

@@ -23,30 +23,21 @@ namespace {
 
 constexpr BuildCommandInfo kRows[] = {
     {BuildCommand::kBuild, "actBuild", "Build", "F8", {}, true},
-    {BuildCommand::kFullBuild, "actFullBuild", "Full Build", "Ctrl+F8", {false, false, true, true, false}, true},
+    {BuildCommand::kFullBuild, "actFullBuild", "Full Build", "Ctrl+F8", {.optimize = true, .mobile = true}, true},
     {BuildCommand::kFullBuildWithGraphics,
      "actFullBuildGraphics",
      "Full Build + Rebuild Graphics",
      "",
-     {false, false, true, true, false},
+     {.optimize = true, .mobile = true},
      true},
-    {BuildCommand::kOfflinePreview,
-     "actOfflinePreview",
-     "Offline Preview",
-     "F10",
-     {false, true, false, false, false},
-     true},
-    {BuildCommand::kPublish, "actPublish", "Publish", "F7", {true, false, true, false, false}, false},
-    {BuildCommand::kUpload, "actUpload", "Upload", "F9", {true, false, true, false, true}, true},
+    {BuildCommand::kOfflinePreview, "actOfflinePreview", "Offline Preview", "F10", {.preview = true}, true},
+    {BuildCommand::kPublish, "actPublish", "Publish", "F7", {.upload = true, .optimize = true}, false},
+    {BuildCommand::kUpload, "actUpload", "Upload", "F9", {.upload = true, .optimize = true, .autoStart = true}, true},
 };
 
 TWeb_Module* BoundModule() {
   TProject* project = Project();
   return AppState() == kProjectBound && project ? project->webModule.get() : nullptr;
-}
-
-bool Build(TWeb_Module& module, const BuildSiteFlags& f) {
-  return module.BuildSite(f.upload, f.preview, f.optimize, f.mobile, f.autoStart);
 }
 
 void WriteOfflineUtils(const std::string& projectFolder) {
@@ -74,7 +65,7 @@ bool FullBuild(bool rebuildGraphics, BuildCommandHost& host) {
       project->settings->LIMITSTYLES = 2;
       projectValues().limitStyles = true;
     }
-    built = module->PrepareProject(rebuildGraphics);
+    built = module->PrepareProject({.rebuildGraphics = rebuildGraphics});
     mainWindowPort().SetPageEditedCaption("");
   }
   host.SetProgressMax(1000);
@@ -121,7 +112,7 @@ bool RunBuildCommand(BuildCommand command, BuildCommandHost& host) {
   }
   if (row.closesEditors) host.CloseTemplateEditors();
   if (command == BuildCommand::kUpload) module->PostPageTable();
-  const bool built = Build(*module, row.flags);
+  const bool built = module->BuildSite(row.flags);
   if (command == BuildCommand::kBuild) host.ShowStatus(3, "");
   if (command == BuildCommand::kOfflinePreview) WriteOfflineUtils(Project()->folder);
   return built;

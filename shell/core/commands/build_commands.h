@@ -1,16 +1,13 @@
-// The main window's build commands and the fixed arguments each passes to
-// the site build: upload, preview, optimize, mobile, autoStart.
+// The main window's build commands and the fixed flags each passes to the
+// site build.
 #pragma once
 #include <string>
+
+#include "site/core/operations/web_module.h"
 
 namespace vlm {
 
 enum class BuildCommand { kBuild, kFullBuild, kFullBuildWithGraphics, kOfflinePreview, kPublish, kUpload };
-
-struct BuildSiteFlags {
-  bool upload = false, preview = false, optimize = false, mobile = false, autoStart = false;
-  bool operator==(const BuildSiteFlags&) const = default;
-};
 
 struct BuildCommandInfo {
   BuildCommand command;

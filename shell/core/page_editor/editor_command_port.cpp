@@ -19,7 +19,7 @@ std::string BlockPropertiesCaption(const std::string& kind) {
 
 }  // namespace
 
-void EditorCommandPort::EditCurrentObject(editor::IEditor&, bool, int, int, bool, bool) {
+void EditorCommandPort::EditCurrentObject(editor::IEditor&, const ObjectEditRequest&) {
   SayNotInThisVersion("Editing this object");
 }
 bool EditorCommandPort::EditTableProperties(editor::IEditor&) {

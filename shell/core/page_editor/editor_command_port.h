@@ -13,13 +13,21 @@ namespace editor {
 class IEditor;
 }
 
+// How an object's properties were asked for: by a double-click, by a direct
+// code, and from the mini editor with its text style.
+struct ObjectEditRequest {
+  bool fromDoubleClick = false;
+  int directCode = 0;  // 5555 opens a Flash object's own editor
+  int styleGroup = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
 class EditorCommandPort {
  public:
   virtual ~EditorCommandPort() = default;
 
-  // DirectCode 5555 opens a Flash object's own editor.
-  virtual void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
-                                 bool bold, bool italic);
+  virtual void EditCurrentObject(editor::IEditor& editor, const ObjectEditRequest& request);
   // The two answer false when the user cancelled the dialog.
   virtual bool EditTableProperties(editor::IEditor& editor);
   virtual void EditCellProperties(editor::IEditor& editor);

@@ -76,9 +76,9 @@ MenuSettingsOutcome ApplyMenuSettings(const MenuSettingsChoice& c, TWebIni& s, T
   outcome.saved = s.TrySaveSettings();
   if (!module) return outcome;
   if (menus) {
-    module->PrepareProject(false);
+    module->PrepareProject({});
   } else if (s.REFRESHALL) {
-    outcome.built = module->BuildSite(false, false, false, false, false);
+    outcome.built = module->BuildSite({});
     buildServices().UpdateEditorLayout();
   }
   return outcome;

@@ -24,7 +24,7 @@ void BuildNewProject() {
   TProject* project = Project();
   if (!project || !project->webModule) return;
   buildServices().LoadBrowseModeSettings(project->folder, project->settings->projectTemplateFolder);
-  project->webModule->BuildSite(false, false, false, false, false);
+  project->webModule->BuildSite({});
 }
 
 }  // namespace

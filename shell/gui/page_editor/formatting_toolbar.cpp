@@ -379,7 +379,8 @@ void FormattingToolbar::ShowState() {
   bold_->setChecked(state.bold);
   italic_->setChecked(state.italic);
   link_->setChecked(state.link);
-  align_[editor::GetAlignmentIndex(state.center, state.right, state.justify)]->setChecked(true);
+  align_[editor::GetAlignmentIndex({.center = state.center, .right = state.right, .justify = state.justify})]
+      ->setChecked(true);
   showing_ = false;
 }
 

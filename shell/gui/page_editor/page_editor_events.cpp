@@ -110,7 +110,7 @@ void PageEditorHost::RunProperties(bool fromDoubleClick, int directCode) {
     EditPluginAtCaret(*editor_);
     return;
   }
-  editorCommandPort().EditCurrentObject(*editor_, fromDoubleClick, directCode, 0, false, false);
+  editorCommandPort().EditCurrentObject(*editor_, {.fromDoubleClick = fromDoubleClick, .directCode = directCode});
 }
 
 void PageEditorHost::OnDoubleClick(int itemCode) {

@@ -288,7 +288,7 @@ void MainWindow::RunNewProject() {
   if (!project || !project->webModule) return;
   // The new project is built once and opens on its first page.
   buildServices().LoadBrowseModeSettings(project->folder, project->settings->projectTemplateFolder);
-  project->webModule->BuildSite(false, false, false, false, false);
+  project->webModule->BuildSite({});
   const int firstPage = newProjectCommand().FirstPageId();
   if (TWeb_Tree* tree = MainWebTree(); tree && firstPage != 0) tree->SelectPageById(firstPage);
   project->webModule->SetViewMode(0, true);

@@ -65,20 +65,20 @@ void OpenIndexPage(const TWebIni& settings) {
 
 }  // namespace
 
-bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart) {
+bool TWeb_Module::BuildSite(const BuildSiteFlags& flags) {
   // Every command that builds ends here, so this is where an error of any
   // stage (a page whose stored text can no longer be read from its table
   // file, a file that cannot be written) is told, instead of ending the
   // program with the user's edits.
   try {
-    return BuildSiteStages(upload, preview, optimize, mobile, autoStart);
+    return BuildSiteStages(flags);
   } catch (const std::exception& e) {
     ShowMessage(std::string("The site could not be built: ") + e.what(), kIconError);
     return false;
   }
 }
 
-bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool mobile, bool autoStart) {
+bool TWeb_Module::BuildSiteStages(BuildSiteFlags flags) {
   auto& services = buildServices();
   // Back to editing; the switch reloads the browse view.
   if (viewMode == kServerView) SetViewMode(kEditView, true);
@@ -137,10 +137,10 @@ bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool
   TDateTime elapsed = 0;
   const bool rendered = RenderSite(*settings, processed, elapsed);
   if (settings->MOBILENEEDFB) {
-    mobile = true;
+    flags.mobile = true;
     settings->MOBILENEEDFB = false;
   }
-  if (mobile) {
+  if (flags.mobile) {
     services.RenderMobilePages();
     ShowBuildProgress("Mobile Pages Rendering Finished!");
     // Left up long enough to be read; a build no panel shows goes on at once.
@@ -157,11 +157,11 @@ bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool
   // currentPageId on whatever record the stages moved to.
   if (startPageId != 0 && table.Active() && table.Locate("W_ID", Value(startPageId)))
     if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(startPageId);
-  if (preview) {
+  if (flags.preview) {
     CloseBuildProgress();
     OpenIndexPage(*settings);
-  } else if (upload && rendered) {
-    FinishBuild(optimize, autoStart);
+  } else if (flags.upload && rendered) {
+    FinishBuild(flags.optimize, flags.autoStart);
   } else {
     CloseBuildProgress();
   }

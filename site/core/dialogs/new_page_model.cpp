@@ -382,7 +382,7 @@ int NewPageModel::AddPage(bool ok) {
   } else {
     PageTreeNode* parent = parentId != 0 ? webTree_->FindNodeById(parentId)
                                          : TWeb_Tree::FindChildNode(webTree_->FindLanguageNode(language_), menu);
-    if (parent) webTree_->AddPageNode(parent, pageName, false, false, false, !shift, pageType, pageId);
+    if (parent) webTree_->AddPageNode(parent, pageName, {.pageType = pageType, .pageId = pageId, .inMenu = !shift});
   }
 
   switch (pageType) {

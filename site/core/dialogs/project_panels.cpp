@@ -261,10 +261,10 @@ ActionStates TreeActionStates(const TreeActionsInput& input) {
   return states;
 }
 
-ActionStates ClipboardActionStates(bool projectBound, bool editorExists, bool hasSelection, bool canPaste) {
-  if (!projectBound || !editorExists) return {};
-  return {Enable("action_edit_copy", hasSelection), Enable("action_edit_cut", hasSelection),
-          Enable("action_edit_paste", canPaste)};
+ActionStates ClipboardActionStates(const ClipboardActionsInput& input) {
+  if (!input.projectBound || !input.editorExists) return {};
+  return {Enable("action_edit_copy", input.hasSelection), Enable("action_edit_cut", input.hasSelection),
+          Enable("action_edit_paste", input.canPaste)};
 }
 
 }  // namespace vlm

@@ -132,6 +132,12 @@ struct TreeActionsInput : PageActionsInput {
 // The page actions first, then the tree's.
 ActionStates TreeActionStates(const TreeActionsInput& input);
 
-ActionStates ClipboardActionStates(bool projectBound, bool editorExists, bool hasSelection, bool canPaste);
+struct ClipboardActionsInput {
+  bool projectBound = false;
+  bool editorExists = false;
+  bool hasSelection = false;
+  bool canPaste = false;
+};
+ActionStates ClipboardActionStates(const ClipboardActionsInput& input);
 
 }  // namespace vlm

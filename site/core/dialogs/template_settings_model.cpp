@@ -72,10 +72,10 @@ void TemplateSettingsServices::WriteMobileIndex(const std::string& colours) {
   buildServices().WriteMobileIndex(colours);
 }
 void TemplateSettingsServices::PrepareProject() {
-  if (TWeb_Module* module = OpenModule()) module->PrepareProject(false);
+  if (TWeb_Module* module = OpenModule()) module->PrepareProject({});
 }
 void TemplateSettingsServices::BuildSite() {
-  if (TWeb_Module* module = OpenModule()) module->BuildSite(false, false, false, false, false);
+  if (TWeb_Module* module = OpenModule()) module->BuildSite({});
   buildServices().UpdateEditorLayout();
 }
 

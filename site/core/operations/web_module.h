@@ -41,6 +41,23 @@ struct NewPageRequest {
   bool footerIdBelow = false;  // a footer created here gets pageId - 1
 };
 
+// What a site build does besides generating the pages. Each command passes
+// its own set: Build none, Full Build optimize and mobile, Offline Preview
+// preview, Publish upload and optimize, Upload upload, optimize and autoStart.
+struct BuildSiteFlags {
+  bool upload = false;     // hand the site to the upload window
+  bool preview = false;    // open the generated index page
+  bool optimize = false;   // optimise the project before the upload
+  bool mobile = false;     // write the mobile pages too
+  bool autoStart = false;  // the upload window starts uploading at once
+  bool operator==(const BuildSiteFlags&) const = default;
+};
+
+// What a Full Build does besides clearing and re-applying the template.
+struct PrepareProjectOptions {
+  bool rebuildGraphics = false;  // the template's generated buttons are deleted and drawn again
+};
+
 // The module as other parts of the program see it.
 class TModule {
  public:
@@ -114,11 +131,11 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   // Generates the site into web/ (site_build.cpp). False when refused (a build
   // running, no project, the module busy), cancelled or failed (the error told
   // through the message port).
-  bool BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart);
+  bool BuildSite(const BuildSiteFlags& flags);
   // Full Build: clears generated state, applies the template again and builds
-  // with optimise and mobile on; the flag goes to the template application.
-  // Returns what that build returned; false, the error told, when it failed.
-  bool PrepareProject(bool flag);
+  // with optimise and mobile on. Returns what that build returned; false, the
+  // error told, when it failed.
+  bool PrepareProject(const PrepareProjectOptions& options);
 
   // Creates a page with its record, tree node, content, settings and
   // companion pages; returns its W_ID (for types 148 and 150, which add an
@@ -156,8 +173,8 @@ class TWeb_Module : public TModule, public OperationsModulePort {
 
  private:
   // BuildSite and PrepareProject without telling their errors.
-  bool BuildSiteStages(bool upload, bool preview, bool optimize, bool mobile, bool autoStart);
-  bool PrepareProjectStages(bool flag);
+  bool BuildSiteStages(BuildSiteFlags flags);
+  bool PrepareProjectStages(const PrepareProjectOptions& options);
 };
 
 // Removes a page's tree node, pictures, generated files and record, and

@@ -166,8 +166,12 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
     PageTreeNode* parent = menuNode;
     if (r.menuLevel == 1)
       if (PageTreeNode* page = TWeb_Tree::FindChildById(menuNode, r.parentId)) parent = page;
-    pageNode = tree.AddPageNode(parent, r.name, IsPageArchived(pages), IsPageProtected(pages), false,
-                                IsPageInMenu(pages), r.pageType, pageId);
+    pageNode = tree.AddPageNode(parent, r.name,
+                                {.pageType = r.pageType,
+                                 .pageId = pageId,
+                                 .archived = IsPageArchived(pages),
+                                 .isProtected = IsPageProtected(pages),
+                                 .inMenu = IsPageInMenu(pages)});
     if (pageNode->Level() == 3) tree.MarkFamilyChanged(pageId);
 
     const std::string contentTemplate = ResolveContentTemplate(languageCode, r.contentTemplate, r.pageType);

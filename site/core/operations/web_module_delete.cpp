@@ -154,7 +154,7 @@ bool TWeb_Module::DeletePage(bool silent) {
     tree.RenumberPages();
     if (settings) settings->RequestMenuRefresh();
     if (childKept)
-      BuildSite(false, false, false, false, false);
+      BuildSite({});
     else if (inMenu)
       pageGenerationServices().RebuildLanguageMenus(language, true, false);
   }
@@ -188,7 +188,7 @@ void TWeb_Module::DeleteSelectedMenu() {
   }
   tree.RenumberPages();
   if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
-  BuildSite(false, false, false, false, false);
+  BuildSite({});
   if (TWebIni* settings = WebIni()) pageGenerationServices().WriteSiteIndexFiles(settings->ProjectFolder());
 }
 

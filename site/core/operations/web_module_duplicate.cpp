@@ -61,8 +61,12 @@ int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) 
   PageTreeNode* under = parent;
   if (!asChild && pages.FieldByName("W_MENULEVEL").AsInteger() == 1)
     if (PageTreeNode* selected = tree.View().Selected(); selected && selected->parent) under = selected->parent;
-  tree.AddPageNode(under, DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1), IsPageArchived(pages),
-                   IsPageProtected(pages), false, IsPageInMenu(pages), pageType, pageId);
+  tree.AddPageNode(under, DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1),
+                   {.pageType = pageType,
+                    .pageId = pageId,
+                    .archived = IsPageArchived(pages),
+                    .isProtected = IsPageProtected(pages),
+                    .inMenu = IsPageInMenu(pages)});
   pageGenerationServices().RenderPage(pages);
   return pageId;
 }
@@ -108,7 +112,7 @@ int TWeb_Module::DuplicatePage() {
   if (pages.FieldByName("W_MENULEVEL").AsInteger() != 1 || settings.SUBSUBINMENU)
     pageGenerationServices().RebuildLanguageMenus(language, true, false);
   else
-    BuildSite(false, false, false, false, false);
+    BuildSite({});
 
   pages.EnableControls();
   LocatePage(pages, newId);

@@ -73,8 +73,12 @@ void CreatePageFromTemplate(TWeb_Tree& tree, PageTreeNode* node, const std::stri
   }
   pages.Post();
 
-  tree.AddPageNode(node, name, IsPageArchived(pages), IsPageProtected(pages), false, IsPageInMenu(pages), pageType,
-                   pageId);
+  tree.AddPageNode(node, name,
+                   {.pageType = pageType,
+                    .pageId = pageId,
+                    .archived = IsPageArchived(pages),
+                    .isProtected = IsPageProtected(pages),
+                    .inMenu = IsPageInMenu(pages)});
   tree.SelectPageById(pageId);
   if (pageType == page_type::kRequest || pageType == page_type::kRequestAlt || pageType == page_type::kNewsletter)
     pageSettingsStore().MergePageSettings(pageId, "E-MAIL=\r\n", "");

@@ -39,8 +39,8 @@ void BuildServices::LoadTemplateStyles() {}
 void BuildServices::InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId) {
   templateServices().InstallTemplate(settings, templateId, styleId);
 }
-void BuildServices::RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
-  templateServices().RegenerateTemplateList(silent, skipUserList, skipScript);
+void BuildServices::RegenerateTemplateList(const TemplateListOptions& options) {
+  templateServices().RegenerateTemplateList(options);
 }
 // Window-only services: headless there is nothing to show, so nothing to say.
 void BuildServices::ReloadBrowsePage() {}

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "site/core/ports/template_services.h"
+
 namespace vlm {
 
 class BuildProgress;
@@ -47,7 +49,7 @@ class BuildServices {
   // Makes the template and style the project's: single names with a site.ini,
   // else the default template with a message; the project's copy is renewed.
   virtual void InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId);
-  virtual void RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript);
+  virtual void RegenerateTemplateList(const TemplateListOptions& options);
 
   // The main window: browse view, page editor, status bar and its progress bar,
   // and the page area that shows the build progress.

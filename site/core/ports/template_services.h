@@ -10,6 +10,14 @@ namespace vlm {
 
 class TWebIni;
 
+// Which of the store's generated lists RegenerateTemplateList rewrites, and
+// whether the user is told first.
+struct TemplateListOptions {
+  bool silent = false;
+  bool skipUserList = false;  // templatesuser.ini stays as it is
+  bool skipScript = false;    // webtemplates.js stays as it is
+};
+
 class TemplateServices {
  public:
   virtual ~TemplateServices() = default;
@@ -21,7 +29,7 @@ class TemplateServices {
   virtual void ApplyTemplate(bool deleteButtons);
   virtual void ShowTemplateCaption() {}
   virtual void LoadTemplateThumbnail() {}
-  virtual void RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {}
+  virtual void RegenerateTemplateList(const TemplateListOptions& options) {}
 };
 
 TemplateServices& templateServices();

@@ -14,17 +14,17 @@
 
 namespace vlm {
 
-bool TWeb_Module::PrepareProject(bool flag) {
+bool TWeb_Module::PrepareProject(const PrepareProjectOptions& options) {
   // An error of the template's application is told here; BuildSite tells the build's own.
   try {
-    return PrepareProjectStages(flag);
+    return PrepareProjectStages(options);
   } catch (const std::exception& e) {
     ShowMessage(std::string("The site could not be built: ") + e.what(), kIconError);
     return false;
   }
 }
 
-bool TWeb_Module::PrepareProjectStages(bool flag) {
+bool TWeb_Module::PrepareProjectStages(const PrepareProjectOptions& options) {
   TProject* project = Project();
   if (!project || !project->settings) return false;
   TWebIni& settings = *project->settings;
@@ -43,7 +43,7 @@ bool TWeb_Module::PrepareProjectStages(bool flag) {
   {
     // Busy (3) while the template is applied.
     ModuleBusyScope preparing(*this, TModule::kPreparing);
-    services.ApplyTemplate(flag);
+    services.ApplyTemplate(options.rebuildGraphics);
     services.LoadTemplateStyles();
     services.LoadTemplateThumbnail();
     RemeasureTitleImages(settings);
@@ -52,7 +52,7 @@ bool TWeb_Module::PrepareProjectStages(bool flag) {
   settings.REFRESHTITELFONT = true;
   settings.USESEARCH = settings.TEMPLSITESEARCH;
   LoadBrowseModeSettings(project->folder, settings.projectTemplateFolder);
-  const bool built = BuildSite(false, false, true, true, false);
+  const bool built = BuildSite({.optimize = true, .mobile = true});
   services.UpdateEditorLayout();
   return built;
 }

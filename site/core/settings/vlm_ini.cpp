@@ -98,7 +98,7 @@ std::string TVLMIni::ReadKey(std::string_view key, std::string_view defaultValue
 
 void TVLMIni::LoadBoxStylePresets() {
   int userCount = 0;
-  std::string all = LoadPresetList("boxstyles.ini", userCount, true, true);
+  std::string all = LoadPresetList("boxstyles.ini", userCount, {.listOnly = true, .withBlocks = true});
   auto marker = all.find(kBoxStylesMarker);
   std::string names = marker == std::string::npos ? all : all.substr(0, marker);
   boxStylePresets = marker == std::string::npos ? std::string() : all.substr(marker + kBoxStylesMarker.size());

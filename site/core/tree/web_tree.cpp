@@ -35,11 +35,10 @@ TWeb_Tree::~TWeb_Tree() {
   if (interactive_) view_.onSelectionChanged = nullptr;
 }
 
-PageTreeNode* TWeb_Tree::AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected,
-                                     bool asFirstChild, bool inMenu, int pageType, int pageId) {
-  PageTreeNode* node =
-      view_.Add(parent, std::move(text), GetPageTypeIcon(pageType, inMenu, isProtected), pageId, asFirstChild);
-  if (archived) node->selectedImage = tree_image::kArchivedSelected;
+PageTreeNode* TWeb_Tree::AddPageNode(PageTreeNode* parent, std::string text, const PageNodeOptions& page) {
+  PageTreeNode* node = view_.Add(parent, std::move(text), GetPageTypeIcon(page.pageType, page.inMenu, page.isProtected),
+                                 page.pageId, page.asFirstChild);
+  if (page.archived) node->selectedImage = tree_image::kArchivedSelected;
   return node;
 }
 

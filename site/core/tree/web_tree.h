@@ -26,6 +26,17 @@ inline constexpr int kEntry = 59;
 bool IsDetailImage(int image);
 }  // namespace tree_image
 
+// A page's node: its icon follows the type, the menu visibility and the
+// protection; an archived page shows its own selected image.
+struct PageNodeOptions {
+  int pageType = 0;
+  int pageId = 0;  // the node's tag
+  bool archived = false;
+  bool isProtected = false;
+  bool inMenu = true;
+  bool asFirstChild = false;  // before the parent's other children
+};
+
 class TWeb_Tree {
  public:
   // An interactive controller follows the view's selection (TreeChange).
@@ -50,8 +61,7 @@ class TWeb_Tree {
   // Fills the current (new) record as the intro page.
   void InitIndexRecord();
 
-  PageTreeNode* AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected, bool asFirstChild,
-                            bool inMenu, int pageType, int pageId);
+  PageTreeNode* AddPageNode(PageTreeNode* parent, std::string text, const PageNodeOptions& page);
   PageTreeNode* AddLanguageNode(const std::string& text);
   PageTreeNode* AddChildNode(PageTreeNode* parent, std::string text, int image);
   PageTreeNode* AddFooterNode(int pageId, PageTreeNode* languageNode);

@@ -65,7 +65,7 @@ void TWeb_Tree::AddLanguage(TWeb_Module& module) {
   }
   settings.REFRESHALL = true;
   RewriteSitemapIni(EncodePageText(name, charsetIndex >= 0 ? CharsetIndexToCharset(charsetIndex) : -1), settings);
-  module.BuildSite(false, false, false, false, false);
+  module.BuildSite({});
   buildServices().ReloadBrowsePage();
 }
 

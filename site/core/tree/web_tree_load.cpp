@@ -240,8 +240,12 @@ void TWeb_Tree::AddPageNodes(Dataset& pages) {
     const bool isProtected = protectColumn.IsTrue() && IsPageProtected(pages);
     const Field& notInMenu = *notInMenuColumn;
     const bool inMenu = notInMenu.IsNull() || !notInMenu.AsBoolean();
-    PageTreeNode* node =
-        AddPageNode(parent, std::move(name), archived, isProtected, false, inMenu, type, idColumn.Int());
+    PageTreeNode* node = AddPageNode(parent, std::move(name),
+                                     {.pageType = type,
+                                      .pageId = idColumn.Int(),
+                                      .archived = archived,
+                                      .isProtected = isProtected,
+                                      .inMenu = inMenu});
     if (!follower) {
       pageNode = node;
       subpageNode = nullptr;

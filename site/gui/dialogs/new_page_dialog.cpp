@@ -281,7 +281,7 @@ bool ShowNewPageDialog(int kind, const std::string& presetLayout, bool fromLiveP
   }
   if (settings->SITELANGUAGES != languages) {
     settings->REFRESHALL = true;
-    project->webModule->BuildSite(false, false, false, false, false);
+    project->webModule->BuildSite({});
   } else if (!fromLivePages) {
     dm().WriteTableBackup();
   }

@@ -246,7 +246,7 @@ TEST_F(SettingsPanelGuiTest, AViewAddedByNewPageBecomesThePhotoblogsLinkedView) 
   PageTree view;
   TWeb_Tree tree{view, false};
   PageTreeNode* menu = tree.AddChildNode(tree.AddLanguageNode("English"), "Main", tree_image::kMenu);
-  PageTreeNode* photos = tree.AddPageNode(menu, "Photos", false, false, false, true, 138, 80);
+  PageTreeNode* photos = tree.AddPageNode(menu, "Photos", {.pageType = 138, .pageId = 80});
   tree.AddChildNode(photos, "posts", tree_image::kEntry)->tag = 81;
   view.Select(photos);
   TWeb_Tree* before = SetMainWebTree(&tree);

@@ -124,7 +124,7 @@ void ValuesEditorDialog::LoadPresets() {
   int userCount = 0;
   cmb_Presets->clear();
   std::vector<std::string> names;
-  SplitToList('\n', LoadPresetList(presetFile_, userCount, false, false, false, userPresetFile_), names);
+  SplitToList('\n', LoadPresetList(presetFile_, userCount, {.secondFile = userPresetFile_}), names);
   for (std::string& name : names) {
     if (!name.empty() && name.back() == '\r') name.pop_back();
     if (!name.empty()) cmb_Presets->addItem(QString::fromStdString(name));

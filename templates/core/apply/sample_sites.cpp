@@ -79,7 +79,7 @@ void BuildSampleSite(TProject& project) {
   const std::string target = SampleSitesRoot() + settings.WEBDEFTEMPLATE + "/" + settings.WEBDEFTEMPLATESTYLE + "/nf/";
   ApplyTemplate({.deleteButtons = true, .deleteSpecialScripts = false, .cleanImages = true, .ensureDownloaded = true});
   settings.REFRESHTITELFONT = true;
-  if (project.webModule) project.webModule->BuildSite(false, false, false, false, false);
+  if (project.webModule) project.webModule->BuildSite({});
   buildServices().WriteAdminScripts();
   EnsureFolder(target);
   CopyFolder(project.folder + "web/", target, false, "*.*");

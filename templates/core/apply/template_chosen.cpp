@@ -41,7 +41,7 @@ void AfterTemplateChosen() {
   buildServices().LoadBrowseModeSettings(project->folder, settings.projectTemplateFolder);
   if (settings.LIMITSTYLES == 2) projectValues().limitStyles = true;
   if (settings.LIMITSTYLES == 0 || settings.LIMITSTYLES == 1) projectValues().limitStyles = false;
-  module.BuildSite(false, false, false, true, false);
+  module.BuildSite({.mobile = true});
   buildServices().UpdateEditorLayout();
   buildServices().ShowTemplateCaption();
 }

@@ -46,7 +46,7 @@ void LoadGalleryLists() {
   TemplateListsInMemory& lists = templateLists();
   lists.serverList = LoadTextFile(TemplateStoreFolder() + kServerListFile);
   const std::string userFile = TemplateStoreFolder() + kUserTemplateListFile;
-  if (!IsFile(userFile)) RegenerateTemplateList(true, false, true);
+  if (!IsFile(userFile)) RegenerateTemplateList({.silent = true, .skipScript = true});
   lists.userList = LoadTextFile(userFile);
 }
 

@@ -76,18 +76,18 @@ void UpdateUserTemplateList(const std::string& templateName, const std::string& 
 
 std::string LoadUserTemplateList() {
   const std::string file = TemplateStoreFolder() + kUserTemplateListFile;
-  if (!IsFile(file)) RegenerateTemplateList(false, false, true);
+  if (!IsFile(file)) RegenerateTemplateList({.skipScript = true});
   return LoadTextFile(file);
 }
 
-bool RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
-  if (!silent)
+bool RegenerateTemplateList(const TemplateListOptions& options) {
+  if (!options.silent)
     ShowMessage(
         "Regenerating user template list. This operation needs to be done once and it will take a few "
         "minutes so be patient.");
   const std::string store = TemplateStoreFolder();
   if (!IsFile(store + kServerListFile)) {
-    if (!silent) ShowMessage("The template list " + store + kServerListFile + " is missing.", kIconWarning);
+    if (!options.silent) ShowMessage("The template list " + store + kServerListFile + " is missing.", kIconWarning);
     return false;
   }
   const std::vector<std::string> lines = SplitTextLines(LoadTextFile(store + kServerListFile));
@@ -97,14 +97,14 @@ bool RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
     const std::string flags = GetField(lines[i], 4);
     for (const std::string& style : SplitTextLines(ExpandServerLine(lines[i]))) {
       const std::string t = GetField(style, 1), s = GetField(style, 2);
-      if (!skipUserList && IsStyleInstalled(t, s)) userList += t + "|" + s + "|0|\r\n";
-      if (!skipScript && flags.size() >= kShortestScriptFlags)
+      if (!options.skipUserList && IsStyleInstalled(t, s)) userList += t + "|" + s + "|0|\r\n";
+      if (!options.skipScript && flags.size() >= kShortestScriptFlags)
         script += FormatScriptEntry("0", t, s, GetField(style, 3), GetField(style, 4), OrZero(GetField(style, 5)),
                                     OrZero(GetField(style, 6)), OrZero(GetField(style, 7)));
     }
   }
-  if (!skipScript) SaveTextFile(store + kTemplateScriptFile, script + "return {a:a,b:b};}");
-  if (!skipUserList) SaveTextFile(store + kUserTemplateListFile, userList);
+  if (!options.skipScript) SaveTextFile(store + kTemplateScriptFile, script + "return {a:a,b:b};}");
+  if (!options.skipUserList) SaveTextFile(store + kUserTemplateListFile, userList);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "site/core/ports/template_services.h"
+
 namespace vlm {
 
 // The lists the gallery and the template download share while the program
@@ -33,6 +35,6 @@ std::string LoadUserTemplateList();
 // and/or webtemplates.js (every style of a template whose flags are longer
 // than seven characters). Unless silent the user is told first. A missing
 // server list writes nothing and, unless silent, says so; false then.
-bool RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript);
+bool RegenerateTemplateList(const TemplateListOptions& options);
 
 }  // namespace vlm

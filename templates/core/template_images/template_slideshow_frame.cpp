@@ -92,12 +92,12 @@ std::string SliceboxMarkup(const SlideshowFrameInput& in, int& slideCount) {
   const std::string w = Px(in.image.width);
   const bool bullets = in.settings.bullets != "none" && !in.settings.bullets.empty();
   const SliderItems items =
-      BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", true, false, bullets, false, slideCount);
+      BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", {.captions = true, .bullets = bullets}, slideCount);
   return "<div class=\"slideshow3D\" id=\"wrapeima_" + name + "\" style=\"max-width:" + w +
          ";overflow:hidden;position:relative;\">" + kFrameLineEnd + "<div class=\"slideshow3D_eima\" id=\"eima_" +
          name + "\" style=\"width:" + w + ";height:" + Px(in.image.height) + ";z-index:0;\">" + kFrameLineEnd +
          items.html + kFrameLineEnd + "</div>" + kFrameLineEnd + "</div>" +
-         BuildSliceboxScript(in.sliceboxScript, in.pauseMs, 500, false, false, true, bullets);
+         BuildSliceboxScript(in.sliceboxScript, in.pauseMs, 500, {.captions = true, .bullets = bullets});
 }
 
 // The container rule of the picture in styles.css: "#eima", "#eima1",
@@ -144,7 +144,8 @@ std::string SlideshowCssBlock(const SlideshowFrameInput& in) {
   SliderCssInput css{Wrapper(in.image.name), "", CaptionSliderParams(in), 0, in.projectFolder, in.programFolder};
   std::string rules;
   if (in.settings.threeD) {
-    BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", true, false, css.params.bullets, false, css.slideCount);
+    BuildSliceboxItems(SliceboxSlideList(in.image.slides), "", {.captions = true, .bullets = css.params.bullets},
+                       css.slideCount);
     css.captionSelector = Wrapper(in.image.name) + " .sb-description";
     BuildSliceboxCss(css, rules);
   } else {

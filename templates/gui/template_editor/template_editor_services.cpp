@@ -19,12 +19,12 @@
 namespace vlm {
 
 void ProgramTemplateEditorServices::BuildSite() {
-  if (TProject* project = Project(); project && project->webModule)
-    project->webModule->BuildSite(false, false, false, false, false);
+  if (TProject* project = Project(); project && project->webModule) project->webModule->BuildSite({});
 }
 
 void ProgramTemplateEditorServices::PrepareProject(bool elementRebuild) {
-  if (TProject* project = Project(); project && project->webModule) project->webModule->PrepareProject(elementRebuild);
+  if (TProject* project = Project(); project && project->webModule)
+    project->webModule->PrepareProject({.rebuildGraphics = elementRebuild});
 }
 
 bool ProgramTemplateEditorServices::RefreshProjectFonts() {

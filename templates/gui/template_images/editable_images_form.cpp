@@ -716,7 +716,7 @@ void Tfrm_editable_images::Ok() {
   settings->TEMPLATE_EDIMA = BuildEdimaText(records_, panel_slideshow->Settings());
   if (settings->TEMPLATE_EDIMA != stored) settings->TrySaveSettings();
   if (rebuilt)
-    if (TProject* project = Project(); project && project->webModule) project->webModule->PrepareProject(false);
+    if (TProject* project = Project(); project && project->webModule) project->webModule->PrepareProject({});
   buildServices().ShowCurrentBrowsePage();
   close();
 }

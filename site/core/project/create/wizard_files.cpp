@@ -67,7 +67,7 @@ bool PrepareWizardFiles() {
   const std::string templates = ProgramFolder() + "webtemplates/";
   if (!PathExists(templates + "templatesuser.ini") ||
       FileSizeOf(templates + "webtemplates.js") < kSmallestTemplateScript)
-    buildServices().RegenerateTemplateList(true, true, false);
+    buildServices().RegenerateTemplateList({.silent = true, .skipUserList = true});
   return unpacked;
 }
 
