@@ -39,6 +39,35 @@ TEST_F(MobileCss, ElementsWithoutBlocksTakeTheirDefaults) {
   EXPECT_NE(Icon(css, "#i_search_button").find("<circle fill=\"#FFFFFF\""), std::string::npos) << css;
 }
 
+// Light text of a dark style must not land on the default white: until the
+// owner picks mobile colours, the content takes the style's page colour.
+TEST_F(MobileCss, ContentStandsOnTheStylesPageColourUntilTheOwnerPicksColours) {
+  const std::string defaults = Settings().MOBILE_COLORS;
+  const std::string owners = "28476F|111E2C|445F82|1C2E43|FFFFFF|7697C1|F0E0D0|FFFFFF|8A8A8A|404040|000000|0B1621|";
+  const struct {
+    const char* styles;
+    std::string colours;
+    const char* page;
+  } cases[] = {{"a{color:red}\r\nbody {margin:0;background-color:#0f141b;}\r\n", defaults, "#0f141b"},
+               {"body{margin:0;background-color:#0f141b;}", owners, "#F0E0D0"},
+               {"body{margin:0;}\r\n.site-main{background:#123456;}", defaults, "#FFFFFF"},
+               {"#i_body{background:#123456;}", defaults, "#FFFFFF"}};
+  std::filesystem::create_directories(project + "template_user");
+  for (const auto& c : cases) {
+    SaveTextFile(project + "template_user/styles.css", c.styles);
+    Settings().MOBILE_COLORS = c.colours;
+    const std::string css = BuildMobileMenuCss(Settings(), "");
+    EXPECT_EQ(Rule(css, "#i_content"), "padding:4px;position:relative;background:" + std::string(c.page) + ";")
+        << c.styles;
+    EXPECT_EQ(Rule(css, "#i_page_body"),
+              "box-shadow: -2px 0 4px rgba(0,0,0,.7);background:" + std::string(c.page) + ";")
+        << c.styles;
+  }
+  // A content colour the owner set on the element stays.
+  EXPECT_EQ(Rule(BuildMobileMenuCss(Settings(), "<content>background:#ABCDEF;</content>"), "#i_content"),
+            "background:#ABCDEF;");
+}
+
 TEST_F(MobileCss, BlocksReplaceDefaultsAndTheTitleColoursTheIcons) {
   Settings().MOBILE_ICONS_COLOR = "";
   const std::string css = BuildMobileMenuCss(

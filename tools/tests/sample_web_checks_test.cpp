@@ -48,10 +48,6 @@ namespace fs = std::filesystem;
 
 // Page, check: found today and mended by the branch named. The lead deletes
 // a branch's rows once it is merged.
-// In the dark style a mobile page's content keeps the mobile pages' own
-// white background (the mobile colours' default) under the style's light
-// text; the menu itself passes in both styles.
-constexpr const char* kMobileColours = "open: the dark style's text on the mobile page's white content";
 // The request and login pages here hold the sample's text, no field or
 // button: the form they become has nothing to send with.
 constexpr const char* kFormWithoutButton = "test content: a form page made of text without a button";
@@ -66,32 +62,6 @@ const std::vector<testing::ExpectedFinding> kSampleFindings = {
     {"special", "documents/94.html", "html-validate:wcag/h32", "another issue: the newsletter form"},
     {"widgets", "en/home.html", "html-validate:no-deprecated-attr",
      "open: the inline frame's scrolling setting has no CSS form a browser honours in the framed page"},
-    {"v5", "de/i_kontakt.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_kontakt.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "de/i_laufradbau.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_laufradbau.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "de/i_preise.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_preise.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "de/i_reparaturen.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_reparaturen.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "de/i_start.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_start.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "de/i_ueber-uns.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "de/i_ueber-uns.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_about.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_about.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_contact.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_contact.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_home.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_home.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_prices.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_prices.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_repairs.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_repairs.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "en/i_wheels.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "en/i_wheels.html", "axe:color-contrast@375", kMobileColours},
-    {"v5", "i_i.html", "axe:color-contrast@1366", kMobileColours},
-    {"v5", "i_i.html", "axe:color-contrast@375", kMobileColours},
 };
 
 // Every page of the sample gets its mobile page as the mobile page editor

@@ -2,23 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
+#include "foundation/core/css/css_background_parse.h"
+#include "foundation/core/css/css_records.h"
 #include "foundation/core/text/encoding/base64.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/template_section.h"
 #include "generation/core/styles/google_fonts.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/settings/web_ini_keys.h"
 
 namespace vlm {
 namespace {
 
 // A placeholder of the menu CSS, the element whose block fills it and the
-// CSS used when that block is empty ("%COLORn%" takes field n of the colours).
+// CSS used when that block is empty ("%COLORn%" takes field n of the colours,
+// "%PAGE%" the page colour).
 struct MobileElementCss {
   const char* placeholder;
   const char* element;
@@ -36,7 +42,7 @@ constexpr MobileElementCss kElements[] = {
     {"%header_css%", "topbar", "border-top:1px solid #4d4c4c;background: #%COLOR10%;"},
     {"%title_css%", "title", kTitleCss},
     {"%title_a_css%", "title_a", ""},
-    {"%content_css%", "content", "padding:4px;position:relative;background:#%COLOR7%;"},
+    {"%content_css%", "content", "padding:4px;position:relative;background:%PAGE%;"},
     {"%level0_css%", "level0",
      "padding-left:5px;letter-spacing:2px;font: bold 20px/36px Arial, Helvetica, sans-serif;color:#%COLOR5%;"
      "text-shadow: 0px 0px 10px #ffffff"},
@@ -55,7 +61,7 @@ constexpr MobileElementCss kElements[] = {
     {"%mmenu_css%", "mmenu", kMenuBackground},
     {"%smenu_css%", "smenu", kMenuBackground},
     {"%ssmenu_css%", "ssmenu", ""},
-    {"%i_page_body_css%", "i_page_body", "box-shadow: -2px 0 4px rgba(0,0,0,.7);background:#ffffff;"},
+    {"%i_page_body_css%", "i_page_body", "box-shadow: -2px 0 4px rgba(0,0,0,.7);background:%PAGE%;"},
     {"%lmenu:hover%", "lmenu:hover", kMenuHover},
     {"%mmenu:hover%", "mmenu:hover", kMenuHover},
     {"%smenu:hover%", "smenu:hover", kMenuHover},
@@ -73,7 +79,27 @@ bool IsHexDigits(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
+// The background colour of the style's own "body" rule in its styles.css (as
+// the parser gives it, maybe without "#"); "" when it sets none.
+std::string StylePageColour(const TWebIni& settings) {
+  const std::string css = LoadTextFile(
+      FindTemplateFile(ProgramFolder(), settings.projectTemplateFolder, "styles.css", settings.ProjectFolder()));
+  static const std::regex bodyRule(R"((?:^|[\s},])body\s*\{([^}]*)\})", std::regex::icase);
+  std::smatch match;
+  if (!std::regex_search(css, match, bodyRule)) return {};
+  TCssBgStyle background;
+  ParseCssBackground(match[1].str(), background, true);
+  return Trim(background.Color);
+}
+
 }  // namespace
+
+std::string MobilePageColour(const TWebIni& settings) {
+  const std::string own = "#" + GetField(settings.MOBILE_COLORS, 7);
+  if (settings.MOBILE_COLORS != FindWebIniKey("MOBILE_COLORS")->defaultText) return own;
+  const std::string style = StylePageColour(settings);
+  return style.empty() ? own : SafeIconColour(style);
+}
 
 std::string SafeIconColour(const std::string& colour) {
   if (colour.starts_with('#') && IsHexDigits(colour.substr(1))) return colour;
@@ -96,10 +122,12 @@ std::string ColoredSvgBase64(const std::string& file, const std::string& colour)
 std::string BuildMobileMenuCss(TWebIni& settings, const std::string& elementCss) {
   std::string css = PageSection(settings, "MOBILE_PAGE_STYLE_2");
   std::string titleCss;
+  const std::string pageColour = MobilePageColour(settings);
   for (const MobileElementCss& element : kElements) {
     const std::string tag = element.element;
     std::string value = ExtractBetween(elementCss, "<" + tag + ">", "</" + tag + ">");
-    if (value.empty()) value = FillColours(element.fallback, settings.MOBILE_COLORS, {5, 7, 10});
+    if (value.empty())
+      value = ReplaceAll(FillColours(element.fallback, settings.MOBILE_COLORS, {5, 10}), "%PAGE%", pageColour);
     if (tag == "title") titleCss = value;
     ReplaceAllIn(css, element.placeholder, value);
   }

@@ -21,6 +21,11 @@ std::string BuildMobileMenuCss(TWebIni& settings, const std::string& elementCss)
 // Base64; "" when the file is missing.
 std::string ColoredSvgBase64(const std::string& file, const std::string& colour);
 
+// The background of the mobile pages' content where the page sets none: the
+// owner's mobile page colour, or while the mobile colours are still the
+// defaults, the page colour of the site's style (so its text stays readable).
+std::string MobilePageColour(const TWebIni& settings);
+
 // A colour that may go into markup and CSS: a colour word or "#" with 3 or 6
 // hex digits ("#" added to bare hex digits); anything else gives "#ffffff".
 std::string SafeIconColour(const std::string& colour);

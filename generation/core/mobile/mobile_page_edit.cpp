@@ -15,6 +15,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/menu_record.h"
+#include "generation/core/mobile/mobile_css.h"
 #include "generation/core/mobile/mobile_pages.h"
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/core/pipeline/page_exporter.h"
@@ -108,7 +109,7 @@ TColor GetMobileEditorColor(const TWebIni& settings, Dataset& page) {
       if (!Trim(background.Color).empty()) return HtmlToColor(background.Color);
     }
   }
-  return HtmlToColor("#" + GetField(settings.MOBILE_COLORS, 7));
+  return HtmlToColor(MobilePageColour(settings));
 }
 
 MobilePageWrite WriteEditedMobilePage(TWebIni& settings, Dataset& pages, const richdoc::Document& document) {
