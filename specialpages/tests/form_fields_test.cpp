@@ -68,7 +68,7 @@ TEST(FormFields, EachKindBecomesItsControl) {
       {"hidden field", Link("%h&type=HIDDEN&Name=ref&Value=a%20b&%"), false,
        "<input type=\"hidden\" id=\"ref\" name=\"ref\" value=\"a b\">"},
       {"submit button from the template", Link("%send&type=SUBMIT&caption=Go%21&%"), false,
-       "<input type=\"submit\" name=\"send\" value=\"Go!\" >"},
+       "<button type=\"submit\" name=\"send\" value=\"Go!\" >Go!</button>"},
   };
   for (const FieldCase& c : cases) {
     FormSite site(c.xhtml ? "HTML_OUTPUT=XHTML\r\n" : "");

@@ -48,17 +48,12 @@ namespace fs = std::filesystem;
 
 // Page, check: found today and mended by the branch named. The lead deletes
 // a branch's rows once it is merged.
-// The request and login pages here hold the sample's text, no field or
-// button: the form they become has nothing to send with.
-constexpr const char* kFormWithoutButton = "test content: a form page made of text without a button";
 const std::vector<testing::ExpectedFinding> kSampleFindings = {
     {"layouts", "en/home.html", "axe:color-contrast@1366", "the fixture's own block colours (test content)"},
     {"layouts", "en/home.html", "axe:color-contrast@375", "the fixture's own block colours (test content)"},
     {"special", "documents/90_calendar.php", "html-validate:wcag/h63", "another issue: the calendar's day names"},
     {"special", "documents/90_calendar.php", "axe:color-contrast@1366", "another issue: the calendar's day names"},
     {"special", "documents/90_calendar.php", "axe:color-contrast@375", "another issue: the calendar's day names"},
-    {"special", "documents/93.html", "html-validate:wcag/h32", kFormWithoutButton},
-    {"special", "documents/95.html", "html-validate:wcag/h32", kFormWithoutButton},
     {"special", "documents/94.html", "html-validate:wcag/h32", "another issue: the newsletter form"},
     {"widgets", "en/home.html", "html-validate:no-deprecated-attr",
      "open: the inline frame's scrolling setting has no CSS form a browser honours in the framed page"},
@@ -187,21 +182,23 @@ TEST(SampleWebChecks, DefaultStyleAndItsMobilePages) { CheckSample(""); }
 TEST(SampleWebChecks, DarkStyleAndItsMobilePages) { CheckSample("v5"); }
 
 // The special pages New Page makes, added to the sample (in its last page's
-// folder, documents/) with their default settings: id, page type, menu name
-// and the address a visitor opens.
+// folder, documents/) with their default settings: id, page type, menu name,
+// the address a visitor opens and the content New Page loads for the kind
+// (its default in install/wizard/, "" the sample's text).
 struct SpecialPage {
   int id;
   int type;
   const char* name;
   const char* address;
+  const char* content = "";
 };
 constexpr SpecialPage kSpecialPages[] = {
     {90, page_type::kCalendar, "Events", "documents/90_calendar.php"},
     {91, page_type::kBlog, "News", "documents/91_blog.php"},
     {92, page_type::kGuestbook, "Guests", "documents/92_guestbook.php"},
-    {93, page_type::kRequest, "Ask", "documents/93.html"},
+    {93, page_type::kRequest, "Ask", "documents/93.html", "Default.r18"},
     {94, page_type::kNewsletter, "Letters", "documents/94.html"},
-    {95, page_type::kLogin, "Members", "documents/95.html"},
+    {95, page_type::kLogin, "Members", "documents/95.html", "Default.r22"},
     {96, page_type::kPhotoblog, "Photos", "documents/96_photoblog.php"},
     {97, page_type::kPodcast, "Podcast", "documents/97_podcast.php"},
     {98, page_type::kSearch, "Find", "documents/98.html"},
@@ -221,7 +218,11 @@ TEST(SpecialPagesWebChecks, EverySpecialPageOfNewPage) {
   std::string rows;
   std::vector<std::string> pages;
   for (const SpecialPage& page : kSpecialPages) {
-    rows += testing::SampleRowAs(last, page.id, page.type, page.name) + "\n";
+    const std::string content =
+        *page.content
+            ? testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "program-folder/install/wizard/" + page.content)
+            : std::string();
+    rows += testing::SampleRowAs(last, page.id, page.type, page.name, content) + "\n";
     pages.push_back(page.address);
   }
   work.Write("demo/Web.xml", testing::WithRows(table, rows));

@@ -92,7 +92,7 @@ TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
     for (const char* control :
          {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" aria-label=\"Name\" required",
           "type=\"email\" name=\"email\" aria-label=\"E-mail\" required",
-          "name=\"message\" aria-label=\"Message\"></textarea>", "<input type=\"submit\""})
+          "name=\"message\" aria-label=\"Message\"></textarea>", "<button type=\"submit\""})
       EXPECT_NE(html.find(control), std::string::npos) << control << "\n" << html;
     const std::string script = std::filesystem::path(page).parent_path().string() + "/vlmmail_96.php";
     EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
