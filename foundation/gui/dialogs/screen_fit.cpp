@@ -22,8 +22,10 @@ bool HasTitleBar(const QWidget& window) {
          !window.windowFlags().testFlag(Qt::FramelessWindowHint) && !window.isMaximized() && !window.isFullScreen();
 }
 
-// What a window manager's title bar takes at least: about two lines of text.
+// What a window manager's title bar takes at least: about two lines of text;
+// and the border it draws below the window: a few pixels.
 int TitleBarHeight(const QWidget& window) { return 2 * window.fontMetrics().height(); }
+int BottomBorderHeight(const QWidget& window) { return window.fontMetrics().height() / 2; }
 
 // Outer size minus inner size, as a desktop frames the window.
 QSize FrameExtraOf(const QWidget& window) { return FrameOnDesktop(window).size() - window.geometry().size(); }
@@ -81,7 +83,14 @@ class ScreenKeeper : public QObject {
 
 QRect FrameOnDesktop(const QWidget& window) {
   QRect frame = window.frameGeometry();
-  if (HasTitleBar(window)) frame.setTop(std::min(frame.top(), window.geometry().top() - TitleBarHeight(window)));
+  // A window manager frames a window only after it shows, and tells no
+  // window when it has: until then the frame is guessed. One it reports is
+  // the one the desktop draws, whether its title bar is lower than the guess
+  // or not.
+  if (HasTitleBar(window) && frame == window.geometry()) {
+    frame.setTop(frame.top() - TitleBarHeight(window));
+    frame.setBottom(frame.bottom() + BottomBorderHeight(window));
+  }
   return frame;
 }
 

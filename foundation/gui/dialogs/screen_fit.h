@@ -10,9 +10,9 @@ class QWidget;
 namespace vlm {
 
 // The window's outer box as a desktop frames it: the frame the window system
-// reports, with room for a title bar above where it reports none (a window
-// not framed yet, a platform that draws no title bar). Pop-ups, tool tips
-// and frameless windows have no title bar.
+// reports, or where it reports none (a window not framed yet, a platform
+// that draws no title bar) room for a title bar above and a border below.
+// Pop-ups, tool tips and frameless windows have no title bar.
 QRect FrameOnDesktop(const QWidget& window);
 
 // The largest size the window can take with its frame (FrameOnDesktop)

@@ -85,6 +85,10 @@ void Tweb_properties_frm::FocusUrl() {
 
 void Tweb_properties_frm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Sized and placed before the window system maps it: a window manager
+  // that frames it afterwards then finds it on the screen. The picture's
+  // panels scroll on a screen too low for them.
+  KeepOnScreen(*this, *pageControl_main);
   if (!focusWidget() || !pageControl_main->isAncestorOf(focusWidget()))
     FocusFirstField(*this, *pageControl_main->currentWidget());
 }
