@@ -104,9 +104,12 @@ Tfrm_ImageFactory::Tfrm_ImageFactory(FactoryWork& work, TIFIni& settings, QWidge
 
   AddHelpButton(*PanelButtons, 933);
   Connect();
-  resize(QSize(780, 540).expandedTo(minimumSizeHint()));
   ShowPage(0);
   ShowWork();
+  // Sized once the picture is in, as the pane's least size follows it: sized
+  // before, the dialog grew just after it showed.
+  if (panelMain->layout() != nullptr) panelMain->layout()->activate();
+  resize(QSize(780, 540).expandedTo(minimumSizeHint()));
 }
 
 QWidget* Tfrm_ImageFactory::BuildScalePage() {
