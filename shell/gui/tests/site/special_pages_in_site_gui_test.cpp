@@ -224,7 +224,7 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   ASSERT_TRUE(std::regex_search(letters, action, std::regex("<form action=\"(newsletter_[0-9]+\\.php[^\"]*)\"")))
       << letters;
   EXPECT_TRUE(Contains(letters, "type=\"email\" name=\"email\" aria-label=\"E-mail\" required")) << letters;
-  EXPECT_TRUE(Contains(letters, "<input type=\"submit\"")) << letters;
+  EXPECT_TRUE(Contains(letters, "<button type=\"submit\"")) << letters;
   const std::string folder = newsletterPage.substr(0, newsletterPage.rfind('/') + 1);
   const std::string subscribed = visitor.Post("/" + folder + action[1].str(), {{"email", "ann@example.com"}}).body;
   const size_t confirm = subscribed.find("Please confirm your subscription");
