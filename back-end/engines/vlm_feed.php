@@ -62,9 +62,15 @@ function vlm_feed_channel($rssSettings, $pageTitle)
 }
 
 // The text of HTML as lines: block ends and line breaks start a new line.
+// The closing tags that end a line of an item's text (a <br> ends one too).
+function vlm_feed_line_ends()
+{
+  return 'p|div|li|h[1-6]|tr';
+}
+
 function vlm_feed_lines($html)
 {
-  $text = preg_replace('~<br\s*/?>|</(p|div|li|h[1-6]|tr)>~i', "\n", (string)$html);
+  $text = preg_replace('~<br\s*/?>|</(' . vlm_feed_line_ends() . ')>~i', "\n", (string)$html);
   $text = html_entity_decode(strip_tags($text), ENT_QUOTES, 'UTF-8');
   $lines = array();
   foreach (explode("\n", $text) as $line)
@@ -105,7 +111,7 @@ function vlm_feed_cut_html($html, $max)
     } elseif (($at = array_search($name, array_reverse($open, true), true)) !== false) {
       array_splice($open, $at);
     }
-    $ends = $name === 'br' || ($tag[1] === '/' && preg_match('~^(p|div|li|h[1-6]|tr)$~', $name));
+    $ends = $name === 'br' || ($tag[1] === '/' && preg_match('~^(' . vlm_feed_line_ends() . ')$~', $name));
     if ($ends && $text && ++$lines >= $max) break;
     if ($ends) $text = false;
   }
