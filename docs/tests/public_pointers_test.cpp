@@ -1,0 +1,48 @@
+// Dialogs keep their widgets to themselves in the folders whose tests find
+// controls by objectName.
+#include <gtest/gtest.h>
+
+#include "docs/tests/public_pointers.h"
+
+namespace vlm::docs {
+namespace {
+
+struct PointerCase {
+  const char* source;
+  std::vector<std::string> found;  // owner::member of each hit, in order
+};
+
+TEST(PublicPointers, FindsPublicPointerMembersOfClassTypes) {
+  const PointerCase cases[] = {
+      {"class A : public QDialog {\n Q_OBJECT\n public:\n  QLabel* label;\n private:\n  QLabel* hidden;\n};",
+       {"A::label"}},
+      {"struct Panels { QLineEdit* caption = nullptr; PanelStack* panels{nullptr}; int count = 0; };",
+       {"Panels::caption", "Panels::panels"}},
+      {"class B { public: QLabel *a, *b = nullptr, c; };", {"B::a", "B::b"}},
+      {"class C { QLabel* privateByDefault; public slots: void Go(); public: QSpinBox* spin; };", {"C::spin"}},
+      {"struct D { struct Inner { QCheckBox* box; }; Inner inner; };", {"D::Inner::box"}},
+      // Functions, statics, built-in pointers, templates, smart pointers and
+      // bodies are no public widget.
+      {"class E {\n public:\n  QLabel* Label() const { return label_; }\n  static E* instance;\n"
+       "  const char* name = \"x\";\n  QList<QLabel*> labels;\n  std::unique_ptr<QLabel> owned;\n"
+       "  explicit E(QWidget* parent = nullptr) : a_(1), b_{2} {}\n  std::function<void(QWidget*)> onShow;\n"
+       "  E& operator=(const E&) = delete;\n  Q_PROPERTY(int x READ x)\n private:\n  QLabel* label_;\n};",
+       {}},
+      {"void F() { struct Local { QLabel* l; }; }\nenum class K { a, b };\ntemplate <class T> struct G { T* t; };",
+       {"G::t"}},
+      {"namespace vlm::props {\nclass H;\nclass I : public TfrmDefaultDialog {\n public:\n  TFontGroup* font;\n};\n}",
+       {"I::font"}},
+  };
+  for (const PointerCase& c : cases) {
+    std::vector<std::string> texts;
+    for (const PublicPointer& hit : FindPublicPointers(c.source)) texts.push_back(hit.owner + "::" + hit.member);
+    EXPECT_EQ(texts, c.found) << c.source;
+  }
+  const std::vector<PublicPointer> hits = FindPublicPointers("struct S {\n\n  QLabel* label;\n};");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].line, 3);
+  EXPECT_EQ(hits[0].type, "QLabel");
+}
+
+}  // namespace
+}  // namespace vlm::docs
