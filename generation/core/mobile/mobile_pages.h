@@ -7,6 +7,7 @@
 namespace vlm {
 
 class Dataset;
+class TWebIni;
 class TWebTemplate;
 
 // Where one mobile page goes and what it is.
