@@ -7,6 +7,7 @@
 
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/search/text_search.h"
 #include "publishing/core/ftp/ftp_names.h"
 #include "publishing/core/ftp/remote_copy_check.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/net/ftp_client.h"
+#include "publishing/core/upload/file_in_progress.h"
 #include "publishing/core/upload/upload_journal.h"
 
 namespace vlm {
