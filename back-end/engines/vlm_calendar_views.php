@@ -82,7 +82,7 @@ function vlm_calendar_grid($settings, $year, $month, $byDate, $monthNames, $dayN
   $days = (int)date('t', $first);
   $offset = ((int)date('w', $first) - ((int)$settings['first_day_week'] === 2 ? 1 : 0) + 7) % 7;
   $name = isset($monthNames[$month - 1]) ? $monthNames[$month - 1] : date('F', $first);
-  $html = '<table class="calendar' . ($large ? ' calendar_month' : '') . '"><tr><th colspan="7" class="calh1">'
+  $html = '<table class="calendar' . ($large ? ' calendar_month' : '') . '"><tr><th colspan="7" scope="colgroup" class="calh1">'
     . vlm_html($name . ' ' . $year) . '</th></tr>' . vlm_calendar_weekdays_row($settings, $dayNames, $large) . '<tr>';
   $cells = (int)ceil(($offset + $days) / 7) * 7;
   for ($cell = 0; $cell < $cells; $cell++) {
