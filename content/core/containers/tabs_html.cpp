@@ -101,10 +101,12 @@ void WriteTabsCss(const richdoc::Table& table, const std::string& params, const 
   const SplitCss padding = TakeDeclarations(page.taken, {"padding"});
   WriteLine(out, scope + " .d{float:left;" + contentCss + page.kept + "}");
   WriteLine(out, scope + " .hdiv{" + padding.taken + "}");
+  // A page's padding stays inside the content box's width, which would
+  // scroll sideways otherwise.
   if (!setup.autoplay && setup.contentHeight.empty())
-    WriteLine(out, scope + " .hdiv{left:0px;overflow:hidden;width:100%;}");
+    WriteLine(out, scope + " .hdiv{left:0px;overflow:hidden;width:100%;box-sizing:border-box;}");
   else
-    WriteLine(out, scope + " .hdiv{position:absolute;left:0px;overflow:hidden;width:100%;}");
+    WriteLine(out, scope + " .hdiv{position:absolute;left:0px;overflow:hidden;width:100%;box-sizing:border-box;}");
   WriteLine(out, ".clear{clear:both;height:0;}");
 
   const std::string inner = JsStringText("." + setup.id);
@@ -176,7 +178,11 @@ void WriteTabsHtml(const richdoc::Item&, const richdoc::Table& table, const Cont
   setup.position = KeyNumber(params, "tabspos=", 0);
   setup.animated = ParseBoolExpr(KeyValue(params, "mo_on=", "false"));
   setup.autoplay = ParseBoolExpr(LowerAscii(KeyValue(params, "ani_on=", "true")));
-  setup.contentHeight = AddPxUnit(KeyValue(params, "contheight="));
+  // A new block's content height of 0 is none: the pages stand in the flow
+  // and give the content box its height, where laid over it they would
+  // leave a box of no height that hides them.
+  const std::string contentHeight = KeyValue(params, "contheight=");
+  if (ParseInt(contentHeight, -1) != 0) setup.contentHeight = AddPxUnit(contentHeight);
   WriteTabsCss(table, params, setup, context, out);
 
   const ContainerAttributes attributes = BuildContainerAttributes(context, false, start.keyPart);

@@ -50,7 +50,7 @@ TEST(ContainersTabs, ParametersShapeRulesElementsAndScript) {
        "%type=tab&id=tb&tabspos=1&class=box&",
        {"<div id=\"tb\" class=\"tb\">\r\n\t<div class=\"d\">", "\t\t</div>\r\n\t</div>\r\n\t<div class=\"n\">",
         "</ul>\r\n\t</div>\r\n<div style=\"clear:left\"></div></div>"},
-       {"float:right", "box"}},
+       {"float:right", "tb box"}},
       {"class of tabs above", "%type=tab&id=tb&class=box&", {"<div id=\"tb\" class=\"tb box\">"}, {}},
       {"animated",
        "%type=tab&id=tb&mo_on=TRUE&tab_dur=2000&dur=300&stop_on=hover&ani_on=FALSE&",
@@ -63,6 +63,10 @@ TEST(ContainersTabs, ParametersShapeRulesElementsAndScript) {
        {".tb .hdiv{position:absolute;left:0px;", ",ah:0})"},
        {}},
       {"no autoplay, no height", "%type=tab&id=tb&ani_on=false&", {".tb .hdiv{left:0px;overflow:hidden;"}, {"ah:0"}},
+      {"a content height of 0 is none, as a new block has it",
+       "%type=tab&id=tb&contheight=0&ani_on=false&",
+       {".tb .hdiv{left:0px;overflow:hidden;"},
+       {"ah:0", "absolute"}},
       {"tab and text CSS",
        "%type=tab&id=tb&tabwidth=80&tabheight=30px&params=FX:1&"
        "<c_tab>%3Cleft_bg%3Epadding%3A2px%3B%3C%2Fleft_bg%3Ecolor%3Ared%3Bborder%3A1px%20solid%3B<end>"
