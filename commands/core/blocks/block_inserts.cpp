@@ -155,7 +155,8 @@ std::string NewVTabsParams(TColor background) {
   const std::string border = SchemeColour(background, "c0c0c0", "c0c0c0", -250, 150);
   const std::string bg = SchemeColour(background, "242424", "ffffff", -100, 50);
   const std::string tab = SchemeColour(background, "3d3e45", "c0c0c0", -150, 75);
-  const std::string actTab = SchemeColour(background, "515151", "808080", -50, 25);
+  // Light enough on a light page for the page's dark text to read on it.
+  const std::string actTab = SchemeColour(background, "515151", "a0a0a0", -50, 25);
   std::string params =
       "%type=vtab&tabwidth=&tabheight=80&contheight=275&id=&title=&bidi=0&mo_"
       "on=TRUE&ani_on=TRUE&dur=1000&tab_dur="
