@@ -37,6 +37,7 @@
 #include "site/core/project/project.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
+#include "tools/tests/new_layout_blocks.h"
 #include "tools/tests/sample_rows.h"
 #include "tools/tests/tool_run.h"
 #include "tools/tests/web_checks.h"
@@ -49,12 +50,6 @@ namespace fs = std::filesystem;
 // Page, check: found today and mended by the branch named. The lead deletes
 // a branch's rows once it is merged.
 const std::vector<testing::ExpectedFinding> kSampleFindings = {
-    {"layouts", "en/home.html", "axe:color-contrast@1366", "the fixture's own block colours (test content)"},
-    {"layouts", "en/home.html", "axe:color-contrast@375", "the fixture's own block colours (test content)"},
-    {"special", "documents/90_calendar.php", "html-validate:wcag/h63", "another issue: the calendar's day names"},
-    {"special", "documents/90_calendar.php", "axe:color-contrast@1366", "another issue: the calendar's day names"},
-    {"special", "documents/90_calendar.php", "axe:color-contrast@375", "another issue: the calendar's day names"},
-    {"special", "documents/94.html", "html-validate:wcag/h32", "another issue: the newsletter form"},
     {"widgets", "en/home.html", "html-validate:no-deprecated-attr",
      "open: the inline frame's scrolling setting has no CSS form a browser honours in the framed page"},
 };
@@ -197,7 +192,7 @@ constexpr SpecialPage kSpecialPages[] = {
     {91, page_type::kBlog, "News", "documents/91_blog.php"},
     {92, page_type::kGuestbook, "Guests", "documents/92_guestbook.php"},
     {93, page_type::kRequest, "Ask", "documents/93.html", "Default.r18"},
-    {94, page_type::kNewsletter, "Letters", "documents/94.html"},
+    {94, page_type::kNewsletter, "Letters", "documents/94.html", "Default.r133"},
     {95, page_type::kLogin, "Members", "documents/95.html", "Default.r22"},
     {96, page_type::kPhotoblog, "Photos", "documents/96_photoblog.php"},
     {97, page_type::kPodcast, "Podcast", "documents/97_podcast.php"},
@@ -235,23 +230,41 @@ TEST(SpecialPagesWebChecks, EverySpecialPageOfNewPage) {
     ADD_FAILURE() << problem;
 }
 
-// One layout block of each kind (the page of the container writers' tests)
-// on the sample's home page.
+// One layout block of each kind, as the Blocks ribbon inserts it on the
+// style's content background, on the sample's home page.
+struct LayoutsStyle {
+  const char* style;       // "" the default one
+  const char* background;  // the content area's background there, as the editor shows it
+};
+constexpr LayoutsStyle kLayoutsStyles[] = {{"", "ffffff"}, {"v5", "1b2230"}};
+
 TEST(LayoutsWebChecks, APageOfEveryLayoutBlock) {
   const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
-  const testing::TempFolder work;
-  const std::string blocks =
-      testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "content/tests/fixtures/containers/all-kinds.vdoc");
-  const std::string web =
-      BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = blocks, .pollsIni = {}});
-  const testing::PhpServer server(web);
-  const std::vector<std::string> pages = {"en/home.html"};
-  const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
-  ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, "layouts", pages))
-    ADD_FAILURE() << problem;
+  for (const LayoutsStyle& layouts : kLayoutsStyles) {
+    SCOPED_TRACE(layouts.style);
+    const testing::TempFolder work;
+    // The slide bar's picker puts the arrows' picture into the site with the
+    // block; the accordion's title pictures are the project's (any picture
+    // stands in for them here).
+    const std::string arrows = std::string(VLM_SOURCE_DIR) + "program-folder/presets/media/nav.gif";
+    fs::create_directories(work.path() + "demo/web/extimages");
+    fs::copy_file(arrows, work.path() + "demo/web/extimages/nav.gif");
+    fs::create_directories(work.path() + "demo/images");
+    fs::copy_file(arrows, work.path() + "demo/images/" + testing::kAccordionTitlePicture);
+    const std::string web = BuildSample(work, home.path(),
+                                        {.style = layouts.style,
+                                         .mobilePages = false,
+                                         .homePage = testing::NewLayoutBlocksPage(HtmlToColor(layouts.background)),
+                                         .pollsIni = {}});
+    const testing::PhpServer server(web);
+    const std::vector<std::string> pages = {"en/home.html"};
+    const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
+    ASSERT_TRUE(run.ran) << run.output;
+    for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, "layouts", pages))
+      ADD_FAILURE() << problem;
+  }
 }
 
 // The map's service is the one host the owner chose by inserting the map.
