@@ -1,7 +1,7 @@
 # The layer order of the code base. A folder's libraries may link only
 # libraries of folders before it in VLM_LAYER_ORDER. program/, where the
-# program is put together, comes after every layer it installs; the
-# whole-program tests in shell/gui/tests/ link it and are no layer library.
+# program is put together, comes after every layer it installs; its tests/
+# hold the whole-program tests, which press the dialogs of every layer.
 # Kept apart from VlmTargets.cmake so a script test can run the check on its
 # own.
 
@@ -45,12 +45,8 @@ endfunction()
 # The same order for the #include lines of our sources: a file of one folder
 # includes only headers of its own folder or of folders before it, and a
 # file under core/ includes no header of a gui/ folder. Each exception, with
-# its reason:
-set(VLM_INCLUDE_EXCEPTIONS
-    # The whole-program tests press the dialogs of every layer in the running
-    # program; they move under program/, which comes after those layers,
-    # folder by folder.
-    "shell/gui/tests/")
+# its reason (none today):
+set(VLM_INCLUDE_EXCEPTIONS "")
 
 # The position in VLM_LAYER_ORDER of the folder a path relative to the source
 # root lies in (updater/ holds two), -1 outside the layers.

@@ -92,15 +92,16 @@ endfunction()
 # a long fuzz run (GoogleTest filter patterns): they carry the label "slow".
 set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:*WebChecks.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
 
-# vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI] [SLOW_SHARDS n]): one
-# GoogleTest program from DIR (default: tests/ of the current folder), run by
-# CTest as a whole, or with SLOW_SHARDS as n slow tests side by side.
-# GUI tests are skipped when the GUI is not built.
+# vlm_tests(<name> [DIR dir] [EXCLUDE regex] [LIBS libs...] [GUI] [SLOW_SHARDS n]):
+# one GoogleTest program from DIR (default: tests/ of the current folder),
+# without the sources whose path matches EXCLUDE (two programs sharing a
+# folder), run by CTest as a whole, or with SLOW_SHARDS as n slow tests side
+# by side. GUI tests are skipped when the GUI is not built.
 function(vlm_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GUI" "DIR;SLOW_SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "DIR;EXCLUDE;SLOW_SHARDS" "LIBS" ${ARGN})
   if(A_GUI AND NOT VLM_BUILD_GUI)
     return()
   endif()
@@ -109,6 +110,9 @@ function(vlm_tests name)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/fixtures/")
+  if(A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()

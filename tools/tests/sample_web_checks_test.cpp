@@ -37,8 +37,8 @@
 #include "site/core/project/project.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
+#include "site/testing/sample_rows.h"
 #include "tools/tests/new_layout_blocks.h"
-#include "tools/tests/sample_rows.h"
 #include "tools/tests/tool_run.h"
 #include "tools/tests/web_checks.h"
 

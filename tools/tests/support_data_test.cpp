@@ -12,7 +12,7 @@
 #include "platform/testing/temp_folder.h"
 #include "site/core/dialogs/template_settings_model.h"
 #include "site/core/settings/web_ini.h"
-#include "tools/tests/sample_rows.h"
+#include "site/testing/sample_rows.h"
 #include "tools/tests/tool_run.h"
 
 namespace vlm {

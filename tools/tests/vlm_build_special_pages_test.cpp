@@ -9,7 +9,7 @@
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
-#include "tools/tests/sample_rows.h"
+#include "site/testing/sample_rows.h"
 #include "tools/tests/tool_run.h"
 
 namespace vlm {
