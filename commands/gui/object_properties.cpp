@@ -27,6 +27,7 @@
 #include "commands/gui/objects/image_scale_properties.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
+#include "editor/core/edit/editor_core.h"
 #include "editor/core/input/dropped_files.h"
 #include "editor/gui/measure/qt_text_measurer.h"
 #include "foundation/core/files/folders/folder_entries.h"

@@ -8,7 +8,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/parser/page_parser.h"
-#include "hub_site.h"
+#include "plugins/tests/hub_site.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/hub/plugin_outside_services.h"
@@ -171,7 +171,7 @@ class AreaPageBuild : public testing::HubSite {
     OutsideServices* previous = setOutsideServices(&services);
     TPageParser parser(pages, pages);
     parser.settings = settings.get();
-    parser.html = Page("<!--%area(area1,300px,)%-->");
+    parser.html = testing::Page("<!--%area(area1,300px,)%-->");
     parser.category = FieldTextOrEmpty(pages, "W_CATEGORY");
     parser.language = FieldTextOrEmpty(pages, "W_LANGUAGE");
     parser.folder = "en/";

@@ -34,6 +34,7 @@
 
 #include "commands/gui/images/selected_images_list.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"

@@ -6,6 +6,7 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/web/webtext_url.h"
 #include "specialpages/core/forms_plugin/form_layout_store.h"
