@@ -75,7 +75,9 @@ class Scanner {
     return i + 1;
   }
 
-  size_t ClassMembers(size_t open, const std::string& owner, bool isStruct) {
+  // `reachable`: whether code outside the class can name it (a class
+  // nested in a private section cannot, whatever its members' access).
+  size_t ClassMembers(size_t open, const std::string& owner, bool isStruct, bool reachable = true) {
     bool visible = isStruct;
     size_t i = open + 1;
     while (i < tokens_.size() && At(i) != "}") {
@@ -94,15 +96,16 @@ class Scanner {
         i += 3;
         continue;
       }
-      i = Member(i, owner, visible);
+      i = Member(i, owner, visible, reachable);
     }
     return i + 1;
   }
 
   // One member declaration from `i`; returns the index after it.
-  size_t Member(size_t i, const std::string& owner, bool visible) {
+  size_t Member(size_t i, const std::string& owner, bool visible, bool reachable) {
     if (const size_t open = ClassBody(i)) {
-      const size_t end = ClassMembers(open, owner + "::" + std::string(At(i + 1)), At(i) == "struct");
+      const size_t end =
+          ClassMembers(open, owner + "::" + std::string(At(i + 1)), At(i) == "struct", reachable && visible);
       return At(end) == ";" ? end + 1 : end;
     }
     // Qt's class macros end without a semicolon.
@@ -124,7 +127,7 @@ class Scanner {
       const std::string_view t = At(i);
       if (t == ";" || t == "}") {
         if (!function) endDeclarator(i);
-        if (visible && !skipped && !function) Report(start, names, owner);
+        if (reachable && visible && !skipped && !function) Report(start, names, owner);
         return t == ";" ? i + 1 : i;
       }
       if (t == "(" || t == "[") {

@@ -21,6 +21,10 @@ TEST(PublicPointers, FindsPublicPointerMembersOfClassTypes) {
       {"class B { public: QLabel *a, *b = nullptr, c; };", {"B::a", "B::b"}},
       {"class C { QLabel* privateByDefault; public slots: void Go(); public: QSpinBox* spin; };", {"C::spin"}},
       {"struct D { struct Inner { QCheckBox* box; }; Inner inner; };", {"D::Inner::box"}},
+      // A struct kept in a private section is the class's own, whatever its members' access.
+      {"class J {\n public:\n  struct Open { QLabel* label; };\n private:\n  struct Edge { QLineEdit* caption; };\n"
+       "  Edge header;\n};",
+       {"J::Open::label"}},
       // Functions, statics, built-in pointers, templates, smart pointers and
       // bodies are no public widget.
       {"class E {\n public:\n  QLabel* Label() const { return label_; }\n  static E* instance;\n"
