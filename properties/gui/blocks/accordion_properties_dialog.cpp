@@ -78,11 +78,11 @@ Tfrm_HUlProperties::Tfrm_HUlProperties(QWidget* parent) : TfrmDefaultDialog(pare
   column->addLayout(top);
 
   panels = AccordionNamed(new PanelStack(panelMain), "panels");
-  paddingGroup = panels->Add(new TpaddingGroup);
-  marginGroup = panels->Add(new TMarginGroup);
-  borderGroup = panels->Add(new TBorderGroup);
-  backgroundGroup = panels->Add(new TBackgroundGroup);
-  radiusGroup = panels->Add(new TBorderRadiusGroup);
+  paddingGroup = panels->Add(AccordionNamed(new TpaddingGroup, "paddingGroup"));
+  marginGroup = panels->Add(AccordionNamed(new TMarginGroup, "marginGroup"));
+  borderGroup = panels->Add(AccordionNamed(new TBorderGroup, "borderGroup"));
+  backgroundGroup = panels->Add(AccordionNamed(new TBackgroundGroup, "backgroundGroup"));
+  radiusGroup = panels->Add(AccordionNamed(new TBorderRadiusGroup, "radiusGroup"));
   column->addWidget(panels, 1);
   // The section CSS is written into the page's folder, one level below web/.
   panels->SetBackgroundHooks(

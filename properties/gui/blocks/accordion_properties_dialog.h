@@ -48,6 +48,7 @@ class Tfrm_HUlProperties : public TfrmDefaultDialog {
   // The whole parameter text with the shown section written.
   std::string Result();
 
+ private:
   PresetBar* presets;
   QTabBar* sections;  // CONTAINER, TABS, ACTIVE TAB, SLIDES
   QGroupBox* sizeBox;
@@ -67,7 +68,6 @@ class Tfrm_HUlProperties : public TfrmDefaultDialog {
   TBackgroundGroup* backgroundGroup;
   TBorderRadiusGroup* radiusGroup;
 
- private:
   // The section a page edits.
   static int SectionOfPage(int page);
   void LoadSection(int n, bool preset);

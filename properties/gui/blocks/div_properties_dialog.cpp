@@ -103,7 +103,7 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
                      "presets");
   pages = DivNamed(new QTabWidget(panelMain), "pages");
   pages->addTab(BuildBodyPage(), "BODY");
-  columnsPage = BuildColumnsPage();
+  columnsPage = DivNamed(BuildColumnsPage(), "columnsPage");
   pages->addTab(columnsPage, "COLUMNS");
   pages->addTab(BuildEdgePage(header, true), "HEADER");
   pages->addTab(BuildEdgePage(footer, false), "FOOTER");
@@ -161,14 +161,14 @@ QWidget* Tfrm_divProperties::BuildBodyPage() {
   form->addRow("Clear", cb_clear);
   column->addWidget(position);
   bodyPanels = DivNamed(new PanelStack(page), "bodyPanels");
-  backgroundGroup = bodyPanels->Add(new TBackgroundGroup);
+  backgroundGroup = bodyPanels->Add(DivNamed(new TBackgroundGroup, "backgroundGroup"));
   ExtImagesBackgroundHooks(*bodyPanels, "", "div.png");
-  marginGroup = bodyPanels->Add(new TMarginGroup);
-  paddingGroup = bodyPanels->Add(new TpaddingGroup);
-  borderGroup = bodyPanels->Add(new TBorderGroup);
-  radiusGroup = bodyPanels->Add(new TBorderRadiusGroup);
-  shadowGroup = bodyPanels->Add(new TBoxShadowGroup);
-  displayGroup = bodyPanels->Add(new TAdditionalGroup);
+  marginGroup = bodyPanels->Add(DivNamed(new TMarginGroup, "marginGroup"));
+  paddingGroup = bodyPanels->Add(DivNamed(new TpaddingGroup, "paddingGroup"));
+  borderGroup = bodyPanels->Add(DivNamed(new TBorderGroup, "borderGroup"));
+  radiusGroup = bodyPanels->Add(DivNamed(new TBorderRadiusGroup, "radiusGroup"));
+  shadowGroup = bodyPanels->Add(DivNamed(new TBoxShadowGroup, "shadowGroup"));
+  displayGroup = bodyPanels->Add(DivNamed(new TAdditionalGroup, "displayGroup"));
   column->addWidget(bodyPanels, 1);
   // The side edits count only for a box taken out of the flow.
   connect(cb_position, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -198,11 +198,11 @@ QWidget* Tfrm_divProperties::BuildColumnsPage() {
   form->addRow("Opacity", sp_colopacity);
   column->addLayout(form);
   columnPanels = DivNamed(new PanelStack(page), "columnPanels");
-  colBorderGroup = columnPanels->Add(new TBorderGroup);
-  colBackgroundGroup = columnPanels->Add(new TBackgroundGroup);
+  colBorderGroup = columnPanels->Add(DivNamed(new TBorderGroup, "colBorderGroup"));
+  colBackgroundGroup = columnPanels->Add(DivNamed(new TBackgroundGroup, "colBackgroundGroup"));
   colBackgroundGroup->SetHover_on(true);
-  colPaddingGroup = columnPanels->Add(new TpaddingGroup);
-  colRadiusGroup = columnPanels->Add(new TBorderRadiusGroup);
+  colPaddingGroup = columnPanels->Add(DivNamed(new TpaddingGroup, "colPaddingGroup"));
+  colRadiusGroup = columnPanels->Add(DivNamed(new TBorderRadiusGroup, "colRadiusGroup"));
   column->addWidget(columnPanels, 1);
   row->addLayout(column, 1);
   ExtImagesBackgroundHooks(*columnPanels, "../extimages/", "div.png");
@@ -214,10 +214,11 @@ QWidget* Tfrm_divProperties::BuildColumnsPage() {
 }
 
 QWidget* Tfrm_divProperties::BuildEdgePage(DivEdgePanels& edge, bool withEvents) {
+  const std::string side = withEvents ? "header" : "footer";
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
   auto* form = new QFormLayout;
-  edge.caption = DivNamed(new QLineEdit(page), withEvents ? "ed_headercaption" : "ed_footercaption");
+  edge.caption = DivNamed(new QLineEdit(page), ("ed_" + side + "caption").c_str());
   form->addRow("CAPTION", edge.caption);
   column->addLayout(form);
   if (withEvents) {
@@ -231,15 +232,15 @@ QWidget* Tfrm_divProperties::BuildEdgePage(DivEdgePanels& edge, bool withEvents)
       row->addWidget(w);
     column->addWidget(events);
   }
-  edge.panels = DivNamed(new PanelStack(page), withEvents ? "headerPanels" : "footerPanels");
-  edge.font = edge.panels->Add(new TFontGroup);
-  edge.background = edge.panels->Add(new TBackgroundGroup);
+  edge.panels = DivNamed(new PanelStack(page), (side + "Panels").c_str());
+  edge.font = edge.panels->Add(DivNamed(new TFontGroup, (side + "Font").c_str()));
+  edge.background = edge.panels->Add(DivNamed(new TBackgroundGroup, (side + "Background").c_str()));
   ExtImagesBackgroundHooks(*edge.panels, "", withEvents ? "header_div.png" : "footer_div.png");
-  edge.border = edge.panels->Add(new TBorderGroup);
-  edge.radius = edge.panels->Add(new TBorderRadiusGroup);
+  edge.border = edge.panels->Add(DivNamed(new TBorderGroup, (side + "Border").c_str()));
+  edge.radius = edge.panels->Add(DivNamed(new TBorderRadiusGroup, (side + "Radius").c_str()));
   if (!withEvents) edge.radius->setTitle("BORDER RADIUS (not supported by IE < 9)");
-  edge.margin = edge.panels->Add(new TMarginGroup);
-  edge.padding = edge.panels->Add(new TpaddingGroup);
+  edge.margin = edge.panels->Add(DivNamed(new TMarginGroup, (side + "Margin").c_str()));
+  edge.padding = edge.panels->Add(DivNamed(new TpaddingGroup, (side + "Padding").c_str()));
   column->addWidget(edge.panels, 1);
   return page;
 }

@@ -46,18 +46,6 @@ class TMarginGroup;
 class TpaddingGroup;
 class TtagsGroup;
 
-// The panels of a header or a footer.
-struct DivEdgePanels {
-  QLineEdit* caption = nullptr;
-  PanelStack* panels = nullptr;
-  TFontGroup* font = nullptr;
-  TBackgroundGroup* background = nullptr;
-  TBorderGroup* border = nullptr;
-  TBorderRadiusGroup* radius = nullptr;
-  TMarginGroup* margin = nullptr;
-  TpaddingGroup* padding = nullptr;
-};
-
 // Where the preview shows the box: the page that holds it, and how the
 // box is exported with a parameter text of the dialog.
 struct DivPreviewSource {
@@ -104,6 +92,23 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   void LoadPresetText(const std::string& name, std::string text, bool shift);
   // The box's parameters from the dialog's values.
   DivBlockParams Result();
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  // The panels of a header or a footer.
+  struct DivEdgePanels {
+    QLineEdit* caption = nullptr;
+    PanelStack* panels = nullptr;
+    TFontGroup* font = nullptr;
+    TBackgroundGroup* background = nullptr;
+    TBorderGroup* border = nullptr;
+    TBorderRadiusGroup* radius = nullptr;
+    TMarginGroup* margin = nullptr;
+    TpaddingGroup* padding = nullptr;
+  };
 
   PresetBar* presets;
   QTabWidget* pages;
@@ -168,11 +173,6 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   QCheckBox* chb_mrqcontinuous;
   QCheckBox* chb_sticky;
 
- protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
   QWidget* BuildBodyPage();
   QWidget* BuildPreviewSide();
   void RenderPreview();

@@ -90,7 +90,7 @@ Tfrm_scrollerProperties::Tfrm_scrollerProperties(QWidget* parent) : TfrmDefaultD
   cb_scrollby =
       ScrollerCombo(slides, "cb_scrollby", {"Scroll By One Slide", "Scroll By  Visible Slide Count", "Use Scrollbar"});
   cb_layout = ScrollerNamed(new QComboBox(slides), "cb_layout");
-  lb_layout = new QLabel("Layout", slides);
+  lb_layout = ScrollerNamed(new QLabel("Layout", slides), "lb_layout");
   cb_scrollpos = ScrollerCombo(slides, "cb_scrollpos", {"centered between navigation bars", "behind navigation bars "});
   cb_arrowpos = ScrollerCombo(slides, "cb_arrowpos", {"center", "top", "bottom"});
   chb_infinite = ScrollerNamed(new QCheckBox("Infinite", slides), "chb_infinite");
@@ -131,26 +131,26 @@ Tfrm_scrollerProperties::Tfrm_scrollerProperties(QWidget* parent) : TfrmDefaultD
   pages = ScrollerNamed(new QTabWidget(panelMain), "pages");
   PanelStack* stack = nullptr;
   pages->addTab(PanelPage(stack, "containerPanels"), "CONTAINER");
-  contPadding = stack->Add(new TpaddingGroup);
+  contPadding = stack->Add(ScrollerNamed(new TpaddingGroup, "contPadding"));
   contPadding->setTitle("CONTAINER PADDING");
-  contBackground = stack->Add(new TBackgroundGroup);
-  contBorder = stack->Add(new TBorderGroup);
+  contBackground = stack->Add(ScrollerNamed(new TBackgroundGroup, "contBackground"));
+  contBorder = stack->Add(ScrollerNamed(new TBorderGroup, "contBorder"));
   contBorder->setTitle("CONTAINER BORDER");
-  contRadius = stack->Add(new TBorderRadiusGroup);
-  contShadow = stack->Add(new TBoxShadowGroup);
+  contRadius = stack->Add(ScrollerNamed(new TBorderRadiusGroup, "contRadius"));
+  contShadow = stack->Add(ScrollerNamed(new TBoxShadowGroup, "contShadow"));
   WireBackgrounds(stack, "scrollbarbg.png");
 
   pages->addTab(PanelPage(stack, "areaPanels"), "SLIDER AREA");
-  areaPadding = stack->Add(new TpaddingGroup);
+  areaPadding = stack->Add(ScrollerNamed(new TpaddingGroup, "areaPadding"));
   areaPadding->setTitle("SLIDER AREA PADDING");
-  areaBackground = stack->Add(new TBackgroundGroup);
+  areaBackground = stack->Add(ScrollerNamed(new TBackgroundGroup, "areaBackground"));
   areaBackground->setTitle("SLIDER AREA BACKGROUND");
-  areaBorder = stack->Add(new TBorderGroup);
+  areaBorder = stack->Add(ScrollerNamed(new TBorderGroup, "areaBorder"));
   areaBorder->setTitle("SLIDER AREA BORDER");
   WireBackgrounds(stack, "scrollbarbg.png");
 
   pages->addTab(PanelPage(stack, "slidePanels"), "SLIDE");
-  slidePadding = stack->Add(new TpaddingGroup);
+  slidePadding = stack->Add(ScrollerNamed(new TpaddingGroup, "slidePadding"));
   slidePadding->setTitle("SLIDE PADDING");
 
   pages->addTab(ArrowsPage(), "ARROWS");
@@ -286,9 +286,9 @@ QWidget* Tfrm_scrollerProperties::NavigationPage() {
   column->addWidget(button);
 
   PanelStack* stack = ScrollerNamed(new PanelStack(page), "navigationPanels");
-  navBackground = stack->Add(new TBackgroundGroup);
+  navBackground = stack->Add(ScrollerNamed(new TBackgroundGroup, "navBackground"));
   navBackground->setTitle("NAVIGATION BACKGROUND");
-  navFont = stack->Add(new TFontGroup);
+  navFont = stack->Add(ScrollerNamed(new TFontGroup, "navFont"));
   navFont->setTitle("NAVIGATION FONT");
   WireBackgrounds(stack, "scrollbarnavbg.png");
   column->addWidget(stack, 1);

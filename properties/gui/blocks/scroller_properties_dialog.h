@@ -52,6 +52,7 @@ class Tfrm_scrollerProperties : public TfrmDefaultDialog {
   void LoadPresetText(const std::string& text, bool withSizes);
   ScrollerBlockParams Result() const;
 
+ private:
   TtagsGroup* tagsGroup;
   PresetBar* presets;
   QSpinBox* sp_visible;
@@ -97,7 +98,6 @@ class Tfrm_scrollerProperties : public TfrmDefaultDialog {
   QLineEdit *ed_buttonimage, *ed_buttonposition, *ed_buttonhover, *ed_buttonwidth, *ed_buttonheight;
   TFontGroup* navFont;
 
- private:
   QWidget* PanelPage(PanelStack*& stack, const char* name);
   QWidget* ArrowsPage();
   QWidget* NavigationPage();

@@ -126,12 +126,12 @@ Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(pa
   pages = TabsNamed(new QTabWidget(panelMain), "pages");
   PanelStack* stack = nullptr;
   pages->addTab(PanelPage(stack, "containerPanels"), "CONTAINER");
-  contPadding = stack->Add(new TpaddingGroup);
-  contShadow = stack->Add(new TBoxShadowGroup);
-  contRadius = stack->Add(new TBorderRadiusGroup);
-  contBackground = stack->Add(new TBackgroundGroup);
-  contBorder = stack->Add(new TBorderGroup);
-  contDisplay = stack->Add(new TAdditionalGroup);
+  contPadding = stack->Add(TabsNamed(new TpaddingGroup, "contPadding"));
+  contShadow = stack->Add(TabsNamed(new TBoxShadowGroup, "contShadow"));
+  contRadius = stack->Add(TabsNamed(new TBorderRadiusGroup, "contRadius"));
+  contBackground = stack->Add(TabsNamed(new TBackgroundGroup, "contBackground"));
+  contBorder = stack->Add(TabsNamed(new TBorderGroup, "contBorder"));
+  contDisplay = stack->Add(TabsNamed(new TAdditionalGroup, "contDisplay"));
 
   QWidget* stripPage = PanelPage(stack, "tabsPanels");
   auto* stripSize = new QFormLayout;
@@ -141,36 +141,36 @@ Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(pa
   stripSize->addRow("Height", ed_stripheight);
   static_cast<QVBoxLayout*>(stripPage->layout())->insertLayout(0, stripSize);
   pages->addTab(stripPage, "TABS");
-  stripMargin = stack->Add(new TMarginGroup);
-  stripPadding = stack->Add(new TpaddingGroup);
-  stripBackground = stack->Add(new TBackgroundGroup);
-  stripBorder = stack->Add(new TBorderGroup);
-  stripRadius = stack->Add(new TBorderRadiusGroup);
-  stripShadow = stack->Add(new TBoxShadowGroup);
+  stripMargin = stack->Add(TabsNamed(new TMarginGroup, "stripMargin"));
+  stripPadding = stack->Add(TabsNamed(new TpaddingGroup, "stripPadding"));
+  stripBackground = stack->Add(TabsNamed(new TBackgroundGroup, "stripBackground"));
+  stripBorder = stack->Add(TabsNamed(new TBorderGroup, "stripBorder"));
+  stripRadius = stack->Add(TabsNamed(new TBorderRadiusGroup, "stripRadius"));
+  stripShadow = stack->Add(TabsNamed(new TBoxShadowGroup, "stripShadow"));
 
   pages->addTab(PanelPage(stack, "tabPanels"), "TAB");
-  tabPadding = stack->Add(new TpaddingGroup);
-  tabMargin = stack->Add(new TMarginGroup);
-  tabBackground = stack->Add(new TBackgroundGroup);
-  tabBorder = stack->Add(new TBorderGroup);
-  tabRadius = stack->Add(new TBorderRadiusGroup);
-  tabFont = stack->Add(new TFontGroup);
+  tabPadding = stack->Add(TabsNamed(new TpaddingGroup, "tabPadding"));
+  tabMargin = stack->Add(TabsNamed(new TMarginGroup, "tabMargin"));
+  tabBackground = stack->Add(TabsNamed(new TBackgroundGroup, "tabBackground"));
+  tabBorder = stack->Add(TabsNamed(new TBorderGroup, "tabBorder"));
+  tabRadius = stack->Add(TabsNamed(new TBorderRadiusGroup, "tabRadius"));
+  tabFont = stack->Add(TabsNamed(new TFontGroup, "tabFont"));
 
   pages->addTab(PanelPage(stack, "activeTabPanels"), "ACTIVE TAB");
-  activePadding = stack->Add(new TpaddingGroup);
-  activeBackground = stack->Add(new TBackgroundGroup);
-  activeBorder = stack->Add(new TBorderGroup);
-  activeFont = stack->Add(new TFontGroup);
+  activePadding = stack->Add(TabsNamed(new TpaddingGroup, "activePadding"));
+  activeBackground = stack->Add(TabsNamed(new TBackgroundGroup, "activeBackground"));
+  activeBorder = stack->Add(TabsNamed(new TBorderGroup, "activeBorder"));
+  activeFont = stack->Add(TabsNamed(new TFontGroup, "activeFont"));
 
   pages->addTab(PanelPage(stack, "pagePanels"), "PAGE");
-  pagePadding = stack->Add(new TpaddingGroup);
+  pagePadding = stack->Add(TabsNamed(new TpaddingGroup, "pagePadding"));
   pagePadding->setTitle("PAGE AREA PADDING");
-  pageBackground = stack->Add(new TBackgroundGroup);
+  pageBackground = stack->Add(TabsNamed(new TBackgroundGroup, "pageBackground"));
   pageBackground->setTitle("PAGE BACKGROUND");
-  pageBorder = stack->Add(new TBorderGroup);
+  pageBorder = stack->Add(TabsNamed(new TBorderGroup, "pageBorder"));
   pageBorder->setTitle("PAGE AREA BORDER");
-  pageRadius = stack->Add(new TBorderRadiusGroup);
-  pageDisplay = stack->Add(new TAdditionalGroup);
+  pageRadius = stack->Add(TabsNamed(new TBorderRadiusGroup, "pageRadius"));
+  pageDisplay = stack->Add(TabsNamed(new TAdditionalGroup, "pageDisplay"));
   column->addWidget(pages, 1);
   row->addWidget(BuildPreviewSide(), 1);
 

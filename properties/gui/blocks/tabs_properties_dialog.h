@@ -77,6 +77,11 @@ class Tfrm_tabsProperties : public TfrmDefaultDialog {
   std::string BlockWidth() const;
   std::string PageHeight() const;
 
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
   PresetBar* presets;
   TtagsGroup* tagsGroup;
   QLineEdit* ed_width;       // the block's width
@@ -131,11 +136,6 @@ class Tfrm_tabsProperties : public TfrmDefaultDialog {
   TBorderRadiusGroup* pageRadius;
   TAdditionalGroup* pageDisplay;
 
- protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
   QWidget* PanelPage(PanelStack*& stack, const char* name);
   QWidget* BuildPreviewSide();
   void ShowKind();

@@ -98,8 +98,8 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   form->addRow("APPLY TO ROWS", cb_applyto);
   column->addLayout(form);
   panels = UlNamed(new PanelStack(panelMain), "panels");
-  backgroundGroup = panels->Add(new TBackgroundGroup);
-  activeGroup = panels->Add(new TBackgroundGroup);
+  backgroundGroup = panels->Add(UlNamed(new TBackgroundGroup, "backgroundGroup"));
+  activeGroup = panels->Add(UlNamed(new TBackgroundGroup, "activeGroup"));
   activeGroup->setTitle("BACKGROUND ACTIVE");
   panels->SetBackgroundHooks(
       [](TBackgroundGroup& panel) {
@@ -112,10 +112,10 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
               panel, settings->ProjectFolder(), "patterns", false, &panel == activeGroup ? "ulbga.png" : "ulbg.png",
               [](const std::string& image) { return ReplaceFirst(image, "extimages/", "../extimages/"); });
       });
-  borderGroup = panels->Add(new TBorderGroup);
-  paddingGroup = panels->Add(new TpaddingGroup);
-  marginGroup = panels->Add(new TMarginGroup);
-  radiusGroup = panels->Add(new TBorderRadiusGroup);
+  borderGroup = panels->Add(UlNamed(new TBorderGroup, "borderGroup"));
+  paddingGroup = panels->Add(UlNamed(new TpaddingGroup, "paddingGroup"));
+  marginGroup = panels->Add(UlNamed(new TMarginGroup, "marginGroup"));
+  radiusGroup = panels->Add(UlNamed(new TBorderRadiusGroup, "radiusGroup"));
   radiusGroup->setTitle("BORDER RADIUS (not supported by IE < 9)");
   column->addWidget(panels, 1);
   row->addWidget(BuildPreviewSide(), 1);

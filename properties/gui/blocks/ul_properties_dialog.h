@@ -60,6 +60,11 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   // loaded from it, the list's id and title kept.
   void LoadPresetText(const std::string& text);
 
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
   PresetBar* presets;
   QWidget* pages;  // the sections and their settings, shown or hidden by Settings
   QPushButton* btn_settings;
@@ -86,11 +91,6 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   TMarginGroup* marginGroup;
   TBorderRadiusGroup* radiusGroup;
 
- protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
   QWidget* BuildPreviewSide();
   void LoadSection(int n);
   void StoreSection(int n);

@@ -16,6 +16,7 @@
 #include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 #include "properties/core/blocks/div_block_params.h"
@@ -24,8 +25,6 @@
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
-#include "properties/gui/panels/panel_stack.h"
-#include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
 namespace {
@@ -45,11 +44,14 @@ class BlockPresetsGui : public ::testing::Test {
                  "[TEMPLATES]\r\n" + name + "\r\n[END]\r\n[" + name + "]\r\n" + text + "\r\n[END]\r\n");
   }
 
-  static void Choose(PresetBar& bar, const char* name) {
-    const int index = bar.cmb_presets->findText(name);
+  // Chooses a preset from the dialog's list, as a user picks it.
+  static void Choose(QWidget& dialog, const char* name) {
+    QComboBox* presets = testing::Child<QComboBox>(&dialog, "cmb_presets");
+    ASSERT_NE(presets, nullptr);
+    const int index = presets->findText(name);
     ASSERT_GE(index, 1) << name;
-    bar.cmb_presets->setCurrentIndex(index);
-    emit bar.cmb_presets->activated(index);
+    presets->setCurrentIndex(index);
+    emit presets->activated(index);
   }
 
   testing::TempFolder home;
@@ -67,12 +69,12 @@ TEST_F(BlockPresetsGui, ADivPresetKeepsTheBoxColumnsAndTakesThePagesColours) {
   Tfrm_divProperties dialog;
   dialog.PageColour = clBlack;
   dialog.LoadBlock(table, "%type=div&overflowx=visible&paddingcss=padding:10px;&");
-  Choose(*dialog.presets, "auto_cols");
+  Choose(dialog, "auto_cols");
 
   DivBlockParams result = dialog.Result();
   EXPECT_NE(result.Get("backgroundcss").find("242424"), std::string::npos) << result.Get("backgroundcss");
   EXPECT_EQ(result.Get("mrq"), "FALSE") << "the marquee stays without Shift";
-  EXPECT_EQ(dialog.ed_width->text(), "600");
+  EXPECT_EQ(testing::Child<QLineEdit>(&dialog, "ed_width")->text(), "600");
   ASSERT_EQ(result.columns.size(), 3u);
   EXPECT_NE(result.columns[0].find("000000"), std::string::npos) << result.columns[0];
   for (int c = 0; c < 3; ++c)
@@ -80,7 +82,7 @@ TEST_F(BlockPresetsGui, ADivPresetKeepsTheBoxColumnsAndTakesThePagesColours) {
               "200");
   EXPECT_EQ(DivColumnValue(result.columns[2], "s3_overflowx"), "visible");
 
-  dialog.presets->btn_saveAsPreset->click();
+  testing::Child<QPushButton>(&dialog, "btn_saveAsPreset")->click();
   const std::string saved = LoadPreset("div.ini", "Mine", "");
   EXPECT_NE(saved.find("&div_width=600&div_height=&"), std::string::npos) << saved;
   EXPECT_NE(saved.find("&col_count=3"), std::string::npos) << saved;
@@ -108,11 +110,12 @@ TEST_F(BlockPresetsGui, ADivPresetsPatternPicturesAreSlicedAgainAtTheBoxWidth) {
   dialog.NextDivId = [] { return 7; };
   dialog.SetPreview({.projectFolder = home.path() + "site/"});
   dialog.LoadBlock(table, "%type=div&");
-  Choose(*dialog.presets, "pictured");
+  Choose(dialog, "pictured");
 
   ASSERT_EQ(prompter.asked.size(), 1u) << "the preset's width differs";
-  EXPECT_EQ(dialog.ed_width->text(), "320");
-  EXPECT_EQ(dialog.header.background->BgImage->text(), "div_7_header.png") << "not the preset's own picture";
+  EXPECT_EQ(testing::Child<QLineEdit>(&dialog, "ed_width")->text(), "320");
+  EXPECT_EQ(testing::Child<TBackgroundGroup>(&dialog, "headerBackground")->BgImage->text(), "div_7_header.png")
+      << "not the preset's own picture";
   const QImage header(QString::fromStdString(home.path() + "site/temp/temp.png"));
   EXPECT_EQ(header.width(), 320) << "sliced at the box's width";
   const DivBlockParams result = dialog.Result();
@@ -127,7 +130,7 @@ TEST_F(BlockPresetsGui, TabsPresetsKeepTheBlocksKindIdAndSizes) {
   table.bestWidth = 500;
   Tfrm_tabsProperties dialog;
   dialog.LoadBlock(table, "%type=vtab&contheight=275&id=tabs7&tabspos=0&");
-  Choose(*dialog.presets, "Blue");
+  Choose(dialog, "Blue");
   const TabBlockParams result = dialog.Result(1);
   EXPECT_TRUE(result.vertical);
   EXPECT_EQ(result.contheight, "275");
@@ -135,7 +138,7 @@ TEST_F(BlockPresetsGui, TabsPresetsKeepTheBlocksKindIdAndSizes) {
   EXPECT_EQ(result.tabspos, 1);
   EXPECT_NE(result.tab.find("0000ff"), std::string::npos) << result.tab;
 
-  dialog.presets->btn_saveAsPreset->click();
+  testing::Child<QPushButton>(&dialog, "btn_saveAsPreset")->click();
   const std::string saved = LoadPreset("vtabs.ini", "Mine", "");
   EXPECT_TRUE(saved.starts_with("&tabwidth=")) << saved;
   EXPECT_EQ(saved.find("&id="), std::string::npos) << saved;
@@ -146,7 +149,7 @@ TEST_F(BlockPresetsGui, AListPresetKeepsTheListsId) {
   richdoc::Table table(3, 1, std::make_shared<richdoc::StyleSheet>());
   Tfrm_UlProperties dialog;
   dialog.LoadBlock(table, "type=ul&[0]&id=list9&title=Menu&[/0]");
-  Choose(*dialog.presets, "Green");
+  Choose(dialog, "Green");
   const std::string result = dialog.Result();
   EXPECT_TRUE(result.starts_with("type=ul&")) << result;
   EXPECT_EQ(UlSectionValue(GetUlSection(result, 0), "&id"), "list9") << result;

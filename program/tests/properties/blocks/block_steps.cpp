@@ -1,0 +1,29 @@
+#include "program/tests/properties/blocks/block_steps.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "document/core/vdoc.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+
+namespace vlm::testing {
+
+std::function<void()> FromPageMenu(PageEditorHost& host, const QString& caption) {
+  return [&host, caption] {
+    auto* menu = host.View().findChild<QMenu*>("pop_editor");
+    emit host.View().contextMenuRequested(QPoint(10, 10));
+    menu->hide();
+    for (QAction* action : menu->actions())
+      if (QString(action->text()).remove('&') == caption && action->isVisible()) return action->trigger();
+    ADD_FAILURE() << "no entry " << caption.toStdString() << " in the page's menu";
+  };
+}
+
+std::string PageDocumentText(const editor::EditorCore& core) { return richdoc::SaveVdoc(core.document()); }
+
+void TypeIntoCell(editor::EditorCore& core, const editor::Position& block, int row, int col, const std::string& text) {
+  ASSERT_TRUE(core.SetCaret({{{block.item, row, col}}, 0, 0})) << "cell " << row << ", " << col;
+  core.InsertText(text);
+}
+
+}  // namespace vlm::testing
