@@ -11,12 +11,10 @@
 #include <QDialog>
 #include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "commands/gui/tables/grid_picker.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -29,6 +27,8 @@
 #include "platform/testing/command_output.h"
 #include "plugins/gui/widgets/html_code_dialog.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "program/tests/support/grid_pick.h"
+#include "program/tests/support/ribbon_button.h"
 #include "program/tests/support/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "program/gui/run_vellomar.h"
@@ -76,18 +76,9 @@ void AcceptDialogAsItOpens() {
 std::optional<editor::Position> InsertBlockOfThree(MainWindow& window, editor::EditorCore& core, const char* button,
                                                    bool byRows) {
   AcceptDialogAsItOpens();
-  QToolButton* opener = nullptr;
-  for (QToolButton* candidate : window.findChildren<QToolButton*>())
-    if (candidate->defaultAction() && candidate->defaultAction()->objectName() == button) opener = candidate;
+  QToolButton* opener = testing::RibbonButton(window, button);
   if (!opener) return std::nullopt;
-  opener->click();
-  auto* picker = opener->findChild<GridPicker*>();
-  if (!picker) return std::nullopt;
-  const int third = 2 * ((byRows ? GridPicker::kCellHeight : GridPicker::kCellWidth) + GridPicker::kLine);
-  const QPoint at(GridPicker::kLine + 4 + (byRows ? 0 : third), GridPicker::kLine + 4 + (byRows ? third : 0));
-  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(picker, &move);
-  QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+  testing::PickGridSize(*opener, byRows ? 1 : 3, byRows ? 3 : 1);
   return core.TableAtCaret();
 }
 
