@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -41,6 +42,7 @@
 #include "tools/tests/new_layout_blocks.h"
 #include "tools/tests/tool_run.h"
 #include "tools/tests/web_checks.h"
+#include "tools/tests/widget_page_parts.h"
 
 namespace vlm {
 namespace {
@@ -111,18 +113,24 @@ HtmlPollSettings WheelPoll() {
   return poll;
 }
 
-// The shipped widgets' page with the other widgets of the widget menu: a
-// drop-down of pages, an HTML poll, social bookmarks and a hidden layer.
-std::string EveryWidgetPage() {
+// The shipped widgets' page with the other widgets of the Widgets bar: a
+// drop-down of pages, an HTML poll, social bookmarks, a hidden layer, a
+// Flash poll, an ad unit, a Facebook button, a YouTube video, an RSS reader
+// of FeedUrl, and the randomizer of RandomizerTag.
+std::string EveryWidgetPage(const std::string& feedUrl, const std::string& randomizerTag) {
   DropDownSettings menu;
   menu.items = {{"Pick a page", ""}, {"Prices", "../en/prices.html"}, {"Contact", "../en/contact.html"}};
   const HtmlPollSettings poll = WheelPoll();
+  std::vector<std::pair<std::string, std::string>> widgets = {
+      {DropDownTag(menu), "dropdown.gif"},
+      {HtmlPollTag(poll, -1, false), "pollhtml.gif"},
+      {"%BOOKMARKS&type=PLUGIN&providers=1&ImageName=bookmarks.gif&%", "bookmarks.gif"},
+      {"%HIDDENDIV&type=PLUGIN&ImageName=hiddendiv.jpg&ID=1&%", "hiddendiv.png"},
+      {testing::RssWidgetTag(feedUrl), "rss.gif"},
+      {randomizerTag, "randomizer.jpg"}};
+  widgets.insert(widgets.end(), testing::kDialogWidgetTags.begin(), testing::kDialogWidgetTags.end());
   std::string more;
-  for (const auto& [tag, picture] : std::vector<std::pair<std::string, std::string>>{
-           {DropDownTag(menu), "dropdown.gif"},
-           {HtmlPollTag(poll, -1, false), "pollhtml.gif"},
-           {"%BOOKMARKS&type=PLUGIN&providers=1&ImageName=bookmarks.gif&%", "bookmarks.gif"},
-           {"%HIDDENDIV&type=PLUGIN&ImageName=hiddendiv.jpg&ID=1&%", "hiddendiv.png"}})
+  for (const auto& [tag, picture] : widgets)
     more += "<picture para=\"1\" tag=\"" + HtmlEncode(tag) + "\" name=\"" + picture + "\"/>\n";
   const std::string shipped = kShippedWidgetsPage;
   return shipped.substr(0, shipped.rfind("</vdoc>")) + more + "</vdoc>\n";
@@ -133,6 +141,9 @@ struct SampleBuild {
   bool mobilePages = false;
   std::string homePage;  // a page document for the English home page, "" the sample's
   std::string pollsIni;  // the project's HTML polls as their dialog stores them, "" none
+  // Writes what the widgets need into the copied project (in Projects, named
+  // "demo"); the home page then, when set.
+  std::function<std::string(const std::string& projects)> homePageOf;
 };
 
 // The sample built as Build says; the site's web folder.
@@ -142,8 +153,9 @@ std::string BuildSample(const testing::TempFolder& work, const std::string& home
   if (!build.style.empty())
     work.Write("demo/web.ini",
                testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + build.style + "\r\n");
-  if (!build.homePage.empty()) {
-    const std::string page = work.Write("home.vdoc", build.homePage);
+  const std::string homePage = build.homePageOf ? build.homePageOf(work.path()) : build.homePage;
+  if (!homePage.empty()) {
+    const std::string page = work.Write("home.vdoc", homePage);
     const testing::ToolRun set =
         testing::RunTool(VLM_TABLE_TOOL, home,
                          "'" + work.path() + "demo/Web.xml' --set-page " + std::to_string(kEnglishHomeId) + " " + page);
@@ -267,22 +279,36 @@ TEST(LayoutsWebChecks, APageOfEveryLayoutBlock) {
   }
 }
 
-// The map's service is the one host the owner chose by inserting the map.
+// The map's, the ad's, Facebook's and the video's services are the hosts the
+// owner chose by inserting them; the feed comes from a server of its own.
 TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
   const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
-  const testing::TempFolder work;
-  const std::string web = BuildSample(work, home.path(),
-                                      {.style = {},
-                                       .mobilePages = false,
-                                       .homePage = EveryWidgetPage(),
-                                       .pollsIni = "[1000]\r\n" + PollBlockContent(WheelPoll()) + "<rev>1</rev>\r\n"});
+  // The widgets' own program files (templates of the ad, the Facebook
+  // button, the share links, the layers, the Flash poll), as a program has them.
+  fs::create_directory_symlink(testing::BuiltProgramFolder() + "plugins", home.path() + "plugins");
+  const testing::TempFolder work, feedSite;
+  feedSite.Write("feed.xml", testing::kWidgetFeed);
+  const testing::PhpServer feeds(feedSite.path());
+  const std::string web =
+      BuildSample(work, home.path(),
+                  {.style = {},
+                   .mobilePages = false,
+                   .homePage = {},
+                   .pollsIni = "[1000]\r\n" + PollBlockContent(WheelPoll()) + "<rev>1</rev>\r\n",
+                   .homePageOf = [&](const std::string& projects) {
+                     return EveryWidgetPage(feeds.Url("/feed.xml"), testing::WriteTwoEntryRandomizer(projects));
+                   }});
+  if (::testing::Test::HasFailure()) return;
   const testing::PhpServer server(web);
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run =
-      testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {"maps.google.com", "www.google.com"});
+      testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages,
+                            {"maps.google.com", "www.google.com", "pagead2.googlesyndication.com",
+                             "connect.facebook.net", "www.youtube-nocookie.com"});
   ASSERT_TRUE(run.ran) << run.output;
+  EXPECT_NE(testing::ReadFileBytes(web + "en/home.html").find("rnd_"), std::string::npos) << "the randomizer's entries";
   for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, "widgets", pages))
     ADD_FAILURE() << problem;
 }
