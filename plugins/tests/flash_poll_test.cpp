@@ -47,10 +47,13 @@ TEST_F(FlashPoll, BuildWritesItsFilesAndTheHtmlPollInsideTheObject) {
       "</title><noip>TRUE</noip><poll_name>1004</poll_name><colors_on>TRUE</colors_on>"
       "<bgcol>FF00AA\"</bgcol>%";
   const FlashPollOutput out = GeneratePollPlugin(marker, place, settings.get());
+  // The movie's settings ride in its address: HTML has no param element any more.
   EXPECT_TRUE(Contains(out.html,
-                       "<object type=\"application/x-shockwave-flash\" data=\"poll.swf\" width=\"262\" "
-                       "height=\"81\""))
+                       "<object type=\"application/x-shockwave-flash\" data=\"poll.swf?xmlfile=1004.xml&amp;"
+                       "title=Best%20bike&amp;barwidth=250&amp;bgcolor="))
       << out.html;
+  EXPECT_TRUE(Contains(out.html, "\" width=\"262\" height=\"81\"")) << out.html;
+  EXPECT_FALSE(Contains(out.html, "<param")) << out.html;
   EXPECT_TRUE(Contains(out.html, "bgcolor=0xFF00AA&amp;")) << out.html;
   EXPECT_TRUE(Contains(out.html, "<div id=\"poll_1004\" class=\"poll_1004\"")) << out.html;
   EXPECT_TRUE(Contains(out.script, ".poll({id:\"1004\",root:0});"));
