@@ -82,7 +82,8 @@ TEST(FormConverter, SecondFormOfAPageKeepsTheFirstFormsLabels) {
 TEST(FormConverter, FormsWithoutIdsGetIdsOfTheirOwn) {
   FormSite site;
   site.AddPage(24, 0, "contact");
-  const std::string layout = "<a href=\"%q&type=edit&required=TRUE&%\">q</a>";
+  // The form builder's layouts name their elements after the form.
+  const std::string layout = "<a href=\"%q&type=edit&required=TRUE&%\">q</a><span id=\"%FORMID%_own\"></span>";
   const std::string out =
       Convert(site, 24,
               PageAround(FormBlock("mode=-1\r\n", layout) + FormBlock("mode=-1\r\n", layout) +
@@ -94,6 +95,7 @@ TEST(FormConverter, FormsWithoutIdsGetIdsOfTheirOwn) {
     EXPECT_EQ(CountText("id=\"" + name + "\"", out), 1) << out;
     EXPECT_EQ(CountText("id=\"" + name + "_error\"", out), 1);
     EXPECT_EQ(CountText("id=\"" + name + "_q\"", out), 1) << "the field's hint area";
+    EXPECT_EQ(CountText("id=\"" + name + "_own\"", out), 1) << "the layout's own element";
     EXPECT_TRUE(Contains(out, "action=\"vlmmail_24_" + name + ".php\""));
     EXPECT_TRUE(Contains(out, "$('#" + name + "')")) << "the form's own script";
     EXPECT_TRUE(site.Exists("vlmmail_24_" + name + ".php"));

@@ -214,7 +214,12 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
 
   const std::string text = BlockText(out);
   out = ReplaceFirst(out, text, ConvertFields(text, block.kind));
-  out = ReplaceAll(ReplaceAll(out, "%FORMNAME%", block.formName), "%FORMID%", FormId);
+  // The names stand in this form and what comes before it, never in a later
+  // form of the page, whose own names take its places.
+  const size_t blockEnd = FindAsciiNoCase(out, kClose);
+  const size_t named = blockEnd == std::string::npos ? out.size() : blockEnd;
+  out = ReplaceAll(ReplaceAll(out.substr(0, named), "%FORMNAME%", block.formName), "%FORMID%", FormId) +
+        out.substr(named);
   block.openTag = OpeningTag(block, action, method);
   if (EmailFields.empty() && block.kind != 2) AddListed(EmailFields, GetTextValue(block.settings, "EMAILFIELD"));
 
