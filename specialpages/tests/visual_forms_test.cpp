@@ -148,6 +148,11 @@ TEST_F(VisualFormBuild, ARequestFormBecomesAFormPostingToItsOwnHandler) {
       << out.html;
   EXPECT_TRUE(Contains(out.html, "&intid=contact&</params>")) << "the settings stay encoded";
   EXPECT_FALSE(Contains(out.html, "dragable"));
+  // The builder's controls in HTML's own forms.
+  EXPECT_TRUE(Contains(out.html, "<button class=\"submit_button button\" value=\"Send\" type=\"submit\">Send</button>"))
+      << out.html;
+  EXPECT_TRUE(Contains(out.html, "id=\"%FORMID%_in_email\" required>")) << out.html;
+  EXPECT_FALSE(Contains(out.html, "<input class=\"submit_button") || Contains(out.html, "required=")) << out.html;
 
   TRequest request(false, &site.Page(24), 0);
   const std::string page = request.ConvertForms(testing::PageAround(out.html), 0, "contact.html", "English");

@@ -34,6 +34,25 @@ std::string WithPlainSubmit(const std::string& html) {
   return ReplaceFirst(out, "</FORM_BODY>", "</form>");
 }
 
+// The builder keeps its controls as the browser's editing writes them: a
+// submit input and required="required". A page gets HTML's own forms: a
+// button element with the caption as its content, and a bare boolean.
+std::string WithPageControls(std::string layout) {
+  for (const char* spelled : {" required=\"required\"", " required=\"\""})
+    layout = ReplaceAll(layout, spelled, " required");
+  for (size_t at = layout.find("<input "); at != std::string::npos; at = layout.find("<input ", at + 1)) {
+    const size_t end = layout.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string tag = layout.substr(at, end + 1 - at);
+    if (!Contains(tag, " type=\"submit\"")) continue;
+    std::string attributes = tag.substr(6, tag.size() - 7);
+    if (attributes.ends_with("/")) attributes.pop_back();
+    const std::string button = "<button" + attributes + ">" + ExtractBetweenCS(tag, " value=\"", "\"") + "</button>";
+    layout.replace(at, tag.size(), button);
+  }
+  return layout;
+}
+
 }  // namespace
 
 VisualFormOutput GenerateVisualFormPlugin(const std::string& marker, const std::string& projectFolder, int pageType) {
@@ -47,6 +66,7 @@ VisualFormOutput GenerateVisualFormPlugin(const std::string& marker, const std::
   VisualFormOutput out;
   std::string layout = ReplaceAll(LoadVisualFormLayout(projectFolder, number), "class=\"dragable ", "class=\"");
   if (FindAsciiNoCase(layout, "<body") != std::string::npos) layout = SplitPageHtml(layout, false, out.scripts).body;
+  layout = WithPageControls(layout);
   if (const std::string theme = GetFormTheme(ProgramFolder(), GetTextValue(settings, "THEME")); !theme.empty())
     out.css = "<style type=\"text/css\">" + theme + "</style>";
 
