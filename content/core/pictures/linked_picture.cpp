@@ -87,11 +87,14 @@ void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::
     if ((classAttr.find("mbox") != std::string::npos || link.attrs.find("class=\"mbox") != std::string::npos) &&
         pictureAttrs.find("float:") != std::string::npos)
       floatStyle = " style=\"" + ExtractBetweenWithMarkersCS(pictureAttrs, "float", ";", true) + "\"";
-    if (!link.extraHtml.empty()) {
-      std::string rel = ExtractBetweenWithMarkersCS(link.attrs, "rel=\"", "\"", true);
-      if (!rel.empty()) rel += " ";
-      html += "<span " + rel + classAttr + floatStyle + "><img" + pictureAttrs + picture.sizeAttrs + " src=\"" + src +
-              "\"" + tagEnd + "</span>";
+    // A roll-over picture that leads nowhere is no link: the hover is its box's.
+    const bool hoverOnly = link.attrs.starts_with("href=\"javascript:void(0);\"") &&
+                           (" " + names + " ").find(" rover ") != std::string::npos;
+    if (!link.extraHtml.empty() || hoverOnly) {
+      const std::string spanAttrs =
+          Trim(ExtractBetweenWithMarkersCS(link.attrs, "rel=\"", "\"", true) + classAttr + floatStyle);
+      html += "<span" + (spanAttrs.empty() ? std::string() : " " + spanAttrs) + "><img" + pictureAttrs +
+              picture.sizeAttrs + " src=\"" + src + "\"" + tagEnd + "</span>";
     } else {
       if (pictureAttrs.find("imaboxwrap") != std::string::npos) {
         PictureWrapperParts parts = SplitPictureWrapperAttributes(picture.width, picture.sizeAttrs, pictureAttrs);

@@ -125,8 +125,15 @@ TEST(LinkedPictures, LinksAroundPictures) {
   EXPECT_EQ(write("p.html&TARGET=\"_blank\"&", "a.png"),
             "<a href=\"p.html\" target=\"_blank\"><img alt=\"\" src=\"a.png\"></a>");
   EXPECT_EQ(write("p.html&HTML=hi&", "a.png"),
-            "<span ><img alt=\"\" src=\"a.png\"></span><div class=\"roverhtml\" style=\"display:none;position:absolute;"
+            "<span><img alt=\"\" src=\"a.png\"></span><div class=\"roverhtml\" style=\"display:none;position:absolute;"
             "top:0;left:0;\">\r\n<div style=\"padding:3px;\">hi</div></div>");
+  // A roll-over without a link of its own is no link, and the hover still has its picture.
+  EXPECT_EQ(write("javascript:void(0);&target=\"main\"&linktype=0&EVENTS=%20rel%3D%22b%2Epng%22%20class%3D%22rover%22"
+                  "&name=first&&",
+                  "a.png"),
+            "<span rel=\"b.png\" class=\"rover\"><img alt=\"\" name=\"first\" src=\"a.png\"></span>");
+  EXPECT_EQ(write("p.html&target=\"main\"&EVENTS=%20rel%3D%22b%2Epng%22%20class%3D%22rover%22&", "a.png"),
+            "<a href=\"p.html\" rel=\"b.png\" target=\"_self\" class=\"rover\"><img alt=\"\" src=\"a.png\"></a>");
   EXPECT_EQ(write("p.html&", "x\".png"), "<a href=\"p.html\"><img alt=\"\" src=\"x%22.png\"></a>");
   EXPECT_EQ(write("p.html&", "css_button.png"), "<a href=\"p.html\" class=\"css_button bpr_0\">Go</a>");
 
