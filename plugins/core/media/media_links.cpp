@@ -282,6 +282,9 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
 
   tpl = ReplaceAll(tpl, "%SRC%", MediaHref(source));
   tpl = ReplaceAll(tpl, "%SRCNOEXT%", MediaHref(IsRemoteMedia(source) ? source : RemoveFileExt(source)));
+  // HTML has no param element: the movie's variables ride in its address.
+  const std::string vars = params.empty() ? "" : (Contains(source, "?") ? "&" : "?") + params;
+  tpl = ReplaceAll(tpl, "%FLASHVARS%", HtmlEncode(vars));
   tpl = Fill(tpl, "%SRC2%", HtmlEncode(params));
   tpl = FillSize(tpl, "height", "%HEIGHT%", "%H_PRO%", link.Raw("height"), link.IsTrue("h_pro"));
   tpl = FillSize(tpl, "width", "%WIDTH%", "%W_PRO%", link.Raw("width"), link.IsTrue("w_pro"));
