@@ -116,8 +116,9 @@ HtmlPollSettings WheelPoll() {
 // The shipped widgets' page with the other widgets of the Widgets bar: a
 // drop-down of pages, an HTML poll, social bookmarks, a hidden layer, a
 // Flash poll, an ad unit, a Facebook button, a YouTube video, an RSS reader
-// of FeedUrl, and the randomizer of RandomizerTag.
-std::string EveryWidgetPage(const std::string& feedUrl, const std::string& randomizerTag) {
+// of FeedUrl, the randomizer of RandomizerTag, and the page items of the
+// editor's own inserts, Inserted.
+std::string EveryWidgetPage(const std::string& feedUrl, const std::string& randomizerTag, const std::string& inserted) {
   DropDownSettings menu;
   menu.items = {{"Pick a page", ""}, {"Prices", "../en/prices.html"}, {"Contact", "../en/contact.html"}};
   const HtmlPollSettings poll = WheelPoll();
@@ -133,7 +134,7 @@ std::string EveryWidgetPage(const std::string& feedUrl, const std::string& rando
   for (const auto& [tag, picture] : widgets)
     more += "<picture para=\"1\" tag=\"" + HtmlEncode(tag) + "\" name=\"" + picture + "\"/>\n";
   const std::string shipped = kShippedWidgetsPage;
-  return shipped.substr(0, shipped.rfind("</vdoc>")) + more + "</vdoc>\n";
+  return shipped.substr(0, shipped.rfind("</vdoc>")) + more + inserted + "</vdoc>\n";
 }
 
 struct SampleBuild {
@@ -298,7 +299,8 @@ TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
                    .homePage = {},
                    .pollsIni = "[1000]\r\n" + PollBlockContent(WheelPoll()) + "<rev>1</rev>\r\n",
                    .homePageOf = [&](const std::string& projects) {
-                     return EveryWidgetPage(feeds.Url("/feed.xml"), testing::WriteTwoEntryRandomizer(projects));
+                     return EveryWidgetPage(feeds.Url("/feed.xml"), testing::WriteTwoEntryRandomizer(projects),
+                                            testing::AddEditorInsertedWidgets(projects + "demo/"));
                    }});
   if (::testing::Test::HasFailure()) return;
   const testing::PhpServer server(web);

@@ -4,6 +4,7 @@
 // the project: a randomizer's entries files, and a feed the site's reader
 // fetches from 127.0.0.1.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/testing/program_home.h"
+#include "platform/testing/command_output.h"
 #include "plugins/core/randomizer/randomizer_files.h"
 #include "program/core/build_time_services.h"
 #include "site/core/project/open/open_project.h"
@@ -75,6 +77,19 @@ inline const std::vector<std::pair<std::string, std::string>> kDialogWidgetTags 
      "allowFullScreen=TRUE&loop=FALSE&youtube=true&%",
      "youtube.gif"},
 };
+
+// The widgets the Widgets bar inserts through the page editor's own
+// commands (Flash audio, an audio list, an audio/video player, a Flash
+// object, an HTML5 video, a font image, a roll-over picture, a form widget
+// and a form of the form builder), as the running program put them on the
+// English home page: the files they wrote are copied into Project, and the
+// page items are returned.
+inline std::string AddEditorInsertedWidgets(const std::string& project) {
+  const std::string fixture = std::string(VLM_SOURCE_DIR) + "tools/tests/fixtures/widget_inserts/";
+  std::filesystem::copy(fixture + "project", project,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  return ReadFileBytes(fixture + "inserted_items.vdoc-part");
+}
 
 // A randomizer of two entries written into the project "demo" of Projects
 // as its dialog's OK writes it (the entries' documents and pages in
