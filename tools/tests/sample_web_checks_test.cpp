@@ -114,10 +114,10 @@ HtmlPollSettings WheelPoll() {
 }
 
 // The shipped widgets' page with the other widgets of the Widgets bar: a
-// drop-down of pages, an HTML poll, social bookmarks, a hidden layer, a
-// Flash poll, an ad unit, a Facebook button, a YouTube video, an RSS reader
-// of FeedUrl, the randomizer of RandomizerTag, and the page items of the
-// editor's own inserts, Inserted.
+// drop-down of pages, an HTML poll, social bookmarks, an RSS reader of
+// FeedUrl, the randomizer of RandomizerTag, a Flash poll, an ad unit, a
+// Facebook button, a YouTube video, and the page items Inserted of the
+// widgets the running program put on the page.
 std::string EveryWidgetPage(const std::string& feedUrl, const std::string& randomizerTag, const std::string& inserted) {
   DropDownSettings menu;
   menu.items = {{"Pick a page", ""}, {"Prices", "../en/prices.html"}, {"Contact", "../en/contact.html"}};
@@ -126,7 +126,6 @@ std::string EveryWidgetPage(const std::string& feedUrl, const std::string& rando
       {DropDownTag(menu), "dropdown.gif"},
       {HtmlPollTag(poll, -1, false), "pollhtml.gif"},
       {"%BOOKMARKS&type=PLUGIN&providers=1&ImageName=bookmarks.gif&%", "bookmarks.gif"},
-      {"%HIDDENDIV&type=PLUGIN&ImageName=hiddendiv.jpg&ID=1&%", "hiddendiv.png"},
       {testing::RssWidgetTag(feedUrl), "rss.gif"},
       {randomizerTag, "randomizer.jpg"}};
   widgets.insert(widgets.end(), testing::kDialogWidgetTags.begin(), testing::kDialogWidgetTags.end());

@@ -78,12 +78,12 @@ inline const std::vector<std::pair<std::string, std::string>> kDialogWidgetTags 
      "youtube.gif"},
 };
 
-// The widgets the Widgets bar inserts through the page editor's own
-// commands (Flash audio, an audio list, an audio/video player, a Flash
-// object, an HTML5 video, a font image, a roll-over picture, a form widget
-// and a form of the form builder), as the running program put them on the
-// English home page: the files they wrote are copied into Project, and the
-// page items are returned.
+// The widgets of the Widgets bar whose dialogs write files of the project
+// (a hidden layer with its content, Flash audio, an audio list, an
+// audio/video player, a Flash object, an HTML5 video, a font image, a
+// roll-over picture, a form widget and a form of the form builder), as the
+// running program put them on the English home page: the files they wrote
+// are copied into Project, and the page items are returned.
 inline std::string AddEditorInsertedWidgets(const std::string& project) {
   const std::string fixture = std::string(VLM_SOURCE_DIR) + "tools/tests/fixtures/widget_inserts/";
   std::filesystem::copy(fixture + "project", project,
