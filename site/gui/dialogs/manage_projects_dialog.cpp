@@ -24,6 +24,7 @@
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
+#include "foundation/gui/dialogs/window_placement.h"
 #include "foundation/gui/text/rich_text_file.h"
 #include "site/core/project/create/new_project.h"
 #include "site/core/project/open/open_project.h"
@@ -153,6 +154,13 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
     if (!zip.isEmpty()) CreateFromBackup(zip.toStdString());
   });
   Refresh();
+  // Its width follows the shown project's addresses; it opens at the size it closed with.
+  RestoreFormPlacement(this, 0, true);
+}
+
+void Tfrm_openProject::done(int result) {
+  StoreFormPlacement(this, "");
+  QDialog::done(result);
 }
 
 std::string Tfrm_openProject::CurrentReference() const {

@@ -42,6 +42,8 @@ class Tfrm_openProject : public QDialog {
   void CreateFromBackup(const std::string& zipFile);
   // Writes the notes box to the shown project's notes.rtf.
   void SaveNotes();
+  // Keeps the size it closes with for the next opening.
+  void done(int result) override;
 
  private:
   void ShowInfo(const std::string& reference);

@@ -29,6 +29,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/rtf/rtf_reader.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/gui/dialogs/quick_project_dialog.h"
 #include "site/gui/dialogs/select_dir_dialog.h"
@@ -189,6 +190,29 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
   EXPECT_EQ(block.text(), "Call the printer");
   EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Its width follows the shown project's template and addresses; it reopens
+// at the size it closed with, also with no project open.
+TEST(ProjectDialogsGui, ManageProjectsReopensAtTheSizeItClosedWith) {
+  testing::GuiApplication();
+  ProjectSandbox box;
+  box.MakeProject("Shop");
+  box.root.Write("app/data/Shop/web.ini",
+                 ProjectSandbox::FixtureSettings() +
+                     "COMPANYURL=the-corner-shop-of-the-old-town.example/online/catalogue/everything\r\n");
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  QSize closed;
+  {
+    Tfrm_openProject dialog;
+    dialog.show();
+    closed = dialog.size();
+    dialog.reject();
+  }
+  CloseProject();
+  Tfrm_openProject reopened;
+  reopened.show();
+  EXPECT_EQ(reopened.size(), closed);
 }
 
 // Save As's folder dialog: every refusal keeps it open with its message; Ok
