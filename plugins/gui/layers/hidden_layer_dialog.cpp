@@ -240,11 +240,15 @@ Tfrm_HiddenDiv::Tfrm_HiddenDiv(const std::string& templates, ContentPage page, c
   connect(pick, &ScreenColourPick::colourChanged, this, &Tfrm_HiddenDiv::RefreshPreview);
   AddHelpAction(this, 1362140224LL);
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_HiddenDiv::RefreshPreview);
-  connect(btn_settings, &QPushButton::toggled, tabs_layout, &QWidget::setVisible);
+  connect(btn_settings, &QPushButton::toggled, this, &Tfrm_HiddenDiv::ShowSettings);
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_HiddenDiv::Confirm);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   EnablePositionControls();
 }
+
+// The settings are a tab beside the content: the tab comes and goes (the
+// page itself, shown without its tab, lay squeezed over the content).
+void Tfrm_HiddenDiv::ShowSettings(bool shown) { tabs_main->setTabVisible(tabs_main->indexOf(tabs_layout), shown); }
 
 Tfrm_HiddenDiv::~Tfrm_HiddenDiv() {
   // The editor's panel lives in the tabs; the form goes after it.
@@ -280,7 +284,7 @@ void Tfrm_HiddenDiv::LoadParams(const std::string& params) {
     chb_showonload->setChecked(ParseBoolExpr(MarkerParam(params, "showonload", "FALSE")));
   }
   btn_settings->setChecked(ParseBoolExpr(MarkerParam(params, "settings_open", "false")));
-  tabs_layout->setVisible(btn_settings->isChecked());
+  ShowSettings(btn_settings->isChecked());
   LoadLayoutParams(HasMarkerParam(params, "hdp_w") || HasMarkerParam(params, "hdp_css") ? params : kNewLayerParams,
                    false);
 }

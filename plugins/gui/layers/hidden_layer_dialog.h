@@ -63,6 +63,7 @@ class Tfrm_HiddenDiv : public TfrmDefaultDialog {
 
  private:
   void EnablePositionControls();
+  void ShowSettings(bool shown);
   void Confirm();
 
   std::unique_ptr<Tfrm_minieditor> mini_;

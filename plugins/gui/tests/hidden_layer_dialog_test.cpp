@@ -7,11 +7,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 #include "foundation/testing/program_home.h"
 #include "plugins/core/layers/hidden_layer.h"
 #include "plugins/core/layers/hidden_layer_css.h"
@@ -40,6 +43,30 @@ TEST(HiddenLayerDialog, RefusesIdsThatCannotNameTheElement) {
     EXPECT_EQ(messages.Contains(std::string("Id (") + c.id + ") must begin with a letter"), !c.accepted) << c.id;
     messages.messages.clear();
   }
+}
+
+// "Settings" shows and hides the layout as a tab beside the content, laid
+// out in full when chosen, and the content stays where it was.
+TEST(HiddenLayerDialog, SettingsShowsTheLayoutTab) {
+  testing::ModalResponder responder;
+  Tfrm_HiddenDiv dialog(Templates(), {}, "");
+  dialog.LoadParams("");
+  dialog.show();
+  auto* tabs = dialog.findChild<QTabWidget*>("tabs_main");
+  auto* layout = dialog.findChild<QTabWidget*>("tabs_layout");
+  ASSERT_TRUE(tabs && layout);
+  auto* settings = dialog.findChild<QPushButton*>("btn_settings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(layout)));
+  settings->click();
+  EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(layout)));
+  EXPECT_EQ(tabs->currentIndex(), 0) << "the content stays in front";
+  EXPECT_FALSE(layout->isVisible()) << "no page over the content";
+  tabs->setCurrentWidget(layout);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_TRUE(testing::ClippedTexts(&dialog).isEmpty()) << testing::ClippedTexts(&dialog).join("\n").toStdString();
+  settings->click();
+  EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(layout)));
 }
 
 TEST(HiddenLayerDialog, OlderKeysFillThePanelsAndTheLayoutStylesTheBuild) {
