@@ -79,7 +79,7 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
   setObjectName("frm_randomizer");
   mini_->LayerContentHost = true;
   setWindowTitle(area_ ? "Template Editable Area Editor" : "Randomizer");
-  setMinimumWidth(570);
+  // Its least width is its layout's, which keeps the mini editor's tools whole.
   QWidget* p = panelMain;
   auto* entry = new QGroupBox("Entry", p);
   lb_entries = Named(new QComboBox(entry), "lb_entries");

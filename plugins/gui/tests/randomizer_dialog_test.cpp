@@ -12,6 +12,7 @@
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 #include "foundation/testing/name_prompts.h"
 #include "foundation/testing/program_home.h"
 #include "site/testing/settings_sandbox.h"
@@ -66,6 +67,17 @@ TEST(RandomizerDialog, AMegaMenuAreaIsEditedOnTheMenuBoxsBackground) {
     EXPECT_TRUE(responder.Done());
   }
   SetWebIni(previous);
+}
+
+// The dialog is as wide as its layout needs: the mini editor's tools
+// ("Table Block", "Bookmark") keep their captions whole.
+TEST(RandomizerDialog, TheMiniEditorsToolsShowTheirCaptionsWhole) {
+  testing::GuiApplication();
+  Tfrm_randomizer dialog("1", ContentPage{}, "");
+  dialog.show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QStringList cut = testing::ClippedTexts(&dialog);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }
 
 }  // namespace
