@@ -10,7 +10,9 @@
 #include <QPushButton>
 
 #include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "foundation/gui/dialogs/window_placement.h"
 
 namespace vlm {
 
@@ -38,8 +40,18 @@ bool EditMailMessage(QWidget* button, std::string& subject, std::string& message
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
-  if (button) dialog.move(button->mapToGlobal(QPoint(0, button->height())));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  // One size for every opening (the macros row comes and goes), under its
+  // button and on the screen.
+  RestoreFormPlacement(&dialog, 0, true);
+  const QSize stored = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : QSize();
+  if (button) PlaceUnder(dialog, *button);
+  if (stored.isValid()) {
+    dialog.resize(stored.expandedTo(dialog.minimumSizeHint()));
+    KeepOnScreen(dialog);
+  }
+  const int result = dialog.exec();
+  StoreFormPlacement(&dialog, "");
+  if (result != QDialog::Accepted) return false;
   subject = ed_subject->text().toStdString();
   message = memo_message->toPlainText().toStdString();
   return true;
