@@ -106,7 +106,9 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   pc_settings->addTab(BuildSettingsPage(), "SETTINGS");
   pc_settings->addTab(BuildBodyPage(), "FEED BODY");
   pc_settings->addTab(BuildEntryPage(), "FEED ENTRY");
-  pc_settings->setFixedWidth(std::max(340, fontMetrics().averageCharWidth() * 52));
+  // As wide as its widest page needs (FEED ENTRY's captions), at least 52 characters.
+  pc_settings->setFixedWidth(
+      std::max({340, fontMetrics().averageCharWidth() * 52, pc_settings->minimumSizeHint().width()}));
   row->addWidget(pc_settings);
   chrome = Named(new browser::BrowserView(panelMain), "chrome");
   chrome->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 20);
