@@ -210,6 +210,12 @@ struct WindowPorts::Installed {
   std::unique_ptr<ProjectDialogPorts> projectDialogs;
 };
 
+std::unique_ptr<ProjectDialogPorts> InstallProjectCommands(MainWindow& window) {
+  window.EnableCommand("actNewProject");
+  window.SetCommandHandler("actManageProjects", [&window] { RunManageProjects(&window); });
+  return InstallProjectDialogs(&window);
+}
+
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
   InstallSiteDialogs(window);
@@ -248,11 +254,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   });
   // Its key works only where the program folder lists templates to build.
   window.Action("actBatchTemplates")->setVisible(IsFile(TemplateStoreFolder() + "webtemplates_batch.txt"));
-  if (choices.desktopDialogs) {
-    installed_->projectDialogs = InstallProjectDialogs(&window);
-    window.EnableCommand("actNewProject");
-    window.SetCommandHandler("actManageProjects", [&window] { RunManageProjects(&window); });
-  }
+  if (choices.desktopDialogs) installed_->projectDialogs = InstallProjectCommands(window);
   window.Ribbon().HideEmptyGroups();  // every part has placed its controls
 }
 

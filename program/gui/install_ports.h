@@ -10,6 +10,7 @@
 namespace vlm {
 
 class MainWindow;
+class ProjectDialogPorts;
 
 struct PortChoices {
   bool desktopDialogs = true;    // message boxes, questions and the start dialog
@@ -28,6 +29,11 @@ class BasePorts {
   struct Installed;
   std::unique_ptr<Installed> installed_;
 };
+
+// The start dialog, New Project (the wizard, with Shift the quick dialog)
+// and Manage Projects, installed for as long as the returned object lives.
+// Part of the desktop's dialogs; a test without those may install them alone.
+std::unique_ptr<ProjectDialogPorts> InstallProjectCommands(MainWindow& window);
 
 // The ports the main window serves.
 class WindowPorts {
