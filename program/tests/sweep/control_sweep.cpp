@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,7 @@
 #include "foundation/testing/name_prompts.h"
 #include "platform/dataset/value_text.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "program/tests/sweep/dialog_classes.h"
 #include "program/tests/sweep/opening_focus.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -151,6 +153,15 @@ bool SweepIsToolTip(const QWidget* widget) { return widget->windowType() == Qt::
 void SweptControl::OpenMenus() const {
   for (const QPointer<QMenu>& menu : menus)
     if (menu) emit menu->aboutToShow();
+}
+
+SweptControl SweptControl::Opened() const {
+  OpenMenus();
+  SweptControl shown = *this;
+  if (!action && !menus.empty() && menus.back() && keys.isEmpty() && !button)
+    for (QAction* entry : menus.back()->actions())
+      if (!entry->menu() && SweepCaption(entry->text()) == text) shown.action = entry;
+  return shown;
 }
 
 bool SweptControl::Usable() const {
@@ -357,8 +368,11 @@ bool SizedAnewAtEachOpening(const QWidget& dialog) {
 
 }  // namespace
 
+void DialogCloser::Met(const QWidget& window) { classes.unite(ClassesOf(window)); }
+
 void DialogCloser::Poll() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
+    Met(*popup);
     seen << QString("%1 '%2'").arg(QString(popup->metaObject()->className()), popup->objectName());
     // A pop-up bar of buttons is a window of its own; menus and the ribbon's
     // drop-downs are measured where they open.
@@ -376,6 +390,7 @@ void DialogCloser::Poll() {
       pollsForKeys_ = 0;
     }
     if (!modal->isActiveWindow() && ++pollsForKeys_ < kPollsForKeys) return;
+    Met(*modal);
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
     // A caption changed as the dialog shows is laid out before it is measured.
@@ -434,20 +449,56 @@ bool EndsOrLeavesTheDialog(const QAbstractButton& button) {
 
 }  // namespace
 
+std::vector<DialogCloser::ToPress> DialogCloser::ButtonsNotPressed(QWidget& dialog) const {
+  std::vector<ToPress> buttons;
+  const QSet<QString> pressed = pressedIn_.value(DialogKind(dialog));
+  int place = 0;
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    // (A button that stays down, as Frame in the images wizard, may open a
+    // dialog too; check boxes and option buttons only choose.)
+    if (!(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) || !button->isVisibleTo(&dialog) ||
+        !button->isEnabled() || EndsOrLeavesTheDialog(*button))
+      continue;
+    // What tells a button from the others of its dialog: its name and its
+    // caption (a caption changed with the dialog's state names another
+    // command), else its place among the buttons.
+    QString key = button->objectName() + "|" + SweepCaption(button->text()).trimmed();
+    if (key == "|") key = QString("#%1").arg(place);
+    ++place;
+    if (!pressed.contains(key)) buttons.push_back({button, key});
+  }
+  return buttons;
+}
+
+bool DialogCloser::TurnToAnotherTab(QWidget& dialog) {
+  for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisibleTo(&dialog)) continue;
+    for (int page = 0; page < tabs->count(); ++page) {
+      if (!tabs->isTabVisible(page) || !tabs->isTabEnabled(page) || turned_.contains({tabs, page})) continue;
+      turned_.insert({tabs, page});
+      if (page == tabs->currentIndex()) continue;
+      tabs->setCurrentIndex(page);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      const QString turned = dialog.windowTitle() + " on " + SweepCaption(tabs->tabText(page));
+      for (const QString& fault : WindowFitFaults(dialog)) misfits << turned + ": " + fault;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool DialogCloser::StartPressing(QWidget& dialog) {
-  const QString kind = DialogKind(dialog);
-  if (pressedKinds_.contains(kind)) return false;
-  pressedKinds_.insert(kind);
   // The chooser of files is the toolkit's own; its "New Folder" would leave
   // folders wherever the chooser happens to look, outside the test's files.
   if (qobject_cast<QFileDialog*>(&dialog)) return false;
-  toPress_.clear();
-  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-    if ((qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) && button->isVisibleTo(&dialog) &&
-        button->isEnabled() && !button->isCheckable() && !EndsOrLeavesTheDialog(*button))
-      toPress_.emplace_back(button);
-  if (toPress_.empty()) return false;
+  // Each button of a kind of dialog is pressed once: at its first opening,
+  // or at a later one that shows it (the dialog opened on another object).
+  toPress_ = ButtonsNotPressed(dialog);
+  if (toPress_.empty() && (turnedKinds_.contains(DialogKind(dialog)) || dialog.findChildren<QTabWidget*>().isEmpty()))
+    return false;
   pressing_ = &dialog;
+  lookedAgain_ = 0;
+  turned_.clear();
   // From a timer of its own: the polling goes on meanwhile, and answers what
   // a press opens.
   QTimer::singleShot(0, this, &DialogCloser::PressNext);
@@ -459,14 +510,29 @@ void DialogCloser::PressNext() {
     pressing_ = nullptr;  // a press ended the dialog
     return;
   }
+  // The presses may have shown other buttons (the next page of a wizard):
+  // those are pressed too, a few rounds at most, as a press may add a row
+  // with buttons of its own each time.
+  if (toPress_.empty() && lookedAgain_++ < kRoundsOfPresses) toPress_ = ButtonsNotPressed(*pressing_);
+  // Then the dialog's other tabs, each turned to and measured, with their buttons.
+  if (toPress_.empty() && !turnedKinds_.contains(DialogKind(*pressing_))) {
+    if (TurnToAnotherTab(*pressing_)) {
+      lookedAgain_ = 0;
+      QTimer::singleShot(0, this, &DialogCloser::PressNext);
+      return;
+    }
+    turnedKinds_.insert(DialogKind(*pressing_));
+  }
   if (toPress_.empty()) {
     Close(*pressing_);
     pressing_ = nullptr;
     return;
   }
-  const QPointer<QAbstractButton> button = toPress_.front();
+  const ToPress next = toPress_.front();
   toPress_.erase(toPress_.begin());
+  const QPointer<QAbstractButton> button = next.button;
   if (button && button->isVisible() && button->isEnabled()) {
+    pressedIn_[DialogKind(*pressing_)].insert(next.key);
     pressedInDialogs << pressing_->windowTitle() + ": " + SweepCaption(button->text()) + " (" + button->objectName() +
                             ")";
     QSet<QWidget*> shown;
@@ -485,6 +551,7 @@ void DialogCloser::PressNext() {
     for (const QPointer<QWidget>& top : TopLevelWindows())
       if (top && top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
           !SweepIsRibbonDropDown(top)) {
+        Met(*top);
         seen << QString("%1 '%2'").arg(QString(top->metaObject()->className()), top->windowTitle());
         misfits << WindowFitFaults(*top);
         top->close();
@@ -579,6 +646,7 @@ void SweepWatch::CloseWindowsSince(const SweepState& before) const {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (const QPointer<QWidget>& top : TopLevelWindows())
     if (top && top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
+      w_.dialogs->Met(*top);
       if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) w_.dialogs->misfits << WindowFitFaults(*top);
       top->close();
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QTabWidget;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -47,6 +48,9 @@ struct SweptControl {
 
   // Tells the menus on the way that they open, as a user's click would.
   void OpenMenus() const;
+  // The control once its menus opened: a menu that fills itself anew as it
+  // opens has its entry found again by its caption.
+  SweptControl Opened() const;
   // Visible and enabled where the user would press it.
   bool Usable() const;
   bool Checked() const;
@@ -89,9 +93,11 @@ QStringList WindowFitFaults(QWidget& window);
 class DialogCloser : public QObject {
  public:
   DialogCloser();
-  // From now on, before a dialog of a kind not met yet is cancelled, each of
-  // its buttons that neither ends it nor reaches the network is pressed once,
-  // so that the dialogs and windows those open are met (and measured) too.
+  // From now on, before a dialog is cancelled, each of its buttons that
+  // neither ends it nor reaches the network and was not pressed in a dialog
+  // of its kind yet is pressed once, and each of its tabs is turned to once
+  // per kind, so that the dialogs and windows those open are met (and
+  // measured) too, and the tabs measured.
   void PressDialogButtons() { pressButtons_ = true; }
   bool PressesDialogButtons() const { return pressButtons_; }
   QStringList seen;              // "class 'title'" of each
@@ -100,16 +106,34 @@ class DialogCloser : public QObject {
   QStringList misfits;           // WindowFitFaults of every dialog and window the sweep opened, and
                                  // the dialogs whose keys go to no field as they open
   QStringList pressedInDialogs;  // "title: caption" of each dialog button pressed
+  QSet<QString> classes;         // the class of each dialog and window met, and the classes above it
+
+  // Notes the classes of a dialog or window the sweep met.
+  void Met(const QWidget& window);
 
  private:
   void Poll();
   // Answers the dialog as Cancel, noting the size it closes with.
   void Close(QWidget& dialog);
+  struct ToPress {
+    QPointer<QAbstractButton> button;
+    QString key;  // its name and caption, or its place, the same at each opening
+  };
+  // The dialog's buttons that neither end it nor leave it and that were not
+  // pressed in a dialog of its kind yet.
+  std::vector<ToPress> ButtonsNotPressed(QWidget& dialog) const;
   bool StartPressing(QWidget& dialog);
+  // Turns one of the dialog's tab widgets to a page not turned to yet in
+  // this opening, and measures the dialog there; false when none is left.
+  bool TurnToAnotherTab(QWidget& dialog);
   void PressNext();
   QTimer timer_;
   bool pressButtons_ = false;
-  QSet<QString> pressedKinds_;
+  QHash<QString, QSet<QString>> pressedIn_;  // each dialog kind's buttons pressed, by key
+  int lookedAgain_ = 0;                      // rounds of looking for buttons a press showed
+  QSet<QPair<QTabWidget*, int>> turned_;     // the tab pages turned to in this opening
+  QSet<QString> turnedKinds_;                // the dialog kinds whose every tab was turned to
+  static constexpr int kRoundsOfPresses = 3;
   QHash<QString, QSize> openedAt_;  // each dialog kind's size when it first opened
   QHash<QString, QSize> closedAt_;  // and when it last closed
   QPointer<QWidget> pressing_;      // the dialog whose buttons are being pressed
@@ -118,7 +142,7 @@ class DialogCloser : public QObject {
   // How long a dialog may wait for the keys, counted in polls, not time: a
   // busy machine only polls less often.
   static constexpr int kPollsForKeys = 2000;
-  std::vector<QPointer<QAbstractButton>> toPress_;
+  std::vector<ToPress> toPress_;
 };
 
 // Where the outcome of a press may show.

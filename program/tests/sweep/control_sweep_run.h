@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include "program/tests/sweep/control_sweep.h"
+#include "commands/core/pagefiles/page_backups.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/ports/key_state.h"
@@ -230,6 +231,24 @@ class ControlSweep {
     };
   }
 
+  // Objects whose own dialog a double click opens, with no context menu of
+  // their own to sweep: the caret on each.
+  static std::vector<SweepContext> ObjectsForDoubleClicks() {
+    const auto on = [](const char* tagPart) {
+      return [tagPart](editor::IEditor& e) {
+        for (int i = 0; i < e.document().count(); ++i)
+          if (e.document().item(i).tag.find(tagPart) != std::string::npos) {
+            e.SetCaret({{}, i, 0});
+            e.SelectItem();
+            return;
+          }
+        ADD_FAILURE() << "no object " << tagPart;
+      };
+    };
+    return {{"audio list", kSweepObjectsPage, on("src=auda.swf")},
+            {"slide show", kSweepObjectsPage, on("SLIDEIMAGES=")}};
+  }
+
   void SweepEditorMenu() {
     const std::vector<SweepContext> contexts = EditorContexts();
     QMenu* menu = window_.findChild<QMenu*>("pop_editor");
@@ -281,11 +300,61 @@ class ControlSweep {
     press("btn_visualforms", "Forms", "btn_visualforms with Shift", "actWidget_forms");
   }
 
+  // Commands that open another dialog with Shift held (New Project its quick
+  // dialog instead of the wizard), pressed so.
+  void SweepWithShift(const std::vector<QString>& actions) {
+    const SweepContext context{"with Shift", kSweepHomePage, nullptr};
+    testing::FakeKeys keys;
+    keys.Hold(VK_SHIFT);
+    for (const QString& name : actions) PressIn(context, Command(name, "with Shift"), [] {});
+  }
+
+  // Commands that open another dialog under another setting of the project
+  // or with a name given where the sweep refuses names, each pressed so; the
+  // project is reloaded afterwards.
+  void SweepVariants() {
+    const struct {
+      const char* name;
+      std::function<void()> prepare;
+      const char* action;
+    } variants[] = {
+        {"mobile pages of the first kind", [] { WebIni()->MOBILE_V20 = false; }, "actMobilePages"},
+        // A poll is kept in the site's database where it has one.
+        {"database site",
+         [] {
+           WebIni()->MYSQL_ENABLED = true;
+           WebIni()->MYSQLHOST = "127.0.0.1";
+         },
+         "actWidget_poll"},
+        // A randomizer opens on its first entry, named as it is made.
+        {"first entry named", [this] { witnesses_.names->answers = {NameAnswer("first")}; }, "actWidget_randomizer"},
+        // With two back-ups of the page the user picks one.
+        {"two back-ups of the page",
+         [] {
+           const std::string backups = OpenProjectBackupFolder() + std::to_string(kSweepHomePage) + ".rvf";
+           fs::create_directories(fs::path(backups).parent_path());
+           for (const std::string& file : {backups, backups + "1"}) std::ofstream(file) << "backed up";
+         },
+         "mirRestore"},
+    };
+    for (const auto& variant : variants) {
+      const SweepContext context{variant.name, kSweepHomePage, [&variant](editor::IEditor& e) {
+                                   e.SetCaret({{}, 1, 0});
+                                   variant.prepare();
+                                 }};
+      PressIn(context, Command(variant.action, variant.name), [] {});
+      witnesses_.names->answers.clear();
+      dirty_ = true;
+    }
+  }
+
   // A double click on each object of the page editor, where the caret stands
   // in its context; what it opens is met by the dialog closer.
   void DoubleClickEachObject() {
     dirty_ = true;  // starts from the prepared project, without a context's settings left over
-    for (const SweepContext& context : EditorContexts()) {
+    std::vector<SweepContext> contexts = EditorContexts();
+    for (const SweepContext& more : ObjectsForDoubleClicks()) contexts.push_back(more);
+    for (const SweepContext& context : contexts) {
       Enter(context);
       const SweepState before = watch_.Take();
       emit PageEditor().View().doubleClicked(Editor().CurrentItemCode());
@@ -377,6 +446,16 @@ class ControlSweep {
     Settle();
   }
 
+  // The window's command `name`, named "name [how]" for the way it is pressed.
+  SweptControl Command(const QString& name, const QString& how) {
+    SweptControl control;
+    control.name = name + " [" + how + "]";
+    control.path = "Commands";
+    control.action = window_.findChild<QAction*>(name);
+    if (control.action) control.text = control.action->text();
+    return control;
+  }
+
   // The Widgets bar of the ribbon's Widgets button, open.
   QWidget* OpenWidgetsBar() {
     window_.findChild<QAction*>("actInsertWidget")->trigger();
@@ -420,11 +499,11 @@ class ControlSweep {
     const QString ribbonPage = control.path.section('/', 0, 0);
     window_.Ribbon().ShowPage(ribbonPage);
     reopen();
-    control.OpenMenus();
-    if (!control.Usable()) return;  // hidden or disabled in this state
-    const bool wasChecked = control.Checked();
+    const SweptControl shown = control.Opened();
+    if (!shown.Usable()) return;  // hidden or disabled in this state
+    const bool wasChecked = shown.Checked();
     const SweepState before = watch_.Take();
-    control.Press(window_);
+    shown.Press(window_);
     Settle();
     Judge(row, before, wasChecked);
   }

@@ -9,7 +9,9 @@
 // Widgets bar, and double clicks on the page editor's objects) lies
 // on the screen with its buttons, and cuts no caption short, and so does
 // every dialog and window the buttons of those dialogs open. So do the
-// widget and picture dialogs users found cut short.
+// widget and picture dialogs users found cut short. And every dialog class
+// of the program, as its source declares them, is met on the sweep's paths,
+// but for those listed with their reason.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,11 +30,13 @@
 #include <QTreeView>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <vector>
 
 #include "program/tests/sweep/control_sweep.h"
 #include "program/tests/sweep/control_sweep_run.h"
 #include "program/tests/sweep/controls_fit.h"
+#include "program/tests/sweep/dialog_classes.h"
 #include "program/tests/sweep/sample_on_screen.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
@@ -49,6 +53,8 @@
 #include "foundation/testing/name_prompts.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
+#include "program/gui/install_ports.h"
+#include "site/gui/dialogs/project_dialogs.h"
 #include "program/gui/run_vellomar.h"
 #include "program/tests/support/staged_program.h"
 #include "site/core/project/open/open_project.h"
@@ -105,10 +111,10 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
     // A press may fold the ribbon away; the next one is made on it unfolded.
     if (QAction* minimise = window.Action("actMinimizeRibbon"); minimise->isChecked()) minimise->trigger();
     window.Ribbon().ShowPage(control.path.section('/', 0, 0));
-    control.OpenMenus();
-    if (!control.Usable()) continue;
+    const testing::SweptControl shown = control.Opened();
+    if (!shown.Usable()) continue;
     const QWidgetList before = QApplication::topLevelWidgets();
-    control.Press(window);
+    shown.Press(window);
     for (int settle = 0; settle < 3; ++settle) QApplication::processEvents();
     for (const QPointer<QWidget>& top : testing::TopLevelWindows())
       if (top && top->isVisible() && top != &window && !before.contains(top) && !(top->windowFlags() & Qt::ToolTip)) {
@@ -118,6 +124,59 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
   }
   for (const QString& off : dialogs.offScreen) faults << off;
   for (const QString& cut : dialogs.clipped) faults << "cut short: " + cut;
+  return faults;
+}
+
+// The dialogs no path of the sweep can reach, each with its reason.
+const std::map<QString, const char*>& UnreachableBySweep() {
+  static const std::map<QString, const char*> unreachable = {
+      {"OptimizationDialog",
+       "confirms the files an optimisation deletes, but no part of the program installs its confirmer yet "
+       "(SiteGui opens it)"},
+      {"Tweb_vl_welcome_frm",
+       "opens only as the program starts without a project, before the window the sweep drives exists "
+       "(ProjectDialogsGui.StartDialogLabelsAndAnswer)"},
+  };
+  return unreachable;
+}
+
+// The dialogs a path reaches that the sweep does not take yet, each with
+// that path: what is left to do, kept short.
+const std::map<QString, const char*>& NotReachedYet() {
+  static const char* const kSpecialPage =
+      "the settings tab of a calendar, photoblog or shop page: the sample has no special page";
+  static const std::map<QString, const char*> notYet = {
+      {"CalendarLayoutDialog", kSpecialPage},
+      {"PartLayoutDialog", kSpecialPage},
+      {"PhotoblogLayoutDialog", kSpecialPage},
+      {"PaymentDialog", kSpecialPage},
+      {"Tfrm_listerData", kSpecialPage},
+      {"Tfrm_pictureframe", "Frame in the images wizard, which opens it only as it turns the frame on"},
+      {"TemplateImportDialog", "Template import with a chooser that picks an exported page"},
+      {"Tfrm_managePresets",
+       "the manage entry of a dialog's presets list: the sweep presses buttons, not list entries"},
+      {"Tfrm_styleexplorer", "the template editor's menu style button: the sweep presses no button of a tool window"},
+      {"Tweb_popup_frm", "Pop-Up Properties in Hyperlink on a link opening a pop-up"},
+      {"Tweb_multibox_frm", "Multibox Properties in Hyperlink on a link opening a multibox"},
+  };
+  return notYet;
+}
+
+// Each dialog class of the program that the sweep met no dialog of, unless
+// listed above; and each listed one it met after all or that is gone.
+QStringList UnreachedDialogClasses(const QSet<QString>& met) {
+  const QSet<QString> all = testing::DialogClassesInSource(VLM_SOURCE_DIR);
+  QStringList faults;
+  for (const QString& name : all)
+    if (!met.contains(name) && !UnreachableBySweep().contains(name) && !NotReachedYet().contains(name))
+      faults << name + ": no path of the sweep opens it";
+  for (const auto* listed : {&UnreachableBySweep(), &NotReachedYet()})
+    for (const auto& [name, reason] : *listed)
+      if (!all.contains(name))
+        faults << name + ": listed as not reached, but the program has no such dialog class";
+      else if (met.contains(name))
+        faults << name + ": listed as not reached, yet the sweep opened it";
+  faults.sort();
   return faults;
 }
 
@@ -184,6 +243,11 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   testing::RecordingUrlOpener opener;
   testing::RecordingProcessStarter starter;
   testing::DialogCloser dialogs;
+  QImage picture(400, 300, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  OnePictureChooser chooser;
+  chooser.file = program.root / "ridge.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(chooser.file)));
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -193,6 +257,11 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     testing::SweepWitnesses witnesses{&window,  MainPageEditor(), program.App() + "data/demo/",
                                       &dialogs, &questions,       &messages,
                                       &names,   &opener,          &starter};
+    // New Project and Manage Projects come with the desktop's dialogs, which
+    // the sweep answers itself.
+    const auto projectCommands = InstallProjectCommands(window);
+    // Every chooser of pictures picks one, so that what opens on a picture opens.
+    ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
     testing::ControlSweep sweep(window, program, witnesses);
     sweep.Prepare();
     dialogs.PressDialogButtons();
@@ -200,6 +269,8 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     sweep.SweepPageTree();
     sweep.SweepEditorMenu();
     sweep.SweepWidgetsBar();
+    sweep.SweepWithShift({"actNewProject"});
+    sweep.SweepVariants();
     sweep.DoubleClickEachObject();
     window.close();
   };
@@ -209,6 +280,8 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   EXPECT_GT(dialogs.seen.size(), 50);
   EXPECT_GT(dialogs.pressedInDialogs.size(), 50) << dialogs.pressedInDialogs.join("\n").toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  const QStringList unreached = UnreachedDialogClasses(dialogs.classes);
+  EXPECT_TRUE(unreached.isEmpty()) << unreached.join("\n").toStdString();
 }
 
 // What users found cut short on a small screen, opened through the buttons
