@@ -15,6 +15,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/name_prompts.h"
+#include "plugins/gui/preview/widget_preview.h"
 #include "plugins/gui/widgets/dropdown_address_chooser.h"
 #include "site/testing/settings_sandbox.h"
 #include "properties/gui/panels/panel_stack.h"

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "commands/gui/mini_editor/mini_editor.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"

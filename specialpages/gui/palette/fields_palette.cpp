@@ -18,6 +18,7 @@
 
 #include "commands/core/inserts/audio_player_insert.h"
 #include "editor/core/api/editor.h"
+#include "editor/core/edit/editor_core.h"
 #include "editor/core/input/dropped_files.h"
 #include "editor/core/toolbar/text_button.h"
 #include "editor/gui/input/drop_input.h"

@@ -1,5 +1,6 @@
 #include "templates/core/template_editor/preview_sources.h"
 
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"

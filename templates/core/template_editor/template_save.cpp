@@ -6,6 +6,7 @@
 #include "foundation/core/css/css_background_parse.h"
 #include "foundation/core/css/css_records.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_error.h"

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "content/core/styles/style_numbering.h"
+#include "foundation/gui/colours/color_edit.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "properties/gui/panels/font_group.h"

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "foundation/core/text/numbers/number_text.h"
+#include "templates/core/styles/font_style_groups.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/dialogs/widget_place.h"

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/browser/browser_view.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"

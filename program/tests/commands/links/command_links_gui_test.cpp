@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
+#include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "document/core/document.h"
+#include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/web/webtext_url.h"

@@ -21,6 +21,7 @@
 #include "commands/gui/mini_editor/mini_editor.h"
 #include "commands/gui/mobile/mobile_colors2_dialog.h"
 #include "commands/gui/mobile/mobile_page_dialog.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "properties/gui/panels/font_group.h"
 #include "site/core/settings/web_ini.h"
 #include "editor/core/edit/editor_core.h"

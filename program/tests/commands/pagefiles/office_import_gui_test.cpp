@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "editor/core/text/plain_text.h"
+#include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"

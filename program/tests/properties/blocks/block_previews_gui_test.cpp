@@ -15,6 +15,7 @@
 #include "platform/testing/temp_folder.h"
 #include "foundation/testing/gui/named_child.h"
 #include "platform/testing/site_browser.h"
+#include "program/tests/support/staged_program.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"

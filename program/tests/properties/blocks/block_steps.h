@@ -17,6 +17,8 @@
 #include "program/tests/support/next_dialog.h"
 #include "program/tests/support/ribbon_button.h"
 #include "program/tests/support/sample_run.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
 
 namespace vlm {
 class PageEditorHost;
