@@ -114,8 +114,7 @@ bool EditorCommands::EditTableProperties(editor::IEditor& editor) {
         Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5", owner);
         if (owner) dialog.setWindowModality(Qt::WindowModal);
         const auto generate = [](props::TBackgroundGroup& panel) { GenerateBackgroundPicture(panel, "tablebg.png"); };
-        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, generate);
-        dialog.rowPanels->SetBackgroundHooks(ChooseBackgroundPicture, generate);
+        dialog.SetBackgroundHooks(ChooseBackgroundPicture, generate);
         if (settings) dialog.PresetMedia = settings->ProjectFolder() + "web/extimages/";
         dialog.SetPreview(CurrentPageTablePreview(settings));
         dialog.LoadTable(tag, copy);

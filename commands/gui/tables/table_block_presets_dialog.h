@@ -42,15 +42,6 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
   const std::string& PreviewPage() const { return previewPage_; }
   std::string PreviewFile() const;
 
-  QComboBox* cb_templates;
-  QComboBox* cb_styles;
-  QComboBox* cb_type;
-  QComboBox* cb_presets;
-  QPushButton* btn_saveas;
-  props::TFontGroup* group_font;
-  QPushButton* btn_refresh;
-  browser::BrowserView* chrome;
-
  signals:
   // A preset was saved: lists of preset names shown elsewhere are out of date.
   void presetSaved();
@@ -62,6 +53,16 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
  private:
   std::string StyleFolder() const;
   void FillPresets();
+
+  // The controls; each one's object name is its member's name.
+  QComboBox* cb_templates;
+  QComboBox* cb_styles;
+  QComboBox* cb_type;
+  QComboBox* cb_presets;
+  QPushButton* btn_saveas;
+  props::TFontGroup* group_font;
+  QPushButton* btn_refresh;
+  browser::BrowserView* chrome;
 
   std::string projectFolder_;
   std::string previewPage_;

@@ -33,6 +33,15 @@ class TfrmImp : public TfrmDefaultDialog {
   int Step() const;
   int ImportedRows() const { return imported_; }
 
+ private:
+  void ShowStep(int step);
+  void ShowPreview();
+  ImportDelimiters Delimiters() const;
+  bool ReadFields();
+  void FillOutputFields();
+  bool WriteImportFile();
+
+  // The controls; each one's object name is its member's name.
   QLineEdit* ed_source;
   QPushButton* btn_browse;
   QComboBox* cb_charset;
@@ -46,14 +55,6 @@ class TfrmImp : public TfrmDefaultDialog {
   QCheckBox* chb_includenames;
   QPushButton* btn_previous;
   QPushButton* btn_next;
-
- private:
-  void ShowStep(int step);
-  void ShowPreview();
-  ImportDelimiters Delimiters() const;
-  bool ReadFields();
-  void FillOutputFields();
-  bool WriteImportFile();
 
   std::string importFile_;
   QStackedWidget* steps_;

@@ -88,8 +88,27 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   void ChooseLayoutPreset(int index);
   void SaveLayoutPreset();
   TablePropertiesForm Form() const;
+  // What the picture and generator buttons of the background panels do, on
+  // the table's page and on the rows' page alike.
+  void SetBackgroundHooks(const std::function<void(props::TBackgroundGroup&)>& chooseImage,
+                          const std::function<void(props::TBackgroundGroup&)>& generator);
 
   std::string PresetMedia;  // where pictures a preset names go (the site's extimages)
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  QWidget* BuildRowPage();
+  QWidget* BuildPreviewSide();
+  void WirePreview();
+  void LoadRowStyle(TableRowPage page);
+  TableRowStyle ShownRowStyle() const;
+  void FollowRowChecks();
+  void RunPreviewScript(const std::string& script);
+
+  // The controls; each one's object name is its member's name.
   QComboBox* cb_presets;
   QPushButton* btn_savepreset;
   QLineEdit* ed_width;
@@ -143,19 +162,6 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   QPushButton* btn_settings;
   QPushButton* btn_refresh;
   browser::BrowserView* chrome;
-
- protected:
-  void FormShow() override;
-  void FormClose() override;
-
- private:
-  QWidget* BuildRowPage();
-  QWidget* BuildPreviewSide();
-  void WirePreview();
-  void LoadRowStyle(TableRowPage page);
-  TableRowStyle ShownRowStyle() const;
-  void FollowRowChecks();
-  void RunPreviewScript(const std::string& script);
 
   std::unique_ptr<richdoc::Table> working_;  // presets change it, the dialog shows it
   TablePropertiesForm loaded_;               // what the dialog keeps without controls of its own

@@ -85,6 +85,12 @@ void Tfrm_tableProperties::WirePreview() {
   });
 }
 
+void Tfrm_tableProperties::SetBackgroundHooks(const std::function<void(props::TBackgroundGroup&)>& chooseImage,
+                                              const std::function<void(props::TBackgroundGroup&)>& generator) {
+  panels->SetBackgroundHooks(chooseImage, generator);
+  rowPanels->SetBackgroundHooks(chooseImage, generator);
+}
+
 void Tfrm_tableProperties::SetPreview(TablePreviewSource source) { preview_ = std::move(source); }
 
 std::string Tfrm_tableProperties::PreviewFile() const {

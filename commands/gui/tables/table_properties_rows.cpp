@@ -35,10 +35,15 @@ QWidget* Tfrm_tableProperties::BuildRowPage() {
   rowPanels = new props::PanelStack(page);
   rowPanels->setObjectName("rowPanels");
   row_margin = rowPanels->Add(new props::TMarginGroup);
+  row_margin->setObjectName("row_margin");
   row_padding = rowPanels->Add(new props::TpaddingGroup);
+  row_padding->setObjectName("row_padding");
   row_background = rowPanels->Add(new props::TBackgroundGroup);
+  row_background->setObjectName("row_background");
   row_border = rowPanels->Add(new props::TBorderGroup);
+  row_border->setObjectName("row_border");
   row_radius = rowPanels->Add(new props::TBorderRadiusGroup);
+  row_radius->setObjectName("row_radius");
   column->addWidget(rowPanels, 1);
 
   connect(tabs_rows, &QTabBar::currentChanged, this, &Tfrm_tableProperties::ShowRowPage);

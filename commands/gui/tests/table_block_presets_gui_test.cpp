@@ -13,11 +13,14 @@
 #include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {
+
+using testing::Child;
 
 TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   testing::GuiApplication();
@@ -39,13 +42,15 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
 
   Tfrm_framedtables dialog(project.path());
   dialog.Refill();
-  ASSERT_EQ(dialog.cb_templates->currentText(), "blue");
-  EXPECT_EQ(dialog.cb_styles->count(), 10) << "fewer than ten local styles: v1 to v10";
-  EXPECT_EQ(dialog.cb_styles->itemText(1), "v10");
-  dialog.cb_styles->setCurrentIndex(0);
-  dialog.cb_type->setCurrentIndex(1);
+  auto* styles = Child<QComboBox>(&dialog, "cb_styles");
+  auto* type = Child<QComboBox>(&dialog, "cb_type");
+  ASSERT_EQ(Child<QComboBox>(&dialog, "cb_templates")->currentText(), "blue");
+  EXPECT_EQ(styles->count(), 10) << "fewer than ten local styles: v1 to v10";
+  EXPECT_EQ(styles->itemText(1), "v10");
+  styles->setCurrentIndex(0);
+  type->setCurrentIndex(1);
   // The caption font's families are the program's list, the box font chosen.
-  QComboBox& families = *dialog.group_font->FontFamily;
+  QComboBox& families = *Child<props::TFontGroup>(&dialog, "group_font")->FontFamily;
   EXPECT_EQ(families.currentText(), "Tahoma, Verdana, Arial, sans-serif");
   families.setCurrentIndex(families.findText("Georgia,'Times New Roman',Times,serif"));
   const PresetDialogs saved = CurrentPresetDialogs();
@@ -64,11 +69,11 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   EXPECT_TRUE(IsFile(project / "framed_tables/blue news_1.gif"));
   EXPECT_TRUE(IsFile(project / "framed_tables/blue news_9.gif"));
 
-  dialog.cb_type->setCurrentIndex(0);
-  ASSERT_EQ(dialog.cb_presets->itemText(1), "blue news");
+  type->setCurrentIndex(0);
+  ASSERT_EQ(Child<QComboBox>(&dialog, "cb_presets")->itemText(1), "blue news");
   dialog.ChoosePreset(1);
-  EXPECT_EQ(dialog.cb_type->currentIndex(), 1);
-  EXPECT_EQ(dialog.cb_styles->currentText(), "v1");
+  EXPECT_EQ(type->currentIndex(), 1);
+  EXPECT_EQ(styles->currentText(), "v1");
   // The preview shows the chosen box with the style's own pictures.
   const std::string preview = dialog.PreviewPage();
   EXPECT_NE(preview.find("class=\"news_bg\""), std::string::npos) << preview;
@@ -77,7 +82,7 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   EXPECT_TRUE(IsFile(dialog.PreviewFile()));
 
   // A style that is not there makes no preset.
-  dialog.cb_styles->setCurrentIndex(dialog.cb_styles->findText("v7"));
+  styles->setCurrentIndex(styles->findText("v7"));
   EXPECT_FALSE(dialog.SaveAsPreset());
   EXPECT_TRUE(messages.Contains("Template could not be downloaded!"));
 }

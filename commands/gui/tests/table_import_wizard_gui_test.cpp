@@ -9,10 +9,13 @@
 #include "commands/gui/tables/table_import_wizard.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {
+
+using testing::Child;
 
 TEST(TableImportWizardGui, TheStepsWriteTheCheckedFieldsInTheirOrder) {
   testing::GuiApplication();
@@ -24,17 +27,19 @@ TEST(TableImportWizardGui, TheStepsWriteTheCheckedFieldsInTheirOrder) {
   const std::string importFile = folder / "import.txt";
   TfrmImp wizard(importFile, -1);
   wizard.SetSource(source);
-  EXPECT_EQ(wizard.cb_textdelimiter->currentText(), "\"");
-  EXPECT_EQ(wizard.cb_fielddelimiter->currentText(), ";");
+  EXPECT_EQ(Child<QComboBox>(&wizard, "cb_textdelimiter")->currentText(), "\"");
+  EXPECT_EQ(Child<QComboBox>(&wizard, "cb_fielddelimiter")->currentText(), ";");
 
   wizard.Next();
   ASSERT_EQ(wizard.Step(), 1);
-  ASSERT_EQ(wizard.lst_fields->count(), 3);
-  wizard.lst_fields->item(1)->setCheckState(Qt::Unchecked);
+  auto* fields = Child<QListWidget>(&wizard, "lst_fields");
+  ASSERT_EQ(fields->count(), 3);
+  fields->item(1)->setCheckState(Qt::Unchecked);
   wizard.Next();
   ASSERT_EQ(wizard.Step(), 2);
-  ASSERT_EQ(wizard.lst_order->count(), 2);
-  wizard.lst_order->insertItem(0, wizard.lst_order->takeItem(1));  // age first
+  auto* order = Child<QListWidget>(&wizard, "lst_order");
+  ASSERT_EQ(order->count(), 2);
+  order->insertItem(0, order->takeItem(1));  // age first
   wizard.Next();
   EXPECT_EQ(wizard.result(), QDialog::Accepted);
   EXPECT_EQ(wizard.ImportedRows(), 2);
@@ -46,10 +51,9 @@ TEST(TableImportWizardGui, TheStepsWriteTheCheckedFieldsInTheirOrder) {
   again.Next();
   again.Previous();
   again.Next();
-  EXPECT_EQ(again.lst_fields->count(), 3);
-  again.lst_fields->item(0)->setCheckState(Qt::Unchecked);
-  again.lst_fields->item(1)->setCheckState(Qt::Unchecked);
-  again.lst_fields->item(2)->setCheckState(Qt::Unchecked);
+  auto* listedAgain = Child<QListWidget>(&again, "lst_fields");
+  ASSERT_EQ(listedAgain->count(), 3);
+  for (int field = 0; field < 3; ++field) listedAgain->item(field)->setCheckState(Qt::Unchecked);
   again.Next();
   EXPECT_EQ(again.Step(), 1);
   EXPECT_TRUE(messages.Contains("No Fields Selected!"));

@@ -19,15 +19,17 @@
 #include "commands/core/tables/table_preview.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
-#include "properties/gui/panels/panel_stack.h"
 
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {
+
+using testing::Child;
 
 TEST(TablePropertiesDialogGui, TheTableAndALayoutPresetFillTheControls) {
   testing::GuiApplication();
@@ -44,22 +46,26 @@ TEST(TablePropertiesDialogGui, TheTableAndALayoutPresetFillTheControls) {
 
   Tfrm_tableProperties dialog({"light frame"}, true);
   dialog.LoadTable("%customborder=TRUE&bordertype=2&caption=Hi%20you&captionalign=2&", table);
-  EXPECT_EQ(dialog.cb_bordertype->currentText(), "Type III");
-  EXPECT_EQ(dialog.cb_bordertype->count(), 5);
-  EXPECT_EQ(dialog.ed_caption->text(), "Hi you");
-  EXPECT_EQ(dialog.cb_captionalign->currentText(), "center");
-  EXPECT_EQ(dialog.ed_width->text(), "50%");
-  EXPECT_TRUE(dialog.ed_spacing->isHidden()) << "HTML5 has no cell spacing";
+  const auto text = [&dialog](const char* edit) { return Child<QLineEdit>(&dialog, edit)->text(); };
+  const auto chosen = [&dialog](const char* list) { return Child<QComboBox>(&dialog, list)->currentText(); };
+  const auto number = [&dialog](const char* box) { return Child<QSpinBox>(&dialog, box)->value(); };
+  EXPECT_EQ(chosen("cb_bordertype"), "Type III");
+  EXPECT_EQ(Child<QComboBox>(&dialog, "cb_bordertype")->count(), 5);
+  EXPECT_EQ(text("ed_caption"), "Hi you");
+  EXPECT_EQ(chosen("cb_captionalign"), "center");
+  EXPECT_EQ(text("ed_width"), "50%");
+  EXPECT_TRUE(Child<QSpinBox>(&dialog, "ed_spacing")->isHidden()) << "HTML5 has no cell spacing";
   EXPECT_EQ(dialog.Form().spacing, 0);
 
-  ASSERT_EQ(dialog.cb_presets->itemText(1), "roomy");
+  auto* presets = Child<QComboBox>(&dialog, "cb_presets");
+  ASSERT_EQ(presets->itemText(1), "roomy");
   dialog.ChooseLayoutPreset(1);
-  EXPECT_EQ(dialog.ed_padding->value(), 6);
-  EXPECT_EQ(dialog.ed_cellborder->value(), 1);
-  EXPECT_EQ(dialog.cb_cellborderstyle->currentText(), "dashed");
-  EXPECT_EQ(dialog.ed_height->text(), "80px");
-  EXPECT_EQ(dialog.cb_bordertype->currentText(), "None") << "the preset has no box";
-  EXPECT_EQ(dialog.cb_presets->currentIndex(), 0);
+  EXPECT_EQ(number("ed_padding"), 6);
+  EXPECT_EQ(number("ed_cellborder"), 1);
+  EXPECT_EQ(chosen("cb_cellborderstyle"), "dashed");
+  EXPECT_EQ(text("ed_height"), "80px");
+  EXPECT_EQ(chosen("cb_bordertype"), "None") << "the preset has no box";
+  EXPECT_EQ(presets->currentIndex(), 0);
 }
 
 TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
@@ -82,22 +88,26 @@ TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
       "%&bordercss=&csscode=[1]&backgroundcss=background: #ff0000;&applyto=2&sortable=TRUE&[/1]"
       "&pc_on=FALSE&",
       table);
-  EXPECT_TRUE(dialog.chb_usecss->isChecked());
-  EXPECT_TRUE(dialog.chb_useheader->isChecked());
-  EXPECT_TRUE(dialog.chb_sortable->isChecked());
-  EXPECT_EQ(dialog.row_background->BgColor->text().toLower(), "ff0000");
+  const auto check = [&dialog](const char* name) { return Child<QCheckBox>(&dialog, name); };
+  auto* rowBackground = Child<props::TBackgroundGroup>(&dialog, "row_background");
+  auto* rows = Child<QTabBar>(&dialog, "tabs_rows");
+  auto* pages = Child<QTabWidget>(&dialog, "pages");
+  EXPECT_TRUE(check("chb_usecss")->isChecked());
+  EXPECT_TRUE(check("chb_useheader")->isChecked());
+  EXPECT_TRUE(check("chb_sortable")->isChecked());
+  EXPECT_EQ(rowBackground->BgColor->text().toLower(), "ff0000");
 
-  dialog.tabs_rows->setCurrentIndex(3);
-  EXPECT_FALSE(dialog.chb_usefooter->isHidden());
-  EXPECT_TRUE(dialog.chb_useheader->isHidden());
-  EXPECT_NE(dialog.row_background->BgColor->text().toLower(), "ff0000") << "the footer has no look yet";
-  dialog.chb_usefooter->setChecked(true);
-  dialog.row_background->BgColor->setText("00ff00");
-  dialog.tabs_rows->setCurrentIndex(0);
-  EXPECT_EQ(dialog.row_background->BgColor->text().toLower(), "ff0000") << "switching keeps the header's values";
-  dialog.chb_useheader->setChecked(false);
-  EXPECT_FALSE(dialog.chb_sortable->isEnabled());
-  EXPECT_FALSE(dialog.chb_sortable->isChecked()) << "sorting needs the header row";
+  rows->setCurrentIndex(3);
+  EXPECT_FALSE(check("chb_usefooter")->isHidden());
+  EXPECT_TRUE(check("chb_useheader")->isHidden());
+  EXPECT_NE(rowBackground->BgColor->text().toLower(), "ff0000") << "the footer has no look yet";
+  check("chb_usefooter")->setChecked(true);
+  rowBackground->BgColor->setText("00ff00");
+  rows->setCurrentIndex(0);
+  EXPECT_EQ(rowBackground->BgColor->text().toLower(), "ff0000") << "switching keeps the header's values";
+  check("chb_useheader")->setChecked(false);
+  EXPECT_FALSE(check("chb_sortable")->isEnabled());
+  EXPECT_FALSE(check("chb_sortable")->isChecked()) << "sorting needs the header row";
   const TablePropertiesForm form = dialog.Form();
   EXPECT_NE(form.rowStyles.find("&applyto=0&sortable=FALSE&[/1]"), std::string::npos) << form.rowStyles;
   EXPECT_NE(form.rowStyles.find("#00ff00"), std::string::npos) << form.rowStyles;
@@ -105,25 +115,26 @@ TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
 
   dialog.show();
   QApplication::processEvents();
-  EXPECT_TRUE(dialog.pages->isHidden()) << "the table was closed with its settings hidden";
+  EXPECT_TRUE(pages->isHidden()) << "the table was closed with its settings hidden";
   EXPECT_TRUE(std::filesystem::exists(project.path() + "web/sub/nfx.html"));
   EXPECT_NE(dialog.PreviewPage().find("<table class=\"edtable\" id=\"edtable\" ><tr><td>first cell"), std::string::npos)
       << dialog.PreviewPage();
   EXPECT_NE(exported.find("csscode="), std::string::npos) << "the preview exports the dialog's parameters";
-  dialog.btn_settings->click();
-  EXPECT_FALSE(dialog.pages->isHidden());
+  Child<QPushButton>(&dialog, "btn_settings")->click();
+  EXPECT_FALSE(pages->isHidden());
   EXPECT_TRUE(dialog.Form().settingsShown);
   EXPECT_FALSE(dialog.BeforeBrowse("file:///x/realdata")) << "the preview's own link builds it anew";
   EXPECT_TRUE(dialog.BeforeBrowse(project.path() + "web/sub/nfx.html"));
-  dialog.rowPanels->SetBackgroundHooks([](props::TBackgroundGroup& panel) { panel.BgImage->setText("rowbg.png"); }, {});
-  dialog.row_background->ImageButton->click();
+  dialog.SetBackgroundHooks([](props::TBackgroundGroup& panel) { panel.BgImage->setText("rowbg.png"); }, {});
+  rowBackground->ImageButton->click();
   EXPECT_NE(exported.find("rowbg.png"), std::string::npos) << "a row's chosen picture shows at once";
 
-  dialog.group_border->BorderAll->setChecked(true);
-  dialog.group_border->BorderSize->setText("2");
-  dialog.group_border->BorderStyle->setCurrentText("dashed");
-  dialog.group_border->BorderColor->setText("336699");
-  EXPECT_EQ(dialog.LiveUpdateScript(dialog.group_border), "$(\"#edtable\").css(\"border\",\"2px dashed #336699\");");
+  auto* border = Child<props::TBorderGroup>(&dialog, "group_border");
+  border->BorderAll->setChecked(true);
+  border->BorderSize->setText("2");
+  border->BorderStyle->setCurrentText("dashed");
+  border->BorderColor->setText("336699");
+  EXPECT_EQ(dialog.LiveUpdateScript(border), "$(\"#edtable\").css(\"border\",\"2px dashed #336699\");");
   dialog.reject();
   EXPECT_FALSE(std::filesystem::exists(project.path() + "web/sub/nfx.html")) << "closing removes the preview page";
 }

@@ -19,22 +19,19 @@
 #include "foundation/gui/dialogs/prompt_dialog.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/gui/text_fit.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {
 
+using testing::Child;
 using testing::ClickButton;
 using testing::GuiApplication;
 using testing::ModalResponder;
 using testing::SetEditText;
 using testing::TempFolder;
-
-template <class W>
-W* Child(QWidget* dialog, const char* name) {
-  return dialog->findChild<W*>(name);
-}
 
 // Types a name into the main edit and presses OK.
 ModalResponder::Step Type(const QString& name, const char* edit = "ed_mainedit") {
