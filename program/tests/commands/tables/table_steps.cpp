@@ -2,7 +2,6 @@
 
 #include <QToolButton>
 
-#include "editor/gui/view/page_editor_view.h"
 #include "program/tests/support/grid_pick.h"
 #include "program/tests/support/ribbon_button.h"
 
@@ -21,25 +20,6 @@ editor::Position CellStart(const editor::Position& table, int row, int col) {
   editor::DocPath path = table.path;
   path.push_back({table.item, row, col});
   return editor::Position{path, 0, 0};
-}
-
-QAction* MenuEntry(QMenu& menu, const QString& submenu, const QString& caption) {
-  const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
-  for (QAction* action : menu.actions()) {
-    if (submenu.isEmpty() && shown(action) == caption) return action->isVisible() ? action : nullptr;
-    if (action->menu() && shown(action) == submenu && action->isVisible())
-      for (QAction* entry : action->menu()->actions())
-        if (shown(entry) == caption) return entry;
-  }
-  return nullptr;
-}
-
-QAction* PopupMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption) {
-  auto* menu = host.View().findChild<QMenu*>("pop_editor");
-  if (!menu) return nullptr;
-  emit host.View().contextMenuRequested(QPoint(10, 10));
-  menu->hide();
-  return MenuEntry(*menu, submenu, caption);
 }
 
 }  // namespace vlm::testing

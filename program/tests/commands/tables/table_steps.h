@@ -1,10 +1,9 @@
 // The steps the tables tests take in the running program on the sample: a
-// table put at the caret with the Table button's picker, an entry of the
-// page editor's pop-up menu, and a dialog opened from there or from a
-// ribbon button, filled and confirmed with OK.
+// table put at the caret with the Table button's picker, the start of one
+// of its cells, and a dialog opened from an entry of the page editor's
+// pop-up menu or from a ribbon button, filled and confirmed with OK.
 #pragma once
 #include <QAction>
-#include <QMenu>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "program/tests/support/next_dialog.h"
+#include "program/tests/support/page_menu.h"
 #include "program/tests/support/sample_run.h"
 #include "shell/gui/window/main_window.h"
 
@@ -23,11 +23,6 @@ std::optional<editor::Position> InsertPickedTable(SampleRun& run, int cols, int 
 
 // The start of a cell of the table, as a place for the caret.
 editor::Position CellStart(const editor::Position& table, int row, int col);
-
-// The entry of the shown pop-up menu, or of its submenu, that shows Caption.
-QAction* MenuEntry(QMenu& menu, const QString& submenu, const QString& caption);
-// The same in the page editor's pop-up menu as it opens at the caret.
-QAction* PopupMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption);
 
 // Triggers the entry, fills the Dialog it opens and presses OK; false when
 // there was no entry or it opened no such dialog.

@@ -1,20 +1,16 @@
 #include "program/tests/properties/blocks/block_steps.h"
 
 #include <QAction>
-#include <QMenu>
 
 #include "document/core/vdoc.h"
+#include "program/tests/support/page_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 
 namespace vlm::testing {
 
 std::function<void()> FromPageMenu(PageEditorHost& host, const QString& caption) {
   return [&host, caption] {
-    auto* menu = host.View().findChild<QMenu*>("pop_editor");
-    emit host.View().contextMenuRequested(QPoint(10, 10));
-    menu->hide();
-    for (QAction* action : menu->actions())
-      if (QString(action->text()).remove('&') == caption && action->isVisible()) return action->trigger();
+    if (QAction* entry = PopupMenuEntry(host, "", caption)) return entry->trigger();
     ADD_FAILURE() << "no entry " << caption.toStdString() << " in the page's menu";
   };
 }
