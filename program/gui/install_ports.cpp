@@ -61,6 +61,7 @@
 #include "site/gui/desktop_picture_chooser.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
+#include "site/gui/optimization_dialog.h"
 #include "specialpages/gui/forms/forms_dialog.h"
 #include "specialpages/gui/visual_forms/visual_forms_dialog.h"
 #include "specialpages/gui/palette/fields_palette.h"
@@ -187,7 +188,8 @@ struct WindowPorts::Installed {
         buildServices(window, pageView, editorHost),
         publishingUi(&window),
         ribbonServices(window),
-        styleManagers(&window) {
+        styleManagers(&window),
+        optimizationConfirmer(&window) {
     pageView.View().SetEditor(&editorHost.View());  // the editor lies over the shown page
   }
   PageEditorHost editorHost;
@@ -199,6 +201,8 @@ struct WindowPorts::Installed {
   PublishingUi publishingUi;
   ProgramRibbonServices ribbonServices;
   ProgramStyleManagers styleManagers;
+  // Where the project asks for it, the files an optimisation would delete are shown first.
+  OptimizationDialogConfirmer optimizationConfirmer;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};

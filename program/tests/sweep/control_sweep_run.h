@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -336,6 +337,17 @@ class ControlSweep {
            for (const std::string& file : {backups, backups + "1"}) std::ofstream(file) << "backed up";
          },
          "mirRestore"},
+        // The project asks to see what the optimisation would delete: a picture no page uses.
+        {"optimisation shown first",
+         [this] {
+           WebIni()->OPTIMIZATION_DIALOG = true;
+           const std::string unused = ProjectFolder() + "web/extimages/";
+           fs::create_directories(unused);
+           QImage picture(40, 30, QImage::Format_RGB32);
+           picture.fill(Qt::darkCyan);
+           picture.save(QString::fromStdString(unused + "unused_photo.jpg"));
+         },
+         "actPublish"},
     };
     for (const auto& variant : variants) {
       const SweepContext context{variant.name, kSweepHomePage, [&variant](editor::IEditor& e) {

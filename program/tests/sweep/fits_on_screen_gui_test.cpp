@@ -130,9 +130,6 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
 // The dialogs no path of the sweep can reach, each with its reason.
 const std::map<QString, const char*>& UnreachableBySweep() {
   static const std::map<QString, const char*> unreachable = {
-      {"OptimizationDialog",
-       "confirms the files an optimisation deletes, but no part of the program installs its confirmer yet "
-       "(SiteGui opens it)"},
       {"Tweb_vl_welcome_frm",
        "opens only as the program starts without a project, before the window the sweep drives exists "
        "(ProjectDialogsGui.StartDialogLabelsAndAnswer)"},
