@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
 #include "site/core/pages/page_charset.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
@@ -73,9 +74,8 @@ void MailEditorPopup::Open(QWidget* below, int mailKind, const std::string& subj
   cmb_macros->setCurrentIndex(0);
   ed_email_subject->setText(QString::fromStdString(ShowMailSubject(subject, charset)));
   memo_email_message->setPlainText(QString::fromStdString(ShowMailMessage(message, charset)));
-  adjustSize();
-  move(below ? below->mapToGlobal(QPoint(0, below->height())) : QPoint());
-  show();
+  show();  // placed as shown, with its frame, on the screen under its button
+  if (below) PlaceUnder(*this, *below);
 }
 
 void MailEditorPopup::Store() {

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
@@ -47,9 +48,8 @@ void OfflineMediaPopup::Open(QWidget* below, const std::string& projectFolder, b
   folder_ = OfflineMediaFolder(projectFolder);
   podcast_ = podcast;
   Fill();
-  adjustSize();
-  move(below->mapToGlobal(QPoint(0, below->height())));
-  show();
+  show();  // placed as shown, with its frame, on the screen under its button
+  PlaceUnder(*this, *below);
 }
 
 void OfflineMediaPopup::Fill() {

@@ -15,6 +15,7 @@
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/product_links.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "generation/core/support/template_support_files.h"
 #include "shell/core/page_editor/palette_port.h"
 #include "site/core/pages/page_types.h"
@@ -310,9 +311,8 @@ void SettingsPanel::Close() {
 }
 
 void SettingsPanel::ShowPopup(QFrame* popup, QWidget* below) {
-  popup->adjustSize();
-  popup->move(below->mapToGlobal(QPoint(0, below->height())));
-  popup->show();
+  popup->show();  // placed as shown, with its frame: under a button at the tab's right end it stays on the screen
+  PlaceUnder(*popup, *below);
 }
 
 void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {

@@ -3,14 +3,17 @@
 // settings, the guestbook and catalog follow what the project allows, the
 // Data buttons edit the page's fields and save them at once, lists follow
 // the site and the linked page, another writer's change is shown at once,
-// the offline media keep their files inside the media folder, and a typed
-// value that looks like block markers stays inside its page's block.
+// what its buttons drop down opens on the screen, the offline media keep
+// their files inside the media folder, and a typed value that looks like
+// block markers stays inside its page's block.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QToolButton>
 
 #include "foundation/testing/fakes.h"
@@ -217,6 +220,33 @@ TEST_F(SettingsPanelGuiTest, AnotherWritersChangeShowsAtOnceAndTheShopHintsAtAdm
   EXPECT_TRUE(messages.messages.empty()) << "switching it off needs no warning";
   admin->click();
   EXPECT_TRUE(messages.Contains("order notification is send on each order when buyer click on submit button"));
+}
+
+// With the tab at the screen's right end, what its buttons drop down (a tool
+// bar's further options, a notification e-mail's editor) opens on the screen.
+TEST_F(SettingsPanelGuiTest, WhatItsButtonsDropDownOpensOnTheScreen) {
+  Show(181, 60);
+  QWidget* page = host.lent;
+  page->setParent(&window);
+  const QRect screen = window.screen()->availableGeometry();
+  window.resize(page->sizeHint().width(), page->sizeHint().height());
+  page->resize(window.size());
+  window.move(screen.right() + 1 - window.width(), screen.top() + 80);
+  window.show();
+  QApplication::processEvents();
+  QStringList opened;
+  for (QToolButton* button : page->findChildren<QToolButton*>()) {
+    const QString name = button->objectName();
+    if (!button->isVisible() || !(name.startsWith("options_") || name == "btn_ordernotif")) continue;
+    button->click();
+    QApplication::processEvents();
+    QWidget* dropped = QApplication::activePopupWidget();
+    ASSERT_NE(dropped, nullptr) << name.toStdString();
+    opened << name;
+    EXPECT_TRUE(screen.contains(dropped->frameGeometry())) << name.toStdString() << " drops down past the screen";
+    dropped->close();
+  }
+  EXPECT_TRUE(opened.contains("btn_ordernotif") && opened.size() > 1) << opened.join(", ").toStdString();
 }
 
 TEST_F(SettingsPanelGuiTest, OfflineMediaAreRenamedOnlyInsideTheMediaFolder) {
