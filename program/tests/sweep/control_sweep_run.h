@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,8 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "program/gui/run_vellomar.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "site/core/dialogs/new_page_model.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"
@@ -109,6 +112,52 @@ class ControlSweep {
     fs::copy(ProjectFolder(), Pristine(), fs::copy_options::recursive);
     Open();
     QGuiApplication::clipboard()->setText("swept text");  // so the pastes have something to paste
+  }
+
+  // Special pages of the given kinds, added under the home page as New Page
+  // adds them (on a database site, which offers them all); called before
+  // Prepare, so every reload brings them back.
+  void AddSpecialPages(const std::vector<int>& pageTypes) {
+    WebIni()->MYSQL_ENABLED = true;
+    WebIni()->MYSQLHOST = "127.0.0.1";
+    for (const int type : pageTypes) {
+      SelectPage(kSweepHomePage);
+      NewPageServices services;
+      std::vector<std::string> folders = SplitTextLines(Project()->webModule->FillFolderList());
+      std::erase(folders, std::string());
+      NewPageModel newPage(*WebIni(), folders, MainWebTree()->View(), services);
+      newPage.Show(type);
+      ASSERT_EQ(newPage.KindCode(), type) << "New Page offers no page of kind " << type;
+      newPage.TypePageName("Swept page " + std::to_string(type));
+      const int id = newPage.AddPage(true);
+      ASSERT_GT(id, 0) << "New Page added no page of kind " << type;
+      specialPages_.push_back(id);
+    }
+    WebIni()->MYSQL_ENABLED = false;
+    WebIni()->MYSQLHOST.clear();
+  }
+
+  // The buttons of the settings tab each special page lends the ribbon,
+  // also those a folded tool bar of it drops down.
+  void SweepSpecialSettings() {
+    for (const int id : specialPages_) {
+      const SweepContext context{QString("special page %1").arg(id), id, nullptr};
+      Enter(context);
+      QWidget* tab = SettingsTab();
+      std::vector<std::pair<QString, QString>> buttons;  // name, caption
+      for (QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+        if (!button->objectName().isEmpty() && !button->objectName().startsWith("unfold_") && ShownInTab(*button, *tab))
+          buttons.emplace_back(button->objectName(), button->text().remove('&'));
+      if (buttons.empty()) ADD_FAILURE() << "special page " << id << " shows no settings tab";
+      for (const auto& [name, caption] : buttons) {
+        SweptControl control;
+        control.name = name;
+        control.text = caption;
+        control.path = window_.Ribbon().PageCaption(kSettingsTab);
+        PressIn(context, control, [this, &control, name] { control.button = SettingsTabButton(name); });
+        if (QWidget* left = QApplication::activePopupWidget()) left->close();
+      }
+    }
   }
 
   void SweepRibbonAndKeys() {
@@ -618,6 +667,32 @@ class ControlSweep {
       reached_.insert(tool->defaultAction());
   }
 
+  static constexpr int kSettingsTab = 2;  // the ribbon tab a special page lends its settings
+
+  QWidget* SettingsTab() {
+    window_.Ribbon().SetCurrentIndex(kSettingsTab);
+    Settle();  // its tool bars fold to its width
+    return window_.Ribbon().findChild<QStackedWidget*>("RibbonPages")->widget(kSettingsTab);
+  }
+
+  // Shown on the tab or in the drop-down of its folded tool bar.
+  static bool ShownInTab(const QWidget& button, const QWidget& tab) {
+    for (const QWidget* w = &button; w && w != &tab; w = w->parentWidget())
+      if (w->isHidden() && !w->objectName().startsWith("dropdown_")) return false;
+    return true;
+  }
+
+  // The settings tab's button `name`, its tool bar dropped down where folded.
+  QAbstractButton* SettingsTabButton(const QString& name) {
+    auto* button = SettingsTab()->findChild<QAbstractButton*>(name);
+    if (button == nullptr || button->window() == &window_) return button;
+    const QString dropDown = button->window()->objectName();
+    if (auto* unfold =
+            SettingsTab()->findChild<QAbstractButton*>("unfold_" + dropDown.mid(QString("dropdown_").size())))
+      unfold->click();
+    Settle();
+    return button;
+  }
   MainWindow& window_;
   StagedProgram& program_;
   SweepWitnesses witnesses_;
@@ -628,6 +703,7 @@ class ControlSweep {
   std::vector<Pressed> pressed_;
   int presses_ = 0;
   bool dirty_ = false;
+  std::vector<int> specialPages_;
 };
 
 inline QString SweepTable(const std::vector<Pressed>& rows) {

@@ -45,6 +45,7 @@
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/gui/top_windows.h"
 #include "imaging/gui/factory/factory_picture_view.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
@@ -140,14 +141,7 @@ const std::map<QString, const char*>& UnreachableBySweep() {
 // The dialogs a path reaches that the sweep does not take yet, each with
 // that path: what is left to do, kept short.
 const std::map<QString, const char*>& NotReachedYet() {
-  static const char* const kSpecialPage =
-      "the settings tab of a calendar, photoblog or shop page: the sample has no special page";
   static const std::map<QString, const char*> notYet = {
-      {"CalendarLayoutDialog", kSpecialPage},
-      {"PartLayoutDialog", kSpecialPage},
-      {"PhotoblogLayoutDialog", kSpecialPage},
-      {"PaymentDialog", kSpecialPage},
-      {"Tfrm_listerData", kSpecialPage},
       {"Tfrm_pictureframe", "Frame in the images wizard, which opens it only as it turns the frame on"},
       {"TemplateImportDialog", "Template import with a chooser that picks an exported page"},
       {"Tfrm_managePresets",
@@ -260,6 +254,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     // Every chooser of pictures picks one, so that what opens on a picture opens.
     ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
     testing::ControlSweep sweep(window, program, witnesses);
+    sweep.AddSpecialPages({page_type::kCalendar, page_type::kPhotoblog, page_type::kShop});
     sweep.Prepare();
     dialogs.PressDialogButtons();
     sweep.SweepRibbonAndKeys();
@@ -269,6 +264,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     sweep.SweepWithShift({"actNewProject"});
     sweep.SweepVariants();
     sweep.DoubleClickEachObject();
+    sweep.SweepSpecialSettings();
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
