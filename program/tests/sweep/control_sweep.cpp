@@ -461,9 +461,12 @@ std::vector<DialogCloser::ToPress> DialogCloser::ButtonsNotPressed(QWidget& dial
       continue;
     // What tells a button from the others of its dialog: its name and its
     // caption (a caption changed with the dialog's state names another
-    // command), else its place among the buttons.
+    // command), else its place among the buttons; and for one that stays
+    // down, whether it is down: it is pressed both ways (Frame opens its
+    // dialog only as it goes down, and it is down at first).
     QString key = button->objectName() + "|" + SweepCaption(button->text()).trimmed();
     if (key == "|") key = QString("#%1").arg(place);
+    if (button->isCheckable()) key += button->isChecked() ? "|down" : "|up";
     ++place;
     if (!pressed.contains(key)) buttons.push_back({button, key});
   }

@@ -142,7 +142,6 @@ const std::map<QString, const char*>& UnreachableBySweep() {
 // that path: what is left to do, kept short.
 const std::map<QString, const char*>& NotReachedYet() {
   static const std::map<QString, const char*> notYet = {
-      {"Tfrm_pictureframe", "Frame in the images wizard, which opens it only as it turns the frame on"},
       {"TemplateImportDialog", "Template import with a chooser that picks an exported page"},
       {"Tfrm_managePresets",
        "the manage entry of a dialog's presets list: the sweep presses buttons, not list entries"},
