@@ -49,6 +49,12 @@ BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent) {
   auto* page = new HookedPage(hooks_, this);
   setPage(page);
   bridge_ = new FormPostBridge(*page, hooks_);
+  // The view draws through a child widget the page adds when it first comes
+  // alive, and a window that is already shown is then made anew for that
+  // kind of drawing; on X11 a modal dialog made anew lets go of the window it
+  // blocks and is never seen as modal again. Brought alive here, before any
+  // window holding the view is shown, the page adds that child in time.
+  page->runJavaScript(QString());
 }
 
 BrowserView::~BrowserView() {

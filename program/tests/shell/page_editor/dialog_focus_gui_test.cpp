@@ -3,15 +3,19 @@
 // at once, undoes what the dialog did. A dialog opens with its first field
 // taking the keys: what is typed at once lands there. And it opens over the
 // main window, not in a corner of the screen (ctest runs this under a window
-// manager too).
+// manager too). A dialog with a page preview in it blocks the window it
+// opened over, as every modal dialog does.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -192,6 +196,41 @@ TEST(DialogFocusGui, HyperlinkAndUploadOpenOverTheWindow) {
     upload->close();
     faults.removeAll(QString());
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  });
+}
+
+// Blocks inserts a box and opens Table Properties, whose preview comes
+// alive as it shows.
+TEST(DialogFocusGui, ADialogWithAPreviewBlocksTheWindowItOpensOver) {
+  OnTheIndexPage([](MainWindow& window, editor::EditorCore&) {
+    QToolButton* blocks = RibbonButton(window, "abtn_blocks");
+    ASSERT_NE(blocks, nullptr);
+    // A dialog that is not modal is never handed to the responder: it is
+    // cancelled here after a while (counted in polls, not time).
+    int pollsUnblocked = 0;
+    bool cancelledUnblocked = false;
+    QTimer stray;
+    QObject::connect(&stray, &QTimer::timeout, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(top);
+            dialog && dialog->isVisible() && dialog->objectName() == "Tfrm_tableProperties" &&
+            QApplication::activeModalWidget() != dialog && ++pollsUnblocked > 500) {
+          cancelledUnblocked = true;
+          dialog->reject();
+        }
+    });
+    stray.start(10);
+    testing::ModalResponder answers;
+    answers
+        .Then([&](QWidget* dialog) {
+          EXPECT_EQ(dialog->objectName(), "Tfrm_tableProperties");
+          EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
+        })
+        .Click("btn_Cancel");
+    blocks->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(cancelledUnblocked) << "Table Properties left the main window usable";
+    EXPECT_TRUE(answers.Done());
   });
 }
 
