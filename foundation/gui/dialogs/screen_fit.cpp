@@ -23,9 +23,11 @@ bool HasTitleBar(const QWidget& window) {
 }
 
 // What a window manager's title bar takes at least: about two lines of text;
-// and the border it draws below the window: a few pixels.
+// the border it draws below the window: a few pixels; and the borders at its
+// sides, a pixel or a few each.
 int TitleBarHeight(const QWidget& window) { return 2 * window.fontMetrics().height(); }
 int BottomBorderHeight(const QWidget& window) { return window.fontMetrics().height() / 2; }
+int SideBorderWidth(const QWidget& window) { return window.fontMetrics().height() / 4; }
 
 // Outer size minus inner size, as a desktop frames the window.
 QSize FrameExtraOf(const QWidget& window) { return FrameOnDesktop(window).size() - window.geometry().size(); }
@@ -86,10 +88,14 @@ QRect FrameOnDesktop(const QWidget& window) {
   // A window manager frames a window only after it shows, and tells no
   // window when it has: until then the frame is guessed. One it reports is
   // the one the desktop draws, whether its title bar is lower than the guess
-  // or not.
-  if (HasTitleBar(window) && frame == window.geometry()) {
+  // or not; but while it is still putting its frame around the window, the
+  // frame reported may not even hold the window, and is guessed too.
+  if (HasTitleBar(window) && (frame == window.geometry() || !frame.contains(window.geometry()))) {
+    frame = window.geometry();
     frame.setTop(frame.top() - TitleBarHeight(window));
     frame.setBottom(frame.bottom() + BottomBorderHeight(window));
+    frame.setLeft(frame.left() - SideBorderWidth(window));
+    frame.setRight(frame.right() + SideBorderWidth(window));
   }
   return frame;
 }
@@ -110,9 +116,11 @@ void KeepOnScreen(QWidget& window) {
   // A frame larger than the area keeps its top left corner on the screen.
   const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
   const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-  // move() places the frame the window system reports.
-  const QPoint reported = window.frameGeometry().topLeft() - frame.topLeft();
-  if (x != frame.left() || y != frame.top()) window.move(QPoint(x, y) + reported);
+  if (x == frame.left() && y == frame.top()) return;
+  // The inner box is placed, not the frame: a window manager keeps it where
+  // it is put whatever frame it draws around it, while a frame it is still
+  // drawing may be reported wrong, and move() would place that one.
+  window.setGeometry(QRect(QPoint(x, y) + (window.geometry().topLeft() - frame.topLeft()), window.size()));
 }
 
 void KeepOnScreen(QWidget& window, QWidget& content) {

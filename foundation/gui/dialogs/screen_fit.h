@@ -11,7 +11,8 @@ namespace vlm {
 
 // The window's outer box as a desktop frames it: the frame the window system
 // reports, or where it reports none (a window not framed yet, a platform
-// that draws no title bar) room for a title bar above and a border below.
+// that draws no title bar) room for a title bar above and a border below
+// and at its sides.
 // Pop-ups, tool tips and frameless windows have no title bar.
 QRect FrameOnDesktop(const QWidget& window);
 

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -313,6 +314,21 @@ QString WindowOffScreen(const QWidget& window) {
       .arg(frame.height())
       .arg(screen.width())
       .arg(screen.height());
+}
+
+void WaitUntilPlaced(const QWidget& window) {
+  if (QGuiApplication::platformName() != "xcb") return;
+  const QPointer<const QWidget> watched(&window);
+  QRect last;
+  int unchanged = 0;
+  // A window that never settles is measured where it is.
+  (void)QTest::qWaitFor([&] {
+    if (!watched) return true;
+    const QRect now = watched->frameGeometry();
+    unchanged = now == last ? unchanged + 1 : 0;
+    last = now;
+    return unchanged >= 5;
+  });
 }
 
 QStringList WindowFitFaults(QWidget& window) {
@@ -650,7 +666,11 @@ void SweepWatch::CloseWindowsSince(const SweepState& before) const {
   for (const QPointer<QWidget>& top : TopLevelWindows())
     if (top && top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
       w_.dialogs->Met(*top);
-      if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) w_.dialogs->misfits << WindowFitFaults(*top);
+      if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) {
+        WaitUntilPlaced(*top);
+        if (top) w_.dialogs->misfits << WindowFitFaults(*top);
+      }
+      if (!top) continue;
       top->close();
     }
 }

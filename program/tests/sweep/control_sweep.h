@@ -88,6 +88,12 @@ QString WindowOffScreen(const QWidget& window);
 // (one in a scroll area is reached by scrolling).
 QStringList WindowFitFaults(QWidget& window);
 
+// Under a window manager, which frames and places a window a moment after
+// it shows or grows and tells no one when: waits until the window's frame has
+// stayed the same over a few rounds of events, so it is measured where the
+// user sees it. Elsewhere windows are placed at once.
+void WaitUntilPlaced(const QWidget& window);
+
 // Closes every modal dialog and pop-up menu as soon as it shows (a dialog
 // once it has the keys), answering it as Cancel, and counts them.
 class DialogCloser : public QObject {

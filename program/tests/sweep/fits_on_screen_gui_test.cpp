@@ -282,7 +282,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
 // form builder grown for a request form (below the screen), Scale & Crop on
 // a 400×300 picture (a pane a third as wide) and the images wizard on a deep
 // folder (every folder name cut to "…"). Under a window manager (ctest's
-// FitsOnScreen.UnderAWindowManager) the picture gallery reopened larger by
+// FitsOnScreen.1366x768.UnderAWindowManager) the picture gallery reopened larger by
 // its frame at each opening.
 TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
   testing::GuiApplication();
@@ -310,6 +310,7 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
     QApplication::processEvents();
     const auto measure = [&](QWidget* dialog) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      testing::WaitUntilPlaced(*dialog);
       faults << testing::WindowFitFaults(*dialog);
     };
     const auto fromWidgetsBar = [&](const char* button, testing::ModalResponder::Step step) {
@@ -414,6 +415,7 @@ TEST_F(FitsOnScreen, TheTemplateEditorGalleryAndLivePagesBarAsShown) {
     const auto picture = [&](QWidget& top, const QString& name) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       QApplication::processEvents();
+      testing::WaitUntilPlaced(top);
       faults << testing::WindowFitFaults(top);
       const QRect at = FrameOnDesktop(top);
       shown << QString("%1: %2 at %3,%4 %5x%6 on %7")
