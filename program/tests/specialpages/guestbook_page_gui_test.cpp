@@ -5,10 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <filesystem>
 
 #include "foundation/core/text/search/text_search.h"
@@ -22,23 +18,11 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
-#include "site/gui/dialogs/new_page_dialog.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 
 namespace vlm {
 namespace {
-
-// Fills the open "New Page" dialog with a guestbook page named Name and adds it.
-void AddGuestbookInNewPageDialog(Tfrm_web_newpage* dialog, const QString& name) {
-  const int guestbook = dialog->cmb_pagetype->findText("Guestbook");
-  ASSERT_GE(guestbook, 0);
-  dialog->cmb_pagetype->setCurrentIndex(guestbook);
-  emit dialog->cmb_pagetype->activated(guestbook);
-  dialog->ed_menuName->setText(name);
-  emit dialog->ed_menuName->textEdited(name);
-  ASSERT_TRUE(dialog->btn_Ok->isEnabled()) << dialog->windowTitle().toStdString();
-  dialog->btn_Ok->click();
-}
 
 TEST(GuestbookPageGui, AGuestbookAddedWithNewPageTakesEntriesOnTheBuiltSite) {
   testing::GuiApplication();
@@ -49,22 +33,7 @@ TEST(GuestbookPageGui, AGuestbookAddedWithNewPageTakesEntriesOnTheBuiltSite) {
   ProgramOptions options;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
-    ASSERT_NE(MainWebTree(), nullptr);
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    // The dialog is modal: it is filled in once its own event loop runs.
-    auto* waitForDialog = new QTimer(&window);
-    QObject::connect(waitForDialog, &QTimer::timeout, [waitForDialog] {
-      auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      waitForDialog->stop();
-      AddGuestbookInNewPageDialog(dialog, "Riders' book");
-      if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
-    });
-    waitForDialog->start(20);
-    QAction* addPage = window.findChild<QAction*>("action_file_add");
-    ASSERT_NE(addPage, nullptr);
-    addPage->trigger();
+    testing::AddPageWithNewPage(window, "Guestbook", "Riders' book");
     Dataset& pages = dm().tabWeb;
     ASSERT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 144) << "the new page is current";
     script = GetPageScriptFolder(pages, true) + GetPageLinkFileName(pages, &dm().tabWeb_clone);

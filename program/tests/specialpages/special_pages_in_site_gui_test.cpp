@@ -9,10 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <filesystem>
@@ -29,6 +25,7 @@
 #include "platform/testing/mariadb_server.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 #include "program/tests/support/watched_page.h"
 #include "shell/gui/window/main_window.h"
@@ -38,7 +35,6 @@
 #include "site/core/project/project.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
-#include "site/gui/dialogs/new_page_dialog.h"
 
 namespace vlm {
 namespace {
@@ -65,32 +61,9 @@ const Kind kKinds[] = {
     {"Online Editable Page", "<div class=\"oep_content"},
 };
 
-// Fills the open "New Page" dialog with a page of Kind named Name and adds it.
-void AddInNewPageDialog(Tfrm_web_newpage* dialog, const QString& kind, const QString& name) {
-  const int item = dialog->cmb_pagetype->findText(kind);
-  ASSERT_GE(item, 0) << kind.toStdString();
-  dialog->cmb_pagetype->setCurrentIndex(item);
-  emit dialog->cmb_pagetype->activated(item);
-  dialog->ed_menuName->setText(name);
-  emit dialog->ed_menuName->textEdited(name);
-  ASSERT_TRUE(dialog->btn_Ok->isEnabled()) << kind.toStdString();
-  dialog->btn_Ok->click();
-}
-
-// "New Page" as a user opens it, filled once its own event loop runs.
+// "New Page" as a user opens it; the page is named after its kind.
 void AddPage(MainWindow& window, const char* kind) {
-  MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-  QApplication::processEvents();
-  auto* waitForDialog = new QTimer(&window);
-  QObject::connect(waitForDialog, &QTimer::timeout, [waitForDialog, kind] {
-    auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    waitForDialog->stop();
-    AddInNewPageDialog(dialog, kind, QString(kind) + " page");
-    if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
-  });
-  waitForDialog->start(20);
-  window.findChild<QAction*>("action_file_add")->trigger();
+  testing::AddPageWithNewPage(window, kind, QString(kind) + " page");
 }
 
 std::string ScriptOfCurrentPage() {

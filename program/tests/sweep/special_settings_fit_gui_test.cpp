@@ -23,6 +23,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 #include "program/tests/sweep/control_sweep.h"
 #include "program/tests/sweep/controls_fit.h"
@@ -120,19 +121,11 @@ TEST(FitsOnScreenSpecialPages, EachSettingsTabAndImageProperties) {
           QWidget* modal = QApplication::activeModalWidget();
           if (modal == nullptr) return;
           if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) {
-            if (ticks++ == 0) {
-              const int item = dialog->cmb_pagetype->findText(kind);
-              EXPECT_GE(item, 0) << kind.toStdString();
-              dialog->cmb_pagetype->setCurrentIndex(item);
-              emit dialog->cmb_pagetype->activated(item);
-              dialog->ed_menuName->setText(kind + " page");
-              emit dialog->ed_menuName->textEdited(kind + " page");
-            }
-            if (!dialog->btn_Ok->isEnabled() && ticks < 100) return;
-            if (dialog->btn_Ok->isEnabled())
-              dialog->btn_Ok->click();
-            else
+            if (ticks++ == 0) testing::ChooseNewPage(*dialog, kind, kind + " page");
+            if (!testing::PressNewPageOk(*dialog)) {
+              if (ticks < 100) return;
               refused = dialog->windowTitle();
+            }
           }
           if (modal->isVisible()) modal->close();
         });

@@ -275,7 +275,7 @@ void MainWindow::RunSaveAs() {
   if (!project || !IsReadyForProjectCommand()) return;
   Tfrm_selectdir dialog(this);
   dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(ProjectsFolder())));
-  dialog.ed_projectName->setText(QString::fromStdString(project->name));
+  dialog.SuggestName(project->name);
   const std::string source = project->folder;
   dialog.SetTargetCheck([source](const std::string& target) { return SaveAsRefusal(source, target); });
   if (dialog.exec() == QDialog::Accepted) SaveProjectAs(dialog.Target());

@@ -21,15 +21,15 @@ class TVl_Settings_frm : public TfrmDefaultDialog {
   // Every project gets the backup edit's folder; the count is shown.
   void ApplyToAllProjects();
 
+ protected:
+  void FormShow() override;
+
+ private:
   QCheckBox *chb_selectprojectonstart, *chb_enableObjectHints, *chb_autoupdate, *chb_uploadlogging;
   QCheckBox *chb_disableexternallinks, *chb_doubleclicktableproperties;
   QLineEdit *ed_defaultbackupdir, *ed_defaultprojectdir;
   QPushButton *btn_backupdir, *AdvGlowButton1, *AdvGlowButton2;
 
- protected:
-  void FormShow() override;
-
- private:
   TVLMIni& settings_;
 };
 

@@ -49,10 +49,10 @@ class Tfrm_htmlWizard : public QDialog {
   // True for a file inside the program's wizard folder (links resolved).
   static bool IsWizardPage(const QUrl& url);
 
+ private:
   QWebEngineView* webbrowser_wizard;
   WizardHost* host;
 
- private:
   bool DecideNavigation(const QUrl& url);
   void Finish(const QString& result);
 

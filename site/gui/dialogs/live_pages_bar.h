@@ -22,13 +22,15 @@ class Tweb_morepages_frm : public QFrame {
   // What a button's click does; the dialog itself is run by OpenPage.
   void Choose(int kind);
 
-  std::vector<QToolButton*> buttons;
-  QToolButton* btn_close;
   // Opens the New Page dialog (replaced by tests).
   std::function<void(int kind, const std::string& layout)> OpenPage;
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  std::vector<QToolButton*> buttons;
+  QToolButton* btn_close;
 };
 
 }  // namespace vlm

@@ -64,6 +64,9 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
   label_template = new QLabel(info);
   lab_projectUrl = new QLabel(info);
   lab_offlineurl = new QLabel(info);
+  label_template->setObjectName("label_template");
+  lab_projectUrl->setObjectName("lab_projectUrl");
+  lab_offlineurl->setObjectName("lab_offlineurl");
   label_template->setTextInteractionFlags(Qt::TextSelectableByMouse);
   for (QLabel* label : {lab_projectUrl, lab_offlineurl}) {
     label->setTextFormat(Qt::RichText);
@@ -108,9 +111,13 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
   btn_deleteProject = new QPushButton("DELETE MARKED", available);
   btn_openextproject = new QPushButton("OPEN PROJECT FROM EXTERNAL FOLDER", available);
   Button1 = new QPushButton("CREATE NEW PROJECT FROM BACKUP", available);
+  btn_deleteProject->setObjectName("btn_deleteProject");
+  btn_openextproject->setObjectName("btn_openextproject");
+  Button1->setObjectName("Button1");
   for (QPushButton* button : {btn_deleteProject, btn_openextproject, Button1}) availableLayout->addWidget(button);
   layout->addWidget(available);
   btn_Ok = new QPushButton("Close", this);
+  btn_Ok->setObjectName("btn_Ok");
   layout->addWidget(btn_Ok, 0, Qt::AlignRight);
 
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);

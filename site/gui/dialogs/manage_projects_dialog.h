@@ -19,19 +19,6 @@ class Tfrm_openProject : public QDialog {
  public:
   explicit Tfrm_openProject(QWidget* parent = nullptr);
 
-  QComboBox* cmb_projects;
-  QListWidget* chlb_projects;
-  QPushButton* btn_deleteProject;
-  QPushButton* btn_openextproject;
-  QPushButton* Button1;  // a new project from a backup
-  QLabel* ima_projectTemplate;
-  QLabel* label_template;
-  QLabel* lab_projectUrl;
-  QLabel* lab_offlineurl;
-  QTextEdit* re_projectnotes;
-  QPushButton* btn_savechanges;
-  QPushButton* btn_Ok;
-
   void Refresh();
   // Switches to the project the reference names; the old one is opened again
   // when it fails.
@@ -46,6 +33,19 @@ class Tfrm_openProject : public QDialog {
   void done(int result) override;
 
  private:
+  QComboBox* cmb_projects;
+  QListWidget* chlb_projects;
+  QPushButton* btn_deleteProject;
+  QPushButton* btn_openextproject;
+  QPushButton* Button1;  // a new project from a backup
+  QLabel* ima_projectTemplate;
+  QLabel* label_template;
+  QLabel* lab_projectUrl;
+  QLabel* lab_offlineurl;
+  QTextEdit* re_projectnotes;
+  QPushButton* btn_savechanges;
+  QPushButton* btn_Ok;
+
   void ShowInfo(const std::string& reference);
   void ShowScreenshot(const std::string& templateName, const std::string& styleName);
   void SetAddress(QLabel* label, const std::string& text);

@@ -27,6 +27,12 @@ class Tfrm_web_newpage : public QDialog {
 
   NewPageModel& Model() { return *model_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+
+ private:
   QComboBox* cmb_pagetype;
   QComboBox* cmb_Template;
   QLabel* ima_preview;
@@ -46,12 +52,6 @@ class Tfrm_web_newpage : public QDialog {
   QPushButton* btn_AddMore;
   QPushButton* btn_Cancel;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void done(int result) override;
-
- private:
   void ShowModel();
   void ShowLayout();
   void Add(bool ok);

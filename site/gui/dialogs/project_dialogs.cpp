@@ -1,7 +1,5 @@
 #include "site/gui/dialogs/project_dialogs.h"
 
-#include <QLineEdit>
-
 #include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
@@ -65,18 +63,12 @@ bool NewProjectCommand::RunNewProject() {
 bool NewProjectCommand::RunQuickDialog() {
   Tfrm_quickProject dialog(ProjectsFolder(), parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
-  const std::string name = dialog.ed_projectname->text().toStdString();
-  WizardProjectRequest request{name,
-                               dialog.ed_Lang->text().toStdString(),
-                               kDefaultTemplate,
-                               kDefaultTemplateStyle,
-                               name,
-                               "Home|",
-                               "Default.r01|",
-                               "Home|"};
+  const QuickProjectChoice choice = dialog.Choice();
+  WizardProjectRequest request{choice.name, choice.language, kDefaultTemplate, kDefaultTemplateStyle,
+                               choice.name, "Home|",         "Default.r01|",   "Home|"};
   const NewProjectOutcome outcome = CreateWizardProject(request);
   firstPageId_ = outcome.firstPageId;
-  if (outcome.code == kOpenOk && dialog.chb_restorefromsitemap->isChecked()) RestoreFromSitemap(parent_);
+  if (outcome.code == kOpenOk && choice.restoreFromSitemap) RestoreFromSitemap(parent_);
   return outcome.code == kOpenOk;
 }
 

@@ -40,6 +40,12 @@ Tfrm_quickProject::Tfrm_quickProject(const std::string& projectsFolder, QWidget*
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QuickProjectChoice Tfrm_quickProject::Choice() const {
+  return {.name = ed_projectname->text().toStdString(),
+          .language = ed_Lang->text().toStdString(),
+          .restoreFromSitemap = chb_restorefromsitemap->isChecked()};
+}
+
 void Tfrm_quickProject::TryAccept() {
   std::string language = ed_Lang->text().toStdString();
   const std::string refused = CheckQuickProject(projectsFolder_, ed_projectname->text().toStdString(), language);

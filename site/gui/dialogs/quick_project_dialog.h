@@ -2,6 +2,7 @@
 // template. Ends with Ok only when the name can be a new project.
 #pragma once
 #include <QDialog>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -9,19 +10,27 @@ class QPushButton;
 
 namespace vlm {
 
+// What the user asked for when the dialog ended with Ok.
+struct QuickProjectChoice {
+  std::string name;
+  std::string language;
+  bool restoreFromSitemap = false;
+};
+
 class Tfrm_quickProject : public QDialog {
   Q_OBJECT
 
  public:
   Tfrm_quickProject(const std::string& projectsFolder, QWidget* parent = nullptr);
+  QuickProjectChoice Choice() const;
 
+ private:
   QLineEdit* ed_projectname;
   QLineEdit* ed_Lang;
   QCheckBox* chb_restorefromsitemap;
   QPushButton* btn_Ok;
   QPushButton* btn_Cancel;
 
- private:
   void TryAccept();
   std::string projectsFolder_;
 };

@@ -53,6 +53,8 @@ void Tfrm_selectdir::SelectFolder(const QString& folder) {
   shell_dir->scrollTo(index);
 }
 
+void Tfrm_selectdir::SuggestName(const std::string& name) { ed_projectName->setText(QString::fromStdString(name)); }
+
 QString Tfrm_selectdir::SelectedFolder() const {
   const QModelIndex index = shell_dir->currentIndex();
   return index.isValid() ? folders_->filePath(index) : QString();

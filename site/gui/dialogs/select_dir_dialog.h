@@ -24,17 +24,19 @@ class Tfrm_selectdir : public QDialog {
   explicit Tfrm_selectdir(QWidget* parent = nullptr);
 
   void SelectFolder(const QString& folder);
+  // The name the new project folder gets unless the user types another.
+  void SuggestName(const std::string& name);
   void SetTargetCheck(TargetCheck check) { check_ = std::move(check); }
   // The new project folder (without a trailing "/"), set when Ok succeeded.
   const std::string& Target() const { return target_; }
   QString SelectedFolder() const;
 
+ private:
   QTreeView* shell_dir;
   QLineEdit* ed_projectName;
   QPushButton* btn_Ok;
   QPushButton* btn_Cancel;
 
- private:
   void TryAccept();
 
   QFileSystemModel* folders_;

@@ -21,11 +21,14 @@ Tweb_vl_welcome_frm::Tweb_vl_welcome_frm(StartDialogModel model, QWidget* parent
   setWindowTitle("Welcome");
   auto* layout = new QVBoxLayout(this);
   lbl_intro = new QLabel(QString::fromStdString(model_.intro), this);
+  lbl_intro->setObjectName("lbl_intro");
   lbl_intro->setWordWrap(true);
   layout->addWidget(lbl_intro);
 
   rb_new = new QRadioButton("Create New Project ", this);
   rb_existing = new QRadioButton("Existing Project ", this);
+  rb_new->setObjectName("rb_new");
+  rb_existing->setObjectName("rb_existing");
   layout->addWidget(rb_new);
   layout->addWidget(rb_existing);
   cmb_examples = new QComboBox(this);

@@ -23,6 +23,9 @@ class Tweb_vl_welcome_frm : public QDialog {
   // Valid once the dialog has ended.
   const std::string& Answer() const { return answer_; }
 
+  void done(int result) override;
+
+ private:
   QComboBox* cmb_examples;
   QLabel* lbl_intro;
   QLabel* lbl_recent[3];
@@ -31,9 +34,6 @@ class Tweb_vl_welcome_frm : public QDialog {
   QPushButton* btn_Ok;
   QPushButton* btn_Cancel;
 
-  void done(int result) override;
-
- private:
   StartDialogModel model_;
   std::string answer_ = kAnswerClosed;
 };

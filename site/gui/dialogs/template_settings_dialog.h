@@ -33,6 +33,7 @@ class Tweb_templatesettings_frm : public TfrmDefaultDialog {
   void UpdateCaptchaPreview();
   void UpdateHtml5Controls();
 
+ private:
   QListWidget* sideLabels;
   QStackedWidget* pages;
   QLabel* lab_title;
@@ -79,7 +80,6 @@ class Tweb_templatesettings_frm : public TfrmDefaultDialog {
   // The colour buttons and the box each one sets.
   std::map<QPushButton*, std::pair<QLineEdit*, TemplateColour>> colourButtons;
 
- private:
   QWidget* AddPage(const char* sideName, const char* caption, const char* panelName);
   QLineEdit* ColourBox(QWidget* page, const char* caption, const char* boxName, const char* buttonName,
                        TemplateColour colour);

@@ -14,6 +14,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/program_home.h"
@@ -28,6 +29,7 @@
 namespace vlm {
 namespace {
 
+using testing::Child;
 using testing::ProjectSandbox;
 
 // The engine is prepared as the program prepares it (shared contexts, no
@@ -73,7 +75,7 @@ TEST(ProjectDialogsGui, ScriptedWizardCreatesAndOpensAProject) {
   responder.Then([](QWidget* widget) {
     auto* wizard = qobject_cast<Tfrm_htmlWizard*>(widget);
     ASSERT_NE(wizard, nullptr);
-    QWebEnginePage& page = *wizard->webbrowser_wizard->page();
+    QWebEnginePage& page = *Child<QWebEngineView>(wizard, "webbrowser_wizard")->page();
     ASSERT_TRUE(WaitForWizard(page));
     EXPECT_EQ(RunScript(page, "document.querySelectorAll('#types input').length").toInt(), 4);
     // Each style shows its picture and says whether its pages are light or dark.
@@ -126,7 +128,7 @@ TEST(ProjectDialogsGui, WizardSendsWebLinksOutAndHearsOnlyItsOwnPages) {
   box.root.Write("outside/page.html", "<html><body>outside</body></html>");
 
   Tfrm_htmlWizard wizard;
-  QWebEnginePage& page = *wizard.webbrowser_wizard->page();
+  QWebEnginePage& page = *Child<QWebEngineView>(&wizard, "webbrowser_wizard")->page();
   wizard.Navigate();
   wizard.show();
   ASSERT_TRUE(WaitForWizard(page));
@@ -151,7 +153,7 @@ TEST(ProjectDialogsGui, WizardSendsWebLinksOutAndHearsOnlyItsOwnPages) {
   EXPECT_TRUE(Tfrm_htmlWizard::IsWizardPage(FileUrl(WizardFolder() + "global.js")));
   // Before the wizard page loaded, the page is no wizard page: its host hears nothing.
   Tfrm_htmlWizard idle;
-  idle.host->finish("projName=intruder");
+  Child<WizardHost>(&idle, "wizardHost")->finish("projName=intruder");
   EXPECT_NE(idle.result(), QDialog::Accepted);
   EXPECT_TRUE(idle.Result().isEmpty());
   EXPECT_FALSE(PathExists(box.Projects() + "intruder"));

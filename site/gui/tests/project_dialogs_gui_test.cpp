@@ -21,6 +21,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/program_home.h"
 #include "site/core/project/manage/projects_folder.h"
@@ -39,6 +40,7 @@
 namespace vlm {
 namespace {
 
+using testing::Child;
 using testing::ProjectSandbox;
 
 void ExpectProjectDialogDrawn(QWidget& dialog, const QString& name) {
@@ -54,15 +56,16 @@ TEST(ProjectDialogsGui, StartDialogLabelsAndAnswer) {
   for (const char* name : {"Alpha", "Zeta", kSampleProjectName}) box.MakeProject(name);
   Tweb_vl_welcome_frm dialog(
       BuildStartDialogModel(box.Projects(), box.Projects(), kAnswerNewProject, false, "Alpha|Zeta|Shop|"));
-  EXPECT_EQ(dialog.cmb_examples->currentText().toStdString(), kSampleProjectName);
-  EXPECT_TRUE(dialog.rb_existing->isChecked());
-  EXPECT_TRUE(dialog.lbl_recent[0]->text().contains("Zeta"));
-  EXPECT_TRUE(dialog.lbl_recent[1]->text().contains("Alpha"));
-  EXPECT_TRUE(dialog.lbl_recent[2]->text().isEmpty());
+  auto* projects = Child<QComboBox>(&dialog, "cmb_examples");
+  EXPECT_EQ(projects->currentText().toStdString(), kSampleProjectName);
+  EXPECT_TRUE(Child<QRadioButton>(&dialog, "rb_existing")->isChecked());
+  EXPECT_TRUE(Child<QLabel>(&dialog, "lbl_recent1")->text().contains("Zeta"));
+  EXPECT_TRUE(Child<QLabel>(&dialog, "lbl_recent2")->text().contains("Alpha"));
+  EXPECT_TRUE(Child<QLabel>(&dialog, "lbl_recent3")->text().isEmpty());
   ExpectProjectDialogDrawn(dialog, "start_dialog");
-  emit dialog.lbl_recent[1]->linkActivated("Alpha");
-  EXPECT_EQ(dialog.cmb_examples->currentText(), "Alpha");
-  dialog.btn_Ok->click();
+  emit Child<QLabel>(&dialog, "lbl_recent2")->linkActivated("Alpha");
+  EXPECT_EQ(projects->currentText(), "Alpha");
+  Child<QPushButton>(&dialog, "btn_Ok")->click();
   EXPECT_EQ(dialog.Answer(), "Alpha");
 }
 
@@ -85,19 +88,20 @@ TEST(ProjectDialogsGui, QuickDialogChecksAndCreates) {
   box.MakeProject("shop");
   {
     Tfrm_quickProject dialog(box.Projects());
-    QTest::keyClicks(dialog.ed_projectname, "My Shop!");
-    EXPECT_EQ(dialog.ed_projectname->text(), "myshop");
+    auto* name = Child<QLineEdit>(&dialog, "ed_projectname");
+    QTest::keyClicks(name, "My Shop!");
+    EXPECT_EQ(name->text(), "myshop");
     ExpectProjectDialogDrawn(dialog, "quick_project_dialog");
-    dialog.ed_projectname->setText("shop");
-    dialog.btn_Ok->click();
+    name->setText("shop");
+    Child<QPushButton>(&dialog, "btn_Ok")->click();
     EXPECT_TRUE(box.messages.Contains("Project with same name already exists!"));
     EXPECT_EQ(dialog.result(), 0);
   }
   responder.Then([](QWidget* widget) {
     auto* dialog = qobject_cast<Tfrm_quickProject*>(widget);
     ASSERT_NE(dialog, nullptr);
-    dialog->ed_projectname->setText("fresh");
-    dialog->btn_Ok->click();
+    Child<QLineEdit>(dialog, "ed_projectname")->setText("fresh");
+    Child<QPushButton>(dialog, "btn_Ok")->click();
   });
   testing::FakeKeys keys;
   keys.Hold(VK_SHIFT);  // Shift: the quick dialog instead of the wizard
@@ -117,21 +121,24 @@ TEST(ProjectDialogsGui, ManageProjectsDeletesAndRevertsAFailedSwitch) {
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
   testing::ScriptedPrompter prompter;
   Tfrm_openProject dialog;
-  EXPECT_EQ(dialog.cmb_projects->currentText(), "Shop");
-  ASSERT_EQ(dialog.chlb_projects->count(), 3) << "all but the open project";
+  auto* current = Child<QComboBox>(&dialog, "cmb_projects");
+  auto* others = Child<QListWidget>(&dialog, "chlb_projects");
+  auto* remove = Child<QPushButton>(&dialog, "btn_deleteProject");
+  EXPECT_EQ(current->currentText(), "Shop");
+  ASSERT_EQ(others->count(), 3) << "all but the open project";
   ExpectProjectDialogDrawn(dialog, "manage_projects_dialog");
 
-  dialog.chlb_projects->findItems("Alpha", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-  EXPECT_TRUE(dialog.btn_deleteProject->isEnabled());
+  others->findItems("Alpha", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+  EXPECT_TRUE(remove->isEnabled());
   prompter.answers = {mrYes, mrNo};
-  dialog.btn_deleteProject->click();
+  remove->click();
   EXPECT_FALSE(PathExists(box.Projects() + "Alpha"));
   EXPECT_TRUE(PathExists(box.Projects() + "Shop/Web.xml"));
 
   dialog.SwitchTo("Broken");
   ASSERT_NE(Project(), nullptr);
   EXPECT_EQ(Project()->name, "Shop");
-  EXPECT_EQ(dialog.cmb_projects->currentText(), "Shop");
+  EXPECT_EQ(current->currentText(), "Shop");
   EXPECT_FALSE(box.messages.messages.empty());
 }
 
@@ -151,12 +158,16 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
   testing::RecordingUrlOpener opener;
   {
     Tfrm_openProject dialog;
-    ASSERT_TRUE(dialog.ima_projectTemplate->pixmap().toImage().width() > 0);
-    EXPECT_FALSE(dialog.btn_savechanges->isVisible());
+    auto* notes = Child<QTextEdit>(&dialog, "re_projectnotes");
+    auto* save = Child<QPushButton>(&dialog, "btn_savechanges");
+    auto* address = Child<QLabel>(&dialog, "lab_projectUrl");
+    auto* others = Child<QListWidget>(&dialog, "chlb_projects");
+    ASSERT_TRUE(Child<QLabel>(&dialog, "ima_projectTemplate")->pixmap().toImage().width() > 0);
+    EXPECT_FALSE(save->isVisible());
     dialog.show();
-    QTest::keyClicks(dialog.re_projectnotes, "Call the printer");
-    EXPECT_TRUE(dialog.btn_savechanges->isVisible());
-    QTextCursor cursor(dialog.re_projectnotes->document());
+    QTest::keyClicks(notes, "Call the printer");
+    EXPECT_TRUE(save->isVisible());
+    QTextCursor cursor(notes->document());
     cursor.select(QTextCursor::Document);
     QTextCharFormat look;
     look.setFontWeight(QFont::Bold);
@@ -165,14 +176,14 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
-    dialog.btn_savechanges->click();
-    EXPECT_FALSE(dialog.btn_savechanges->isVisible());
-    EXPECT_TRUE(dialog.lab_projectUrl->text().contains("href=\"http://shop.example\""));
-    emit dialog.lab_projectUrl->linkActivated("http://shop.example");
+    save->click();
+    EXPECT_FALSE(save->isVisible());
+    EXPECT_TRUE(address->text().contains("href=\"http://shop.example\""));
+    emit address->linkActivated("http://shop.example");
     ExpectProjectDialogDrawn(dialog, "manage_projects_notes");
 
-    dialog.chlb_projects->setCurrentItem(dialog.chlb_projects->findItems("Alpha", Qt::MatchExactly).first());
-    EXPECT_TRUE(dialog.re_projectnotes->document()->isEmpty());
+    others->setCurrentItem(others->findItems("Alpha", Qt::MatchExactly).first());
+    EXPECT_TRUE(notes->document()->isEmpty());
   }
   EXPECT_EQ(LoadBinaryFile(alpha + "notes.rtf"), "plain words, no rich text");
   EXPECT_EQ(opener.opened, std::vector<std::string>{"http://shop.example"});
@@ -186,7 +197,7 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
   EXPECT_TRUE(saved->paragraphs[0].runs[0].bold);
   EXPECT_EQ(saved->paragraphs[0].runs[0].colour, 0xFF0000);
   Tfrm_openProject reopened;
-  const QTextBlock block = reopened.re_projectnotes->document()->firstBlock();
+  const QTextBlock block = Child<QTextEdit>(&reopened, "re_projectnotes")->document()->firstBlock();
   EXPECT_EQ(block.text(), "Call the printer");
   EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
@@ -227,8 +238,10 @@ TEST(ProjectDialogsGui, SelectDirRefusesThenMakesTheFolder) {
   });
   dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(box.Projects())));
   EXPECT_EQ(dialog.SelectedFolder().toStdString(), ExcludeTrailingSlash(box.Projects()));
-  QTest::keyClicks(dialog.ed_projectName, "a:b*c");
-  EXPECT_EQ(dialog.ed_projectName->text(), "abc");
+  auto* name = Child<QLineEdit>(&dialog, "ed_projectName");
+  auto* ok = Child<QPushButton>(&dialog, "btn_Ok");
+  QTest::keyClicks(name, "a:b*c");
+  EXPECT_EQ(name->text(), "abc");
   ExpectProjectDialogDrawn(dialog, "select_dir_dialog");
   const struct {
     const char *folder, *name, *message;
@@ -239,15 +252,15 @@ TEST(ProjectDialogsGui, SelectDirRefusesThenMakesTheFolder) {
   for (const auto& c : refusals) {
     box.messages.messages.clear();
     dialog.SelectFolder(QString::fromStdString(box.Projects() + c.folder));
-    dialog.ed_projectName->setText(c.name);
-    dialog.btn_Ok->click();
+    name->setText(c.name);
+    ok->click();
     EXPECT_TRUE(box.messages.Contains(c.message)) << c.message;
     EXPECT_NE(dialog.result(), QDialog::Accepted) << c.message;
   }
   EXPECT_FALSE(PathExists(box.Projects() + "Inside"));
   dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(box.Projects())));
-  dialog.ed_projectName->setText("Copy");
-  dialog.btn_Ok->click();
+  name->setText("Copy");
+  ok->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Target(), box.Projects() + "Copy");
   EXPECT_TRUE(IsFolder(box.Projects() + "Copy"));

@@ -18,6 +18,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "site/core/dialogs/project_panels.h"
 #include "site/core/operations/web_module.h"
@@ -35,6 +36,8 @@
 
 namespace vlm {
 namespace {
+
+using testing::Child;
 
 void ExpectDrawn(QWidget& window, const QString& name) {
   window.show();
@@ -76,10 +79,13 @@ TEST(SiteDialogsGui, TemplateSettingsVisitedAndCancelledWriteNothing) {
   TemplateSettingsServices services;
   Tweb_templatesettings_frm dialog(*site.settings, services);
   dialog.show();
+  auto* sideLabels = Child<QListWidget>(&dialog, "sideLabels");
+  auto* pages = Child<QStackedWidget>(&dialog, "pages");
+  auto* title = Child<QLabel>(&dialog, "lab_title");
   for (int page = 1; page <= 10; ++page) {
-    dialog.sideLabels->setCurrentRow(page - 1);
-    EXPECT_EQ(dialog.pages->currentIndex(), page - 1);
-    EXPECT_FALSE(dialog.lab_title->text().isEmpty());
+    sideLabels->setCurrentRow(page - 1);
+    EXPECT_EQ(pages->currentIndex(), page - 1);
+    EXPECT_FALSE(title->text().isEmpty());
   }
   dialog.ShowPage(5);
   ExpectDrawn(dialog, "template_settings");
@@ -88,9 +94,9 @@ TEST(SiteDialogsGui, TemplateSettingsVisitedAndCancelledWriteNothing) {
   EXPECT_EQ(Sha256(file), before);
 
   // The HTML5 paragraph choice shows only for HTML5.
-  dialog.cmb_html_version->setCurrentText("XHTML");
+  Child<QComboBox>(&dialog, "cmb_html_version")->setCurrentText("XHTML");
   dialog.UpdateHtml5Controls();
-  EXPECT_TRUE(dialog.cmb_html5align->isHidden());
+  EXPECT_TRUE(Child<QComboBox>(&dialog, "cmb_html5align")->isHidden());
 }
 
 TEST(SiteDialogsGui, ApplicationOptionsShowTheProgramSettings) {
@@ -100,8 +106,9 @@ TEST(SiteDialogsGui, ApplicationOptionsShowTheProgramSettings) {
   app.PROJECTS_PATH = "/srv/sites/";
   TVl_Settings_frm dialog(app);
   ExpectDrawn(dialog, "application_options");
-  EXPECT_EQ(dialog.ed_defaultprojectdir->text(), "/srv/sites/");
-  dialog.ed_defaultprojectdir->setText(QString::fromStdString(box.App() + "data"));
+  auto* projectsFolder = Child<QLineEdit>(&dialog, "ed_defaultprojectdir");
+  EXPECT_EQ(projectsFolder->text(), "/srv/sites/");
+  projectsFolder->setText(QString::fromStdString(box.App() + "data"));
   dialog.btn_Ok->click();
   EXPECT_EQ(app.PROJECTS_PATH, "");
 }
@@ -115,13 +122,15 @@ TEST(SiteDialogsGui, NewPageWithShiftIsHiddenFromTheMenu) {
   Tfrm_web_newpage dialog(
       std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"}, site.view, services), 0, "");
   ExpectDrawn(dialog, "new_page");
-  EXPECT_EQ(dialog.cmb_pagetype->currentText(), "Blank Page");
-  ASSERT_TRUE(dialog.btn_Ok->isEnabled()) << dialog.windowTitle().toStdString();
-  dialog.ed_menuName->selectAll();
-  QTest::keyClicks(dialog.ed_menuName, "Quiet corner");
-  EXPECT_EQ(dialog.ed_filename->text(), "quiet_corner") << "the file name follows the name typed";
+  auto* ok = Child<QPushButton>(&dialog, "btn_Ok");
+  auto* menuName = Child<QLineEdit>(&dialog, "ed_menuName");
+  EXPECT_EQ(Child<QComboBox>(&dialog, "cmb_pagetype")->currentText(), "Blank Page");
+  ASSERT_TRUE(ok->isEnabled()) << dialog.windowTitle().toStdString();
+  menuName->selectAll();
+  QTest::keyClicks(menuName, "Quiet corner");
+  EXPECT_EQ(Child<QLineEdit>(&dialog, "ed_filename")->text(), "quiet_corner") << "the file name follows the name typed";
   keys.Hold(VK_SHIFT);
-  dialog.btn_Ok->click();
+  ok->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const int added = site.CurrentId();
   EXPECT_EQ(site.Text(added, "W_MENUNAME"), "Quiet corner");
@@ -139,15 +148,15 @@ TEST(SiteDialogsGui, LivePagesBlogOpensTheDialogOnBlog) {
     Tfrm_web_newpage dialog(
         std::make_unique<NewPageModel>(*site.settings, std::vector<std::string>{"--root--"}, site.view, services), kind,
         layout);
-    shownKind = dialog.cmb_pagetype->currentText();
+    shownKind = Child<QComboBox>(&dialog, "cmb_pagetype")->currentText();
   };
   bar->ShowStates(false);
   ExpectDrawn(*bar, "live_pages");
-  QToolButton* shop = bar->findChild<QToolButton*>("btn_Shop");
+  QToolButton* shop = Child<QToolButton>(bar, "btn_Shop");
   ASSERT_NE(shop, nullptr);
   EXPECT_FALSE(shop->isEnabled());
   EXPECT_EQ(shop->text(), "Shop (only when MySQL enabled)");
-  bar->findChild<QToolButton*>("btn_Blog")->click();
+  Child<QToolButton>(bar, "btn_Blog")->click();
   EXPECT_EQ(shownKind, "Blog");
   delete bar;
 }

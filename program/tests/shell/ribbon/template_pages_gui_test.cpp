@@ -12,9 +12,11 @@
 #include <filesystem>
 
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/named_child.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "shell/gui/ribbon/template_pages_bar.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "program/gui/run_vellomar.h"
@@ -54,9 +56,8 @@ TEST(TemplatePagesGui, FaqFromTheBlankDropDownAddsAPageOfItsKindThatBuilds) {
       auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
       waitForDialog->stop();
-      kindShown = dialog->cmb_pagetype->currentText();
-      EXPECT_TRUE(dialog->btn_Ok->isEnabled()) << dialog->ed_menuName->text().toStdString();
-      if (dialog->btn_Ok->isEnabled()) dialog->btn_Ok->click();
+      kindShown = testing::Child<QComboBox>(dialog, "cmb_pagetype")->currentText();
+      EXPECT_TRUE(testing::PressNewPageOk(*dialog));
       if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
     });
     waitForDialog->start(20);

@@ -16,6 +16,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/named_child.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/ipc/instance_lock.h"
 #include "shell/gui/window/main_window.h"
@@ -118,8 +119,8 @@ TEST(ShellStart, AFirstStartOpensTheSamplePlacedWithTheProgram) {
   responder.Then([&](QWidget* dialog) {
     auto* start = qobject_cast<Tweb_vl_welcome_frm*>(dialog);
     ASSERT_NE(start, nullptr);
-    offered = start->cmb_examples->currentText().toStdString();
-    start->btn_Ok->click();
+    offered = testing::Child<QComboBox>(start, "cmb_examples")->currentText().toStdString();
+    testing::ClickButton(start, "btn_Ok");
   });
   ProgramOptions options;
   options.ports.desktopLaunchers = false;

@@ -34,6 +34,7 @@
 #include "site/core/tree/web_tree.h"
 #include "site/gui/dialogs/new_page_dialog.h"
 #include "specialpages/gui/payment/payment_dialog.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 
 namespace vlm {
@@ -50,18 +51,6 @@ void SetUpShopProject(const std::string& project, const testing::MariaDbDatabase
   ini += testing::SiteAdministratorSettings(kShopAdmin, kShopAdminPassword);
   ini += testing::MySqlProjectSettings(database, "vlm_");
   SaveTextFile(project + "web.ini", ini);
-}
-
-// Fills the open "New Page" dialog with a shop named Name and adds it.
-void AddShopInNewPageDialog(Tfrm_web_newpage* dialog, const QString& name) {
-  const int shop = dialog->cmb_pagetype->findText("Shop");
-  ASSERT_GE(shop, 0);
-  dialog->cmb_pagetype->setCurrentIndex(shop);
-  emit dialog->cmb_pagetype->activated(shop);
-  dialog->ed_menuName->setText(name);
-  emit dialog->ed_menuName->textEdited(name);
-  ASSERT_TRUE(dialog->btn_Ok->isEnabled()) << dialog->windowTitle().toStdString();
-  dialog->btn_Ok->click();
 }
 
 // The shop's own pages are templates its script fills in: their section
@@ -102,7 +91,7 @@ TEST(ShopPageGui, AShopAddedWithNewPageOnAMySqlProjectTakesAnOrder) {
     QObject::connect(answerDialogs, &QTimer::timeout, [] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
-      if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) AddShopInNewPageDialog(dialog, "Parts");
+      if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) testing::AddInNewPage(*dialog, "Shop", "Parts");
       if (modal->isVisible()) modal->close();  // a failed step must not leave the program waiting
     });
     answerDialogs->start(20);
@@ -214,7 +203,7 @@ TEST(ShopPageGui, AnOnlineProviderAddedInThePaymentDialogTakesTheShopsOrders) {
     QObject::connect(answerDialogs, &QTimer::timeout, [&window] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || qobject_cast<QInputDialog*>(modal) != nullptr) return;  // the provider's choice
-      if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) AddShopInNewPageDialog(dialog, "Parts");
+      if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) testing::AddInNewPage(*dialog, "Shop", "Parts");
       if (auto* dialog = qobject_cast<sp_panel::PaymentDialog*>(modal)) AddOnlineProvider(dialog, &window);
       if (modal->isVisible()) modal->close();  // a failed step must not leave the program waiting
     });

@@ -38,6 +38,7 @@
 #include "site/gui/dialogs/new_page_dialog.h"
 #include "specialpages/gui/layouts/calendar_layout_dialog.h"
 #include "specialpages/gui/layouts/photoblog_layout_dialog.h"
+#include "program/tests/site/dialogs/new_page_steps.h"
 #include "program/tests/support/staged_program.h"
 
 namespace vlm {
@@ -66,15 +67,8 @@ struct CloseAtEnd {
 
 // Adds a page of the kind with New Page; it becomes the current page.
 void AddSpecialPage(MainWindow& window, const QString& kind, const QString& name) {
-  WhenModalOpens<Tfrm_web_newpage>(&window, [kind, name](Tfrm_web_newpage* dialog) {
-    const int item = dialog->cmb_pagetype->findText(kind);
-    ASSERT_GE(item, 0);
-    dialog->cmb_pagetype->setCurrentIndex(item);
-    emit dialog->cmb_pagetype->activated(item);
-    dialog->ed_menuName->setText(name);
-    emit dialog->ed_menuName->textEdited(name);
-    dialog->btn_Ok->click();
-  });
+  WhenModalOpens<Tfrm_web_newpage>(
+      &window, [kind, name](Tfrm_web_newpage* dialog) { testing::AddInNewPage(*dialog, kind, name); });
   // New Page offers these kinds to database sites; the site is built without one.
   WebIni()->MYSQL_ENABLED = true;
   window.findChild<QAction*>("action_file_add")->trigger();

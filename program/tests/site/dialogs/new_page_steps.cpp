@@ -1,0 +1,63 @@
+#include "program/tests/site/dialogs/new_page_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "foundation/testing/gui/named_child.h"
+#include "program/tests/support/staged_program.h"
+#include "shell/gui/window/main_window.h"
+#include "site/core/tree/web_tree.h"
+#include "site/gui/dialogs/new_page_dialog.h"
+
+namespace vlm::testing {
+
+void ChooseNewPage(QWidget& dialog, const QString& kind, const QString& name) {
+  auto* kinds = Child<QComboBox>(&dialog, "cmb_pagetype");
+  auto* menuName = Child<QLineEdit>(&dialog, "ed_menuName");
+  if (!kinds || !menuName) return;
+  const int item = kinds->findText(kind);
+  ASSERT_GE(item, 0) << kind.toStdString() << " is not offered";
+  kinds->setCurrentIndex(item);
+  emit kinds->activated(item);
+  menuName->setText(name);
+  emit menuName->textEdited(name);
+}
+
+bool PressNewPageOk(QWidget& dialog) {
+  auto* ok = Child<QPushButton>(&dialog, "btn_Ok");
+  if (!ok || !ok->isEnabled()) return false;
+  ok->click();
+  return true;
+}
+
+void AddInNewPage(QWidget& dialog, const QString& kind, const QString& name) {
+  ChooseNewPage(dialog, kind, name);
+  EXPECT_TRUE(PressNewPageOk(dialog)) << kind.toStdString() << ": " << dialog.windowTitle().toStdString();
+}
+
+void AddPageWithNewPage(MainWindow& window, const QString& kind, const QString& name) {
+  ASSERT_NE(MainWebTree(), nullptr);
+  MainWebTree()->SelectPageById(kSampleIndexPageId);
+  QApplication::processEvents();
+  auto* waitForDialog = new QTimer(&window);
+  QObject::connect(waitForDialog, &QTimer::timeout, [waitForDialog, kind, name] {
+    auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    waitForDialog->stop();
+    waitForDialog->deleteLater();
+    AddInNewPage(*dialog, kind, name);
+    if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
+  });
+  waitForDialog->start(20);
+  QAction* addPage = window.findChild<QAction*>("action_file_add");
+  ASSERT_NE(addPage, nullptr);
+  addPage->trigger();
+}
+
+}  // namespace vlm::testing
