@@ -7,13 +7,13 @@
 
 namespace vlm {
 
-OkCancelButtons MakeOkCancelButtons(QDialog* dialog) {
+QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog) {
   auto* box = new QDialogButtonBox(dialog);
   QPushButton* ok = box->addButton("Ok", QDialogButtonBox::AcceptRole);
   QPushButton* cancel = box->addButton("Cancel", QDialogButtonBox::RejectRole);
   ok->setObjectName("btn_Ok");
   cancel->setObjectName("btn_Cancel");
-  return {box, ok, cancel};
+  return box;
 }
 
 QValidator::State CharacterFilter::validate(QString& input, int& position) const {

@@ -6,18 +6,12 @@
 
 class QDialog;
 class QDialogButtonBox;
-class QPushButton;
 
 namespace vlm {
 
-struct OkCancelButtons {
-  QDialogButtonBox* box;
-  QPushButton* ok;      // "btn_Ok"
-  QPushButton* cancel;  // "btn_Cancel"
-};
-// The two buttons in a box owned by `dialog`; the caller places the box and
-// connects the buttons.
-OkCancelButtons MakeOkCancelButtons(QDialog* dialog);
+// The buttons "btn_Ok" and "btn_Cancel" in a box owned by `dialog`; the
+// caller places the box and connects its accepted and rejected signals.
+QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog);
 
 class CharacterFilter final : public QValidator {
  public:

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/project/create/new_project.h"
@@ -31,13 +30,11 @@ Tfrm_quickProject::Tfrm_quickProject(const std::string& projectsFolder, QWidget*
   layout->addRow("Project Name", ed_projectname);
   layout->addRow("Default Language", ed_Lang);
   layout->addRow(chb_restorefromsitemap);
-  const OkCancelButtons buttons = MakeOkCancelButtons(this);
-  btn_Ok = buttons.ok;
-  btn_Cancel = buttons.cancel;
-  layout->addRow(buttons.box);
-  connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_quickProject::TryAccept);
+  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+  layout->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &Tfrm_quickProject::TryAccept);
   connect(ed_projectname, &QLineEdit::returnPressed, this, &Tfrm_quickProject::TryAccept);
-  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 QuickProjectChoice Tfrm_quickProject::Choice() const {

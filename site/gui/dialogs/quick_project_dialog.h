@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 namespace vlm {
 
@@ -28,8 +27,6 @@ class Tfrm_quickProject : public QDialog {
   QLineEdit* ed_projectname;
   QLineEdit* ed_Lang;
   QCheckBox* chb_restorefromsitemap;
-  QPushButton* btn_Ok;
-  QPushButton* btn_Cancel;
 
   void TryAccept();
   std::string projectsFolder_;

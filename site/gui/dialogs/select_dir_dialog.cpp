@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -39,12 +38,10 @@ Tfrm_selectdir::Tfrm_selectdir(QWidget* parent) : QDialog(parent) {
       new CharacterFilter([](QChar c) { return !QStringLiteral("\"*/:<>?\\|").contains(c); }, false, ed_projectName));
   form->addRow("Name", ed_projectName);
   layout->addLayout(form);
-  const OkCancelButtons buttons = MakeOkCancelButtons(this);
-  btn_Ok = buttons.ok;
-  btn_Cancel = buttons.cancel;
-  layout->addWidget(buttons.box);
-  connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_selectdir::TryAccept);
-  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &Tfrm_selectdir::TryAccept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void Tfrm_selectdir::SelectFolder(const QString& folder) {

@@ -8,7 +8,6 @@
 
 class QFileSystemModel;
 class QLineEdit;
-class QPushButton;
 class QTreeView;
 
 namespace vlm {
@@ -34,8 +33,6 @@ class Tfrm_selectdir : public QDialog {
  private:
   QTreeView* shell_dir;
   QLineEdit* ed_projectName;
-  QPushButton* btn_Ok;
-  QPushButton* btn_Cancel;
 
   void TryAccept();
 

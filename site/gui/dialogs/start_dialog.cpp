@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,12 +56,10 @@ Tweb_vl_welcome_frm::Tweb_vl_welcome_frm(StartDialogModel model, QWidget* parent
     layout->addWidget(lbl_recent[i]);
   }
 
-  const OkCancelButtons buttons = MakeOkCancelButtons(this);
-  btn_Ok = buttons.ok;
-  btn_Cancel = buttons.cancel;
-  layout->addWidget(buttons.box);
-  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(btn_Cancel, &QPushButton::clicked, this, [this] {
+  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, [this] {
     // The run list records a clean end: the next start offers no repair.
     EnsureFolder(ProgramBackupFolder());
     SaveTextFile(ProgramBackupFolder() + "backup.txt", "OK");

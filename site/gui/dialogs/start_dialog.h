@@ -11,7 +11,6 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
-class QPushButton;
 
 namespace vlm {
 
@@ -31,8 +30,6 @@ class Tweb_vl_welcome_frm : public QDialog {
   QLabel* lbl_recent[3];
   QRadioButton* rb_new;
   QRadioButton* rb_existing;
-  QPushButton* btn_Ok;
-  QPushButton* btn_Cancel;
 
   StartDialogModel model_;
   std::string answer_ = kAnswerClosed;
