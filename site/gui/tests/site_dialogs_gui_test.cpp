@@ -89,7 +89,7 @@ TEST(SiteDialogsGui, TemplateSettingsVisitedAndCancelledWriteNothing) {
   }
   dialog.ShowPage(5);
   ExpectDrawn(dialog, "template_settings");
-  dialog.btn_Cancel->click();
+  Child<QPushButton>(&dialog, "btn_Cancel")->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(Sha256(file), before);
 
@@ -109,7 +109,7 @@ TEST(SiteDialogsGui, ApplicationOptionsShowTheProgramSettings) {
   auto* projectsFolder = Child<QLineEdit>(&dialog, "ed_defaultprojectdir");
   EXPECT_EQ(projectsFolder->text(), "/srv/sites/");
   projectsFolder->setText(QString::fromStdString(box.App() + "data"));
-  dialog.btn_Ok->click();
+  Child<QPushButton>(&dialog, "btn_Ok")->click();
   EXPECT_EQ(app.PROJECTS_PATH, "");
 }
 

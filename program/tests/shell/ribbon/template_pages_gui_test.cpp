@@ -5,9 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
@@ -23,7 +20,6 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
-#include "site/gui/dialogs/new_page_dialog.h"
 
 namespace vlm {
 namespace {
@@ -51,16 +47,10 @@ TEST(TemplatePagesGui, FaqFromTheBlankDropDownAddsAPageOfItsKindThatBuilds) {
     QToolButton* faq = bar->findChild<QToolButton*>("btn_Faq");
     ASSERT_NE(faq, nullptr);
 
-    auto* waitForDialog = new QTimer(&window);
-    QObject::connect(waitForDialog, &QTimer::timeout, [&, waitForDialog] {
-      auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      waitForDialog->stop();
-      kindShown = testing::Child<QComboBox>(dialog, "cmb_pagetype")->currentText();
-      EXPECT_TRUE(testing::PressNewPageOk(*dialog));
-      if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
+    testing::WhenNewPageOpens(&window, [&](QWidget& dialog) {
+      kindShown = testing::Child<QComboBox>(&dialog, "cmb_pagetype")->currentText();
+      EXPECT_TRUE(testing::PressNewPageOk(dialog));
     });
-    waitForDialog->start(20);
     faq->click();
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<Tweb_morepages2_frm*>(), nullptr) << "the bar frees itself";

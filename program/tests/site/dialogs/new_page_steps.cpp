@@ -41,20 +41,24 @@ void AddInNewPage(QWidget& dialog, const QString& kind, const QString& name) {
   EXPECT_TRUE(PressNewPageOk(dialog)) << kind.toStdString() << ": " << dialog.windowTitle().toStdString();
 }
 
-void AddPageWithNewPage(MainWindow& window, const QString& kind, const QString& name) {
-  ASSERT_NE(MainWebTree(), nullptr);
-  MainWebTree()->SelectPageById(kSampleIndexPageId);
-  QApplication::processEvents();
-  auto* waitForDialog = new QTimer(&window);
-  QObject::connect(waitForDialog, &QTimer::timeout, [waitForDialog, kind, name] {
+void WhenNewPageOpens(QObject* owner, std::function<void(QWidget& dialog)> answer) {
+  auto* waitForDialog = new QTimer(owner);
+  QObject::connect(waitForDialog, &QTimer::timeout, [waitForDialog, answer = std::move(answer)] {
     auto* dialog = qobject_cast<Tfrm_web_newpage*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     waitForDialog->stop();
     waitForDialog->deleteLater();
-    AddInNewPage(*dialog, kind, name);
-    if (dialog->isVisible()) dialog->reject();  // a failed step must not leave the program waiting
+    answer(*dialog);
+    if (dialog->isVisible()) dialog->reject();
   });
   waitForDialog->start(20);
+}
+
+void AddPageWithNewPage(MainWindow& window, const QString& kind, const QString& name) {
+  ASSERT_NE(MainWebTree(), nullptr);
+  MainWebTree()->SelectPageById(kSampleIndexPageId);
+  QApplication::processEvents();
+  WhenNewPageOpens(&window, [kind, name](QWidget& dialog) { AddInNewPage(dialog, kind, name); });
   QAction* addPage = window.findChild<QAction*>("action_file_add");
   ASSERT_NE(addPage, nullptr);
   addPage->trigger();

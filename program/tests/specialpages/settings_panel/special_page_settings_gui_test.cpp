@@ -35,7 +35,6 @@
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
-#include "site/gui/dialogs/new_page_dialog.h"
 #include "specialpages/gui/layouts/calendar_layout_dialog.h"
 #include "specialpages/gui/layouts/photoblog_layout_dialog.h"
 #include "program/tests/site/dialogs/new_page_steps.h"
@@ -67,8 +66,7 @@ struct CloseAtEnd {
 
 // Adds a page of the kind with New Page; it becomes the current page.
 void AddSpecialPage(MainWindow& window, const QString& kind, const QString& name) {
-  WhenModalOpens<Tfrm_web_newpage>(
-      &window, [kind, name](Tfrm_web_newpage* dialog) { testing::AddInNewPage(*dialog, kind, name); });
+  testing::WhenNewPageOpens(&window, [kind, name](QWidget& dialog) { testing::AddInNewPage(dialog, kind, name); });
   // New Page offers these kinds to database sites; the site is built without one.
   WebIni()->MYSQL_ENABLED = true;
   window.findChild<QAction*>("action_file_add")->trigger();
