@@ -42,9 +42,9 @@ namespace {
 using testing::WaitForLoad;
 using testing::WatchedPage;
 
-constexpr int kLoginPage = 900;        // the login page the test adds
-constexpr int kProtectedPage = 28;     // About us, en/about.php once protected
-constexpr int kEnglishStartPage = 24;  // the login page goes into its language and menu
+constexpr int kAddedLoginPage = 900;     // the login page the test adds
+constexpr int kAboutPageProtected = 28;  // About us, en/about.php once protected
+constexpr int kEnglishStartPage = 24;    // the login page goes into its language and menu
 
 struct Kind {
   const char* caption;  // in the dialog's kind list
@@ -90,10 +90,10 @@ std::string AddLoginPage() {
   request.name = "Members";
   request.folder = "en";
   request.pageType = 22;
-  request.pageId = kLoginPage;
+  request.pageId = kAddedLoginPage;
   request.interactive = false;
-  EXPECT_EQ(Project()->webModule->CreatePage(request), kLoginPage);
-  EXPECT_TRUE(pages.Locate("W_ID", Value(kLoginPage)));
+  EXPECT_EQ(Project()->webModule->CreatePage(request), kAddedLoginPage);
+  EXPECT_TRUE(pages.Locate("W_ID", Value(kAddedLoginPage)));
   return ScriptOfCurrentPage();
 }
 
@@ -101,10 +101,10 @@ std::string AddLoginPage() {
 // of New Page are offered on a project that keeps its data in MySQL.
 void PrepareProject(const std::string& project, const testing::MariaDbDatabase& database) {
   std::string table = LoadTextFile(project + "Web.xml");
-  const std::string row = "<ROW W_ID=\"" + std::to_string(kProtectedPage) + "\" ";
+  const std::string row = "<ROW W_ID=\"" + std::to_string(kAboutPageProtected) + "\" ";
   const size_t at = table.find(row);
   ASSERT_NE(at, std::string::npos);
-  table.insert(at + row.size(), "W_PROTECT=\"TRUE\" ICON=\"" + std::to_string(kLoginPage) + "\" ");
+  table.insert(at + row.size(), "W_PROTECT=\"TRUE\" ICON=\"" + std::to_string(kAddedLoginPage) + "\" ");
   SaveTextFile(project + "Web.xml", table);
   SaveTextFile(project + "web.ini", LoadTextFile(project + "web.ini") +
                                         testing::MySqlProjectSettings(database, "vlm_") +
@@ -228,7 +228,7 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   admin.Post(console, {{"ca_do", "adduser"},
                        {"username", "rider"},
                        {"password", "pedal power"},
-                       {"pages[]", std::to_string(kLoginPage)},
+                       {"pages[]", std::to_string(kAddedLoginPage)},
                        {"csrf", testing::CsrfTokenIn(admin.Get(console).body)}});
   ASSERT_TRUE(Contains(admin.Get(console).body, "rider")) << "the administrator registered the user";
 
