@@ -131,7 +131,12 @@ class ProgramWindowPort : public EditorWindowPort {
  public:
   using EditorWindowPort::EditorWindowPort;
   void CheckProjectNotes() override { ConfirmProjectNotesSaved(); }
-  void CloseProjectWindows() override { CloseTemplateEditor(); }
+  // A special page's settings are saved into the project they belong to,
+  // while its settings and page table are still there.
+  void CloseProjectWindows() override {
+    CloseSpecialPageSettings();
+    CloseTemplateEditor();
+  }
   void LoadFieldsPalette(int pageType, int pageId, int linkedType) override {
     palettePort().PageChanged(pageType, pageId, linkedType);
   }
