@@ -2,7 +2,11 @@
 // controls by objectName.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "docs/tests/markdown_text.h"
 #include "docs/tests/public_pointers.h"
+#include "docs/tests/source_tree.h"
 
 namespace vlm::docs {
 namespace {
@@ -46,6 +50,25 @@ TEST(PublicPointers, FindsPublicPointerMembersOfClassTypes) {
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].line, 3);
   EXPECT_EQ(hits[0].type, "QLabel");
+}
+
+// The folders whose dialogs and their tests are done; a folder joins the
+// list once its tests find controls by objectName.
+TEST(PublicPointers, TheFoldersWhoseTestsFindControlsByNameShowNoWidget) {
+  const std::string root = SourceRoot();
+  std::string report;
+  const std::vector<std::string> folders = {"properties/gui/blocks/", "commands/gui/tables/", "site/gui/dialogs/"};
+  for (const std::string& file : CppFiles(root)) {
+    const std::string path = file.substr(root.size());
+    if (std::none_of(folders.begin(), folders.end(), [&](const std::string& f) { return path.rfind(f, 0) == 0; }))
+      continue;
+    for (const PublicPointer& hit : FindPublicPointers(ReadText(file)))
+      report += file.substr(root.size()) + ":" + std::to_string(hit.line) + ": " + hit.owner + "::" + hit.member +
+                " (" + hit.type + "*)\n";
+  }
+  EXPECT_EQ(report, "") << "Public widget pointers; make them private, give each control a test needs an "
+                           "objectName, and let callers ask the class for what they want:\n"
+                        << report;
 }
 
 }  // namespace
