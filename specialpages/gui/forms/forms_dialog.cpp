@@ -119,7 +119,7 @@ Tfrm_forms::Tfrm_forms(FormsDialogPage page, QWidget* parent)
 }
 
 Tfrm_forms::~Tfrm_forms() {
-  ReturnPalette();
+  ReleasePalette();
   if (chrome) DeleteFiles(page_.projectFolder + "web/" + page_.pageFolder + "nf2.html");
   // The editor's panel lives in the layout tab; the form goes after it.
   delete pc_main;
@@ -199,34 +199,27 @@ void Tfrm_forms::LoadForm(const std::string& marker, bool focus) {
   const std::string placeholder = page_.projectFolder + "images/forms.gif";
   if (!IsFile(placeholder)) CopyFileTo(ProgramFolder() + "plugins/forms.gif", placeholder);
   LoadLayoutFile(FormLayoutFile(page_.projectFolder, widgetId_));
-  BorrowPalette();
+  AddPalette();
   SetPaletteTarget(&mini_->Editor(), kind_);
+  palette_->LoadForPage(kind_, 0, 0);
   mini_->mini_richview->setMinimumWidth(MiniEditorWidth());
   if (focus) mini_->mini_richview->setFocus();
 }
 
-void Tfrm_forms::BorrowPalette() {
+void Tfrm_forms::AddPalette() {
   if (palette_) return;
-  PageEditorHost* host = MainPageEditor();
-  Tfrm_FieldsWeb* palette = FieldsPalette(host ? host->View().window() : nullptr);
-  if (!palette) return;
-  palette_ = palette;
-  paletteOwner_ = palette->parentWidget();
-  palette->setParent(tab_layout, Qt::Widget);
-  palette->setFixedWidth(164);
-  tab_layout->layout()->addWidget(palette);
-  palette->show();
+  // The dialog's own palette, a child from the start. The main window's one,
+  // moved in and given back, had been a window of its own: under an X11
+  // window manager, giving it back reached its freed native window and
+  // crashed the program as the dialog closed.
+  palette_ = new Tfrm_FieldsWeb(nullptr);
+  palette_->setParent(tab_layout, Qt::Widget);
+  palette_->setFixedWidth(164);
+  tab_layout->layout()->addWidget(palette_);
+  palette_->show();
 }
 
-void Tfrm_forms::ReturnPalette() {
-  SetPaletteTarget(nullptr, 0);
-  if (!palette_) return;
-  palette_->hide();
-  palette_->setParent(paletteOwner_, Qt::Tool | Qt::WindowStaysOnTopHint);
-  palette_->setMinimumWidth(0);
-  palette_->setMaximumWidth(QWIDGETSIZE_MAX);
-  palette_ = nullptr;
-}
+void Tfrm_forms::ReleasePalette() { SetPaletteTarget(nullptr, 0); }
 
 void Tfrm_forms::LoadLayoutFile(const std::string& file) {
   richdoc::Document layout(mini_->Editor().styles());

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace vlm {
 
+class Tfrm_FieldsWeb;
+
 namespace browser {
 class BrowserView;
 }
@@ -97,10 +99,10 @@ class Tfrm_forms : public TfrmDefaultDialog {
   void SavePresetLayout(const std::string& presetName);
   void Accept();
   int MiniEditorWidth() const;
-  // The program's palette sits beside the layout while the dialog is open,
+  // A field palette sits beside the layout while the dialog is open,
   // listing the form kind's fields for the mini editor.
-  void BorrowPalette();
-  void ReturnPalette();
+  void AddPalette();
+  void ReleasePalette();
 
   FormsDialogPage page_;
   int kind_ = kNoFormKind;
@@ -108,8 +110,7 @@ class Tfrm_forms : public TfrmDefaultDialog {
   FormsSettings texts_;  // the mail texts and what the controls do not show
   std::string result_;
   std::unique_ptr<Tfrm_minieditor> mini_;
-  QPointer<QWidget> palette_;
-  QPointer<QWidget> paletteOwner_;
+  Tfrm_FieldsWeb* palette_ = nullptr;
 };
 
 // The three kind buttons in Box, each with its explanation, named by Names
