@@ -37,6 +37,7 @@
 #include "program/tests/sweep/control_sweep_run.h"
 #include "program/tests/sweep/controls_fit.h"
 #include "program/tests/sweep/dialog_classes.h"
+#include "program/tests/sweep/one_picture_chooser.h"
 #include "program/tests/sweep/sample_on_screen.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
@@ -170,13 +171,6 @@ QStringList UnreachedDialogClasses(const QSet<QString>& met) {
   return faults;
 }
 
-class OnePictureChooser final : public PictureChooser {
- public:
-  std::string SelectPictureFile(const std::string&) override { return file; }
-  std::vector<std::string> SelectPictureFiles(const std::string&) override { return {file}; }
-  std::string file;
-};
-
 class FitsOnScreen : public ::testing::Test {
  protected:
   // Runs the program on the sample, maximised on the test's screen, and
@@ -233,11 +227,8 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   testing::RecordingUrlOpener opener;
   testing::RecordingProcessStarter starter;
   testing::DialogCloser dialogs;
-  QImage picture(400, 300, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  OnePictureChooser chooser;
-  chooser.file = program.root / "ridge.png";
-  ASSERT_TRUE(picture.save(QString::fromStdString(chooser.file)));
+  testing::OnePictureChooser chooser(program.root / "ridge.png");
+  ASSERT_TRUE(chooser.Written());
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -290,12 +281,9 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
   fs::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins", fs::copy_options::recursive);
   const std::string deep = program.root / "Pictures/Holidays 2024/Mountain bikes/The second day/";
   fs::create_directories(deep);
-  QImage image(400, 300, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
   const std::string picture = deep + "ridge.png";
-  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
-  OnePictureChooser chooser;
-  chooser.file = picture;
+  testing::OnePictureChooser chooser(picture);
+  ASSERT_TRUE(chooser.Written());
   testing::RecordingSink messages;
   QStringList faults;
   QSize pictureShown;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
@@ -27,6 +26,7 @@
 #include "program/tests/support/staged_program.h"
 #include "program/tests/sweep/control_sweep.h"
 #include "program/tests/sweep/controls_fit.h"
+#include "program/tests/sweep/one_picture_chooser.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "program/gui/run_vellomar.h"
@@ -71,21 +71,11 @@ QStringList SettingsTabFaults(QWidget& tab, const QString& where) {
   return faults;
 }
 
-class OnePicture final : public PictureChooser {
- public:
-  std::string SelectPictureFile(const std::string&) override { return file; }
-  std::vector<std::string> SelectPictureFiles(const std::string&) override { return {file}; }
-  std::string file;
-};
-
 TEST(FitsOnScreenSpecialPages, EachSettingsTabAndImageProperties) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings(), true);
-  QImage image(400, 300, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  OnePicture chooser;
-  chooser.file = program.root / "ridge.png";
-  ASSERT_TRUE(image.save(QString::fromStdString(chooser.file)));
+  testing::OnePictureChooser chooser(program.root / "ridge.png");
+  ASSERT_TRUE(chooser.Written());
   testing::RecordingSink messages;
   QStringList faults, measured;
   ProgramOptions options;
