@@ -231,6 +231,9 @@ class ControlSweep {
                i.tag.find(tagPart) != std::string::npos;
       };
     };
+    const auto isLinkOpening = [](const char* target) {
+      return [=](const richdoc::Item& i) { return i.tag.find(std::string("&target=") + target) != std::string::npos; };
+    };
     // The test's own table: its cells have sizes to clear and it is narrower than the page.
     const auto isPlainTable = [](const richdoc::Item& i) { return i.table && i.tag.empty(); };
     return {
@@ -240,6 +243,9 @@ class ControlSweep {
            e.SelectWord();
          }},
         {"link", kSweepHomePage, item([](const richdoc::Item& i) { return !i.tag.empty() && i.textStyle == 4; }, true)},
+        // Their window's options are a button of the link's dialog.
+        {"pop-up link", kSweepObjectsPage, item(isLinkOpening("\"_pop\""), true)},
+        {"multibox link", kSweepObjectsPage, item(isLinkOpening("\"Multibox\""), true)},
         {"picture", kSweepHomePage, item(isPicture("bicycle", "alt="), true)},
         {"button picture", kSweepObjectsPage, item(isPicture("BUTTONIMAGE", ""), true)},
         {"widget", kSweepObjectsPage, item(isPicture("", "type=PLUGIN"), true)},

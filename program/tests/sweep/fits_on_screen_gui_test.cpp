@@ -147,8 +147,6 @@ const std::map<QString, const char*>& NotReachedYet() {
       {"Tfrm_managePresets",
        "the manage entry of a dialog's presets list: the sweep presses buttons, not list entries"},
       {"Tfrm_styleexplorer", "the template editor's menu style button: the sweep presses no button of a tool window"},
-      {"Tweb_popup_frm", "Pop-Up Properties in Hyperlink on a link opening a pop-up"},
-      {"Tweb_multibox_frm", "Multibox Properties in Hyperlink on a link opening a multibox"},
   };
   return notYet;
 }
@@ -229,6 +227,9 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   testing::DialogCloser dialogs;
   testing::OnePictureChooser chooser(program.root / "ridge.png");
   ASSERT_TRUE(chooser.Written());
+  // The program as shipped, with its templates: their text styles make the
+  // sample's links links, whose dialogs show what each link opens.
+  program.AddShippedTemplates();
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
