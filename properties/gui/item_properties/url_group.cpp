@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/search/extract.h"
@@ -57,6 +58,27 @@ int UrlGroupTargetIndex(const TM_Url_properties& props) {
   return props.Target.empty() ? 0 : -1;
 }
 
+// Only a picture fills a slide container: as the target list is entered, its
+// entry 5 offers one for a picture's address and reads as a blank line
+// otherwise.
+class SlideEntryFollowsUrl : public QObject {
+ public:
+  SlideEntryFollowsUrl(QComboBox* targets, const QLineEdit* url) : QObject(targets), targets(targets), url(url) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const bool picture = IsWebImageFile(url->text().toStdString());
+      targets->setItemText(5, picture ? "Slide Container" : "-----------");
+      targets->setItemText(6, "Multibox");
+    }
+    return false;
+  }
+
+ private:
+  QComboBox* targets;
+  const QLineEdit* url;
+};
+
 }  // namespace
 
 void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
@@ -76,6 +98,7 @@ void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
   cmb_url_target->setEditable(true);
   cmb_url_target->addItems({" ", "Whole page", "New Window", "Popup", "Same Frame", "Slide Container", "Multibox"});
   cmb_url_target->setToolTip("Target for url. Leave it empty if you want replace current page.");
+  cmb_url_target->installEventFilter(new SlideEntryFollowsUrl(cmb_url_target, ed_properties_url_uni));
   urlForm->addRow("Target", cmb_url_target);
 
   // The entries follow the edited page: logoff on a protected page, the
