@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -432,6 +435,19 @@ void DialogCloser::Poll() {
                        .arg(closed.width())
                        .arg(closed.height());
     }
+    // A chooser with an answer is accepted with it; one still open at the
+    // next look refused it, and is cancelled.
+    if (auto* chooser = qobject_cast<QFileDialog*>(modal);
+        chooser && fileAnswers_.contains(modal->windowTitle()) && chooser != answered_) {
+      const QFileInfo answer(fileAnswers_.value(modal->windowTitle()));
+      answered_ = chooser;
+      closedAt_.insert(DialogKind(*modal), modal->size());
+      chooser->setDirectory(answer.absolutePath());
+      if (auto* name = chooser->findChild<QLineEdit*>("fileNameEdit")) name->setText(answer.fileName());
+      QMetaObject::invokeMethod(chooser, "accept");
+      if (chooser->isVisible()) misfits << modal->windowTitle() + ": the chooser refused " + answer.filePath();
+      return;
+    }
     if (pressButtons_ && !pressing_ && StartPressing(*modal)) return;
     Close(*modal);
   }
@@ -447,12 +463,12 @@ void DialogCloser::Close(QWidget& dialog) {
 
 namespace {
 
-// A button that ends its dialog (OK, Cancel, Close, Yes, No, Apply), opens
+// A button that ends its dialog or window (OK, Cancel, Close, Yes, No, Apply), opens
 // its help, or reaches out to a server or another program.
 bool EndsOrLeavesTheDialog(const QAbstractButton& button) {
   if (const auto* box = qobject_cast<const QDialogButtonBox*>(button.parentWidget()))
     if (box->buttonRole(const_cast<QAbstractButton*>(&button)) != QDialogButtonBox::ActionRole) return true;
-  static const QRegularExpression ends("^(ok|cancel|close|help|yes|no|apply|save|finish)$",
+  static const QRegularExpression ends("^(ok|cancel|close|help|yes|no|apply|save|finish|save and close)$",
                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression named("^btn_?(ok|cancel|close|help|apply)$",
                                         QRegularExpression::CaseInsensitiveOption);
@@ -485,6 +501,15 @@ std::vector<DialogCloser::ToPress> DialogCloser::ButtonsNotPressed(QWidget& dial
     if (button->isCheckable()) key += button->isChecked() ? "|down" : "|up";
     ++place;
     if (!pressed.contains(key)) buttons.push_back({button, key});
+  }
+  // The manager of the user's presets is an entry of a dialog's presets list.
+  const QString manage =
+      QString::fromUtf8(kManagePresetsLine.data(), static_cast<qsizetype>(kManagePresetsLine.size()));
+  for (QComboBox* list : dialog.findChildren<QComboBox*>()) {
+    const int entry = list->findText(manage);
+    const QString key = list->objectName() + "|" + manage;
+    if (entry >= 0 && list->isVisibleTo(&dialog) && list->isEnabled() && !pressed.contains(key))
+      buttons.push_back({nullptr, key, list, entry});
   }
   return buttons;
 }
@@ -550,16 +575,26 @@ void DialogCloser::PressNext() {
   const ToPress next = toPress_.front();
   toPress_.erase(toPress_.begin());
   const QPointer<QAbstractButton> button = next.button;
-  if (button && button->isVisible() && button->isEnabled()) {
+  const QPointer<QComboBox> list = next.list;
+  QWidget* control = button ? static_cast<QWidget*>(button.data()) : list.data();
+  if (control && control->isVisible() && control->isEnabled()) {
+    const QString caption = button ? SweepCaption(button->text()) : list->itemText(next.entry);
     pressedIn_[DialogKind(*pressing_)].insert(next.key);
-    pressedInDialogs << pressing_->windowTitle() + ": " + SweepCaption(button->text()) + " (" + button->objectName() +
-                            ")";
+    pressedInDialogs << pressing_->windowTitle() + ": " + caption + " (" + control->objectName() + ")";
     QSet<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible()) shown.insert(top);
     closedAt_.insert(DialogKind(*pressing_), pressing_->size());  // in case the press ends it
-    const QString press = pressing_->windowTitle() + " after " + SweepCaption(button->text());
-    button->click();  // a modal dialog it opens is measured and cancelled by the polling
+    const QString press = pressing_->windowTitle() + " after " + caption;
+    // A modal dialog the press opens is measured and cancelled by the polling.
+    if (button) {
+      button->click();
+    } else {
+      // What the list does as the user picks the entry from its drop-down.
+      list->setCurrentIndex(next.entry);
+      emit list->activated(next.entry);
+      if (list) emit list->textActivated(list->itemText(next.entry));
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // A press may change the dialog itself (grow it, show another panel):
     // it is measured again.
@@ -577,6 +612,18 @@ void DialogCloser::PressNext() {
       }
   }
   QTimer::singleShot(0, this, &DialogCloser::PressNext);
+}
+
+bool DialogCloser::PressWindowButtons(QWidget& window) {
+  // (A pop-up is closed by the polling as it is met.)
+  if (!pressButtons_ || pressing_ || window.windowType() == Qt::Popup) return false;
+  const QString title = window.windowTitle();
+  if (!StartPressing(window)) return false;
+  // However long the presses take on a busy machine, they end: each control
+  // is pressed once. An hour only names a press that never returns.
+  constexpr int kAnHour = 60 * 60 * 1000;
+  if (!QTest::qWaitFor([this] { return !pressing_; }, kAnHour)) misfits << "the presses in " + title + " did not end";
+  return true;
 }
 
 SweepWatch::SweepWatch(const SweepWitnesses& witnesses) : w_(witnesses) {
@@ -661,18 +708,21 @@ QStringList SweepWatch::QuestionsSince(const SweepState& before) const {
   return texts;
 }
 
-void SweepWatch::CloseWindowsSince(const SweepState& before) const {
+bool SweepWatch::CloseWindowsSince(const SweepState& before) const {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  bool pressed = false;
   for (const QPointer<QWidget>& top : TopLevelWindows())
     if (top && top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
       w_.dialogs->Met(*top);
       if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) {
         WaitUntilPlaced(*top);
         if (top) w_.dialogs->misfits << WindowFitFaults(*top);
+        if (top) pressed = w_.dialogs->PressWindowButtons(*top) || pressed;
       }
-      if (!top) continue;
+      if (!top || !top->isVisible()) continue;
       top->close();
     }
+  return pressed;
 }
 
 }  // namespace vlm::testing

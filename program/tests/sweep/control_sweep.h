@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QTabWidget;
 class QAction;
 class QMenu;
@@ -106,6 +107,13 @@ class DialogCloser : public QObject {
   // measured) too, and the tabs measured.
   void PressDialogButtons() { pressButtons_ = true; }
   bool PressesDialogButtons() const { return pressButtons_; }
+  // From now on a file chooser titled `title` is answered with `file`
+  // (accepted, not cancelled), so that what the chosen file opens is met too.
+  void AnswerFileChooser(const QString& title, const QString& file) { fileAnswers_.insert(title, file); }
+  // The buttons of a tool window (a window of its own that is no dialog)
+  // pressed as a dialog's are, its tabs turned to, what they open measured;
+  // returns when done, the window closed, and says whether it pressed any.
+  bool PressWindowButtons(QWidget& window);
   QStringList seen;              // "class 'title'" of each
   QStringList offScreen;         // the dialogs that did not fit on the screen
   QStringList clipped;           // "title: control: text" of captions cut short in them
@@ -123,10 +131,13 @@ class DialogCloser : public QObject {
   void Close(QWidget& dialog);
   struct ToPress {
     QPointer<QAbstractButton> button;
-    QString key;  // its name and caption, or its place, the same at each opening
+    QString key;               // its name and caption, or its place, the same at each opening
+    QPointer<QComboBox> list;  // or a list whose entry `entry` opens a dialog
+    int entry = -1;
   };
-  // The dialog's buttons that neither end it nor leave it and that were not
-  // pressed in a dialog of its kind yet.
+  // The dialog's buttons that neither end it nor leave it, and the entries
+  // of its presets lists that open a dialog, not pressed or chosen in a
+  // dialog of its kind yet.
   std::vector<ToPress> ButtonsNotPressed(QWidget& dialog) const;
   bool StartPressing(QWidget& dialog);
   // Turns one of the dialog's tab widgets to a page not turned to yet in
@@ -149,6 +160,8 @@ class DialogCloser : public QObject {
   // busy machine only polls less often.
   static constexpr int kPollsForKeys = 2000;
   std::vector<ToPress> toPress_;
+  QHash<QString, QString> fileAnswers_;  // file chooser title -> file chosen
+  QPointer<QWidget> answered_;           // the chooser answered last
 };
 
 // Where the outcome of a press may show.
@@ -184,8 +197,10 @@ class SweepWatch : public QObject {
   QStringList Outcomes(const SweepState& before, const SweepState& after) const;
   // The texts of the questions asked since the state was taken.
   QStringList QuestionsSince(const SweepState& before) const;
-  // Closes the windows that opened since the state was taken.
-  void CloseWindowsSince(const SweepState& before) const;
+  // Closes the windows that opened since the state was taken; where the
+  // dialogs' buttons are pressed, a tool window's are pressed first. True
+  // when it pressed any: what they changed is not in the state taken before.
+  bool CloseWindowsSince(const SweepState& before) const;
 
  private:
   SweepWitnesses w_;

@@ -427,8 +427,9 @@ class ControlSweep {
       emit PageEditor().View().doubleClicked(Editor().CurrentItemCode());
       Settle();
       const SweepState after = watch_.Take();
-      watch_.CloseWindowsSince(before);
+      const bool pressedInWindows = watch_.CloseWindowsSince(before);
       PutBack(before, after);
+      dirty_ = dirty_ || pressedInWindows;  // what their buttons changed goes with a reload
     }
   }
 
@@ -614,8 +615,9 @@ class ControlSweep {
     const SweepState after = watch_.Take();
     const QStringList outcomes = watch_.Outcomes(before, after);
     const QStringList said = watch_.QuestionsSince(before);
-    watch_.CloseWindowsSince(before);
+    const bool pressedInWindows = watch_.CloseWindowsSince(before);
     PutBack(before, after);
+    dirty_ = dirty_ || pressedInWindows;  // what their buttons changed goes with a reload
     auto listed = notBuilt_.find(row.name + " [" + row.context + "]");
     if (listed == notBuilt_.end()) listed = notBuilt_.find(row.name);
     if (listed != notBuilt_.end()) {

@@ -8,8 +8,10 @@
 // groups, the keys, the page tree's and the page editor's pop-up menus, the
 // Widgets bar, and double clicks on the page editor's objects) lies
 // on the screen with its buttons, and cuts no caption short, and so does
-// every dialog and window the buttons of those dialogs open. So do the
-// widget and picture dialogs users found cut short. And every dialog class
+// every dialog and window the buttons of those dialogs and windows, and the
+// manager entries of their presets lists, open (Template import answered
+// with an exported page). So do the widget and picture dialogs users found
+// cut short. And every dialog class
 // of the program, as its source declares them, is met on the sweep's paths,
 // but for those listed with their reason.
 #include <gtest/gtest.h>
@@ -40,7 +42,9 @@
 #include "program/tests/sweep/one_picture_chooser.h"
 #include "program/tests/sweep/sample_on_screen.h"
 #include "foundation/core/ports/key_state.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/gui/dialogs/manage_presets_dialog.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/screen_grabs.h"
@@ -62,6 +66,7 @@
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
+#include "templates/tests/import/export_fixture.h"
 
 namespace vlm {
 namespace {
@@ -139,32 +144,18 @@ const std::map<QString, const char*>& UnreachableBySweep() {
   return unreachable;
 }
 
-// The dialogs a path reaches that the sweep does not take yet, each with
-// that path: what is left to do, kept short.
-const std::map<QString, const char*>& NotReachedYet() {
-  static const std::map<QString, const char*> notYet = {
-      {"TemplateImportDialog", "Template import with a chooser that picks an exported page"},
-      {"Tfrm_managePresets",
-       "the manage entry of a dialog's presets list: the sweep presses buttons, not list entries"},
-      {"Tfrm_styleexplorer", "the template editor's menu style button: the sweep presses no button of a tool window"},
-  };
-  return notYet;
-}
-
 // Each dialog class of the program that the sweep met no dialog of, unless
 // listed above; and each listed one it met after all or that is gone.
 QStringList UnreachedDialogClasses(const QSet<QString>& met) {
   const QSet<QString> all = testing::DialogClassesInSource(VLM_SOURCE_DIR);
   QStringList faults;
   for (const QString& name : all)
-    if (!met.contains(name) && !UnreachableBySweep().contains(name) && !NotReachedYet().contains(name))
-      faults << name + ": no path of the sweep opens it";
-  for (const auto* listed : {&UnreachableBySweep(), &NotReachedYet()})
-    for (const auto& [name, reason] : *listed)
-      if (!all.contains(name))
-        faults << name + ": listed as not reached, but the program has no such dialog class";
-      else if (met.contains(name))
-        faults << name + ": listed as not reached, yet the sweep opened it";
+    if (!met.contains(name) && !UnreachableBySweep().contains(name)) faults << name + ": no path of the sweep opens it";
+  for (const auto& [name, reason] : UnreachableBySweep())
+    if (!all.contains(name))
+      faults << name + ": listed as not reached, but the program has no such dialog class";
+    else if (met.contains(name))
+      faults << name + ": listed as not reached, yet the sweep opened it";
   faults.sort();
   return faults;
 }
@@ -230,6 +221,16 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   // The program as shipped, with its templates: their text styles make the
   // sample's links links, whose dialogs show what each link opens.
   program.AddShippedTemplates();
+  // Template import is answered with an exported page, converted with the
+  // store's shared pictures.
+  testing::ExportFixture exported;
+  exported.DrawPictures();
+  dialogs.AnswerFileChooser("Where is artisteer template index.html?",
+                            QString::fromStdString(exported.Export() + "index.html"));
+  // A preset the user saved earlier: the Tabs dialog's presets list offers
+  // the manager of the user's presets.
+  fs::create_directories(program.App() + "presets");
+  SavePreset("saved_earlier", "tabs.ini", "", "");
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -242,6 +243,9 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     // New Project and Manage Projects come with the desktop's dialogs, which
     // the sweep answers itself.
     const auto projectCommands = InstallProjectCommands(window);
+    // So do the manager of the user's presets and the question for a preset's name.
+    const PresetDialogs withoutPresetDialogs = CurrentPresetDialogs();
+    InstallPresetDialogs();
     // Every chooser of pictures picks one, so that what opens on a picture opens.
     ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
     testing::ControlSweep sweep(window, program, witnesses);
@@ -256,6 +260,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
     sweep.SweepVariants();
     sweep.DoubleClickEachObject();
     sweep.SweepSpecialSettings();
+    SetPresetDialogs(withoutPresetDialogs);
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
