@@ -12,6 +12,7 @@
 #include "foundation/testing/gui/named_child.h"
 #include "program/tests/support/staged_program.h"
 #include "shell/gui/window/main_window.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/dialogs/new_page_dialog.h"
 
@@ -62,6 +63,13 @@ void AddPageWithNewPage(MainWindow& window, const QString& kind, const QString& 
   QAction* addPage = window.findChild<QAction*>("action_file_add");
   ASSERT_NE(addPage, nullptr);
   addPage->trigger();
+}
+
+void AddDatabaseKindWithNewPage(MainWindow& window, const QString& kind, const QString& name) {
+  WebIni()->MYSQL_ENABLED = true;
+  AddPageWithNewPage(window, kind, name);
+  WebIni()->MYSQL_ENABLED = false;
+  QApplication::processEvents();
 }
 
 }  // namespace vlm::testing

@@ -27,5 +27,8 @@ void WhenNewPageOpens(QObject* owner, std::function<void(QWidget& dialog)> answe
 // Opens New Page on the sample's index page as a user does and adds the
 // page once the dialog's own loop runs; the page becomes the current one.
 void AddPageWithNewPage(MainWindow& window, const QString& kind, const QString& name);
+// The same for a kind New Page offers only to a site with a database (a
+// calendar, a shop); the sample has none, and gets one for the dialog's while.
+void AddDatabaseKindWithNewPage(MainWindow& window, const QString& kind, const QString& name);
 
 }  // namespace vlm::testing

@@ -64,16 +64,6 @@ struct CloseAtEnd {
   ~CloseAtEnd() { window.close(); }
 };
 
-// Adds a page of the kind with New Page; it becomes the current page.
-void AddSpecialPage(MainWindow& window, const QString& kind, const QString& name) {
-  testing::WhenNewPageOpens(&window, [kind, name](QWidget& dialog) { testing::AddInNewPage(dialog, kind, name); });
-  // New Page offers these kinds to database sites; the site is built without one.
-  WebIni()->MYSQL_ENABLED = true;
-  window.findChild<QAction*>("action_file_add")->trigger();
-  WebIni()->MYSQL_ENABLED = false;
-  QApplication::processEvents();
-}
-
 // Puts the page table on the page of Type added last (the highest id); its
 // id, 0 when there is none.
 int LocateNewestPageOfType(int type) {
@@ -125,7 +115,7 @@ TEST(SpecialPageSettingsGui, ACalendarsSettingsTabReachesTheBuiltCalendar) {
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
     EXPECT_EQ(ribbon.PageCaption(3), "Project Template");
-    AddSpecialPage(window, "Calendar", "Rides");
+    testing::AddDatabaseKindWithNewPage(window, "Calendar", "Rides");
     Dataset& pages = dm().tabWeb;
     ASSERT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 136) << "the new page is current";
     calendarId = pages.FieldByName("W_ID").AsInteger();
@@ -190,9 +180,7 @@ TEST(SpecialPageSettingsGui, APhotoblogsLayoutIsDesignedOnItsBuiltPageAndReaches
   options.afterFirstShowing = [&](MainWindow& window) {
     CloseAtEnd closeAtEnd{window};
     RibbonBar& ribbon = window.Ribbon();
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    AddSpecialPage(window, "PhotoBlog", "Photos");
+    testing::AddDatabaseKindWithNewPage(window, "PhotoBlog", "Photos");
     Dataset& pages = dm().tabWeb;
     ASSERT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 150) << "its view page, added after it, is current";
     photoblogId = LocateNewestPageOfType(138);
@@ -287,9 +275,7 @@ TEST(SpecialPageSettingsGui, ABlogLinkedToItsViewPageInItsSettingsTabOpensPostsT
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
     CloseAtEnd closeAtEnd{window};
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    AddSpecialPage(window, "Blog", "News");
+    testing::AddDatabaseKindWithNewPage(window, "Blog", "News");
     Dataset& pages = dm().tabWeb;
     blogId = LocateNewestPageOfType(137);
     ASSERT_NE(blogId, 0) << "no blog";
