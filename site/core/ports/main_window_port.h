@@ -31,7 +31,8 @@ class MainWindowPort {
   // Offers to save unsaved project notes before the project closes.
   virtual void CheckProjectNotes() {}
   // Closes the windows that work on the project's files (the template
-  // editor), each with its own save question.
+  // editor, a special page's settings tab), each with its own save question;
+  // the project is still the open one.
   virtual void CloseProjectWindows() {}
   // Shows a picture file in the favicon preview.
   virtual void ShowFavicon(const std::string& pictureFile) {}

@@ -136,7 +136,6 @@ TProject::~TProject() {
     SaveTextFile(folder + "missing.txt", projectValues().missingFiles);
   } catch (const FileError&) {
   }
-  RunCleanupStep("Closing the project's windows", [] { mainWindowPort().CloseProjectWindows(); });
   RunCleanupStep("Checking the project notes", [] { mainWindowPort().CheckProjectNotes(); });
   RunCleanupStep("Writing the project history", [this] { LogHistory("stop", ""); });
   // The table is always closed with its project, so Web.xml and Web.cds hold

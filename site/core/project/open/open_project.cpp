@@ -10,6 +10,7 @@
 #include "foundation/core/files/folders/folder_lists.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/text/shaping/text_case.h"
@@ -69,6 +70,9 @@ void RememberRecentProject(TVLMIni& app, const std::string& reference) {
 void CloseProject() {
   TProject* project = Project();
   if (!project) return;
+  // Its windows save into it while it is still the open project: as it is
+  // freed, Project() already answers nullptr and a save would go nowhere.
+  RunCleanupStep("Closing the project's windows", [] { mainWindowPort().CloseProjectWindows(); });
   projectBinder().UnbindProject(*project);
   SetAppState(kNoProjectBound);
   FreeProject();

@@ -19,7 +19,8 @@ int OpenProject(std::string projectsFolder, std::string name, bool ask, bool cop
 int OpenProjectOrRevert(const std::string& folder, const std::string& name, const std::string& currentFolder,
                         const std::string& currentName);
 
-// Closes the open project, if any: unbinds it, saves and frees it.
+// Closes the open project, if any: closes the windows working on it, unbinds
+// it, saves and frees it.
 void CloseProject();
 
 }  // namespace vlm
