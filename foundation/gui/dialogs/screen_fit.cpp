@@ -83,14 +83,22 @@ class ScreenKeeper : public QObject {
 
 }  // namespace
 
+bool IsDrawnFrame(const QRect& reported, const QRect& window) {
+  // Until the window manager has moved the window below the title bar it
+  // draws, the window sits in the frame's top left corner: the frame read
+  // then is as large as the drawn one but has no title bar above the window,
+  // and the window system may keep that reading.
+  return reported.contains(window) && reported.top() < window.top();
+}
+
 QRect FrameOnDesktop(const QWidget& window) {
   QRect frame = window.frameGeometry();
   // A window manager frames a window only after it shows, and tells no
   // window when it has: until then the frame is guessed. One it reports is
   // the one the desktop draws, whether its title bar is lower than the guess
-  // or not; but while it is still putting its frame around the window, the
-  // frame reported may not even hold the window, and is guessed too.
-  if (HasTitleBar(window) && (frame == window.geometry() || !frame.contains(window.geometry()))) {
+  // or not; one read while it is still putting its frame around the window
+  // is guessed too (see IsDrawnFrame).
+  if (HasTitleBar(window) && !IsDrawnFrame(frame, window.geometry())) {
     frame = window.geometry();
     frame.setTop(frame.top() - TitleBarHeight(window));
     frame.setBottom(frame.bottom() + BottomBorderHeight(window));
@@ -106,21 +114,35 @@ QSize RoomOnScreen(const QWidget& window) {
   return screen->availableGeometry().size() - FrameExtraOf(window);
 }
 
-void KeepOnScreen(QWidget& window) {
+void KeepOnScreen(QWidget& window) { ResizeOnScreen(window, window.size()); }
+
+void ResizeOnScreen(QWidget& window, const QSize& wanted) {
   const QScreen* screen = ScreenOf(window);
-  if (screen == nullptr) return;
-  const QSize room = RoomOnScreen(window);
-  if (!FitsIn(window.size(), room)) window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+  if (screen == nullptr) {
+    window.resize(wanted);
+    return;
+  }
+  QSize size = wanted;
+  if (const QSize room = RoomOnScreen(window); !FitsIn(size, room)) size = size.boundedTo(room);
+  size = size.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
   const QRect area = screen->availableGeometry();
   const QRect frame = FrameOnDesktop(window);
+  const QSize outer = size + frame.size() - window.size();
   // A frame larger than the area keeps its top left corner on the screen.
-  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-  if (x == frame.left() && y == frame.top()) return;
+  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - outer.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - outer.height()));
   // The inner box is placed, not the frame: a window manager keeps it where
   // it is put whatever frame it draws around it, while a frame it is still
   // drawing may be reported wrong, and move() would place that one.
-  window.setGeometry(QRect(QPoint(x, y) + (window.geometry().topLeft() - frame.topLeft()), window.size()));
+  const QRect placed(QPoint(x, y) + (window.geometry().topLeft() - frame.topLeft()), size);
+  if (placed == window.geometry()) return;
+  // One request for the size and the place: a window manager answers each
+  // request in turn, and its answer to a resize asked for first would report
+  // the window back at its old place, off the screen, until it answers the move.
+  if (placed.topLeft() == window.geometry().topLeft())
+    window.resize(size);
+  else
+    window.setGeometry(placed);
 }
 
 void KeepOnScreen(QWidget& window, QWidget& content) {

@@ -16,6 +16,12 @@ namespace vlm {
 // Pop-ups, tool tips and frameless windows have no title bar.
 QRect FrameOnDesktop(const QWidget& window);
 
+// Whether a frame the window system reports around a window with a title
+// bar is the one the desktop draws: it holds the window, with the title bar
+// above it. One read while the window manager is still framing the window
+// is not, nor is a window's own box where it reports no frame.
+bool IsDrawnFrame(const QRect& reported, const QRect& window);
+
 // The largest size the window can take with its frame (FrameOnDesktop)
 // inside the free area of its screen; an empty size when there is no screen.
 QSize RoomOnScreen(const QWidget& window);
@@ -23,6 +29,11 @@ QSize RoomOnScreen(const QWidget& window);
 // Shrinks the window to RoomOnScreen where it is larger (as far as its
 // minimum size lets it) and moves its frame into the screen's free area.
 void KeepOnScreen(QWidget& window);
+
+// Resizes the window to `wanted`, bounded as KeepOnScreen bounds it, with its
+// frame moved into the screen's free area in the same step: a window that
+// grows where it stands would reach past the screen until it is moved.
+void ResizeOnScreen(QWidget& window, const QSize& wanted);
 
 // As KeepOnScreen; when the window's controls need more room than the
 // screen has, `content` (a widget of the window's layout) first moves into a

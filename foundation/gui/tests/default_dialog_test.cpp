@@ -215,6 +215,49 @@ TEST_F(DefaultDialogTest, PlacedUnderItsButtonAndKeptOnTheScreen) {
   EXPECT_TRUE(area.contains(dialog.frameGeometry())) << "at " << dialog.pos().y();
 }
 
+// A frame read while the window manager frames the window (the window still
+// in its top left corner, or the frame not yet grown around it) is guessed,
+// as where none is reported; the frame it draws is taken as it is.
+TEST_F(DefaultDialogTest, OnlyAFrameWithItsTitleBarAboveTheWindowCountsAsDrawn) {
+  const QRect window(280, 49, 720, 648);
+  struct Case {
+    QRect reported;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {QRect(279, 29, 722, 673), true},   // drawn: borders of 1 px, a title bar of 20
+      {QRect(280, 49, 722, 673), false},  // the window still in the frame's corner
+      {window, false},                    // no frame reported
+      {QRect(280, 49, 1, 1), false},      // the frame being made
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsDrawnFrame(c.reported, window), c.drawn) << c.reported.x() << "," << c.reported.y();
+}
+
+// A window grown near the screen's edge is moved back as it grows, never
+// grown where it stands first: a window manager would show it reaching past
+// the screen until it also answered the move.
+TEST_F(DefaultDialogTest, GrownNearTheEdgeItMovesOnTheScreenAsItGrows) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog dialog;
+  dialog.setGeometry(area.right() - 400, area.bottom() - 300, 300, 200);
+  dialog.show();
+  QCoreApplication::processEvents();
+  struct ResizesSeen : QObject {
+    std::vector<QRect> frames;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Resize) frames.push_back(FrameOnDesktop(*static_cast<QWidget*>(watched)));
+      return false;
+    }
+  } seen;
+  dialog.installEventFilter(&seen);
+  ResizeOnScreen(dialog, QSize(area.width() / 2, area.height() * 2));
+  ASSERT_FALSE(seen.frames.empty());
+  for (const QRect& frame : seen.frames) EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+  EXPECT_EQ(dialog.width(), area.width() / 2);
+  EXPECT_EQ(FrameOnDesktop(dialog).height(), area.height()) << "as high as the room, frame included";
+}
+
 TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {
   home.Write("data/screen.ini", "frm_centred=10|10|300|200||\r\n");
   TestDialog d("frm_centred", TfrmDefaultDialog::Position::ScreenCenter);

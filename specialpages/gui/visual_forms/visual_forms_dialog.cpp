@@ -269,11 +269,8 @@ std::string Tfrm_forms_visual::GetSettings(bool forPreset) {
 
 void Tfrm_forms_visual::LoadBuilder(const std::string& layout) {
   // The builder wants room, but never more than the screen has with the
-  // window's frame, and the grown window stays on the screen. One resize to
-  // the bounded size: a window manager may answer a larger one in between
-  // after the smaller one, and leave the window at the larger size.
-  resize(QSize(1000, 850).boundedTo(RoomOnScreen(*this)).expandedTo(minimumSize()));
-  KeepOnScreen(*this);
+  // window's frame, and the grown window stays on the screen.
+  ResizeOnScreen(*this, QSize(1000, 850));
   FormBuilderValues values;
   values.settings = settings_;
   values.numberText = numberText_;
