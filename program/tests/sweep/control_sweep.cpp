@@ -402,13 +402,20 @@ void DialogCloser::Poll() {
     popup->close();
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
-    if (modal == pressing_) return;  // its buttons are being pressed
+    if (modal == pressing_ || settling_) return;  // its buttons are being pressed, or it is being waited for
     // The window system hands the keys to a dialog a moment after it shows.
     if (modal != activating_) {
       activating_ = modal;
       pollsForKeys_ = 0;
     }
     if (!modal->isActiveWindow() && ++pollsForKeys_ < kPollsForKeys) return;
+    // A window manager answers each request to size or move the dialog in
+    // turn, and an answer to an earlier one reports it where it no longer is.
+    const QPointer<QWidget> waited(modal);
+    settling_ = true;
+    WaitUntilPlaced(*modal);
+    settling_ = false;
+    if (!waited || QApplication::activeModalWidget() != waited) return;
     Met(*modal);
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
@@ -597,7 +604,8 @@ void DialogCloser::PressNext() {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // A press may change the dialog itself (grow it, show another panel):
-    // it is measured again.
+    // it is measured again, once the window manager has placed it.
+    if (pressing_) WaitUntilPlaced(*pressing_);
     if (pressing_ && pressing_->isVisible()) {
       if (const QString off = WindowOffScreen(*pressing_); !off.isEmpty()) offScreen << press + ": " + off;
       for (const QString& fault : WindowFitFaults(*pressing_)) misfits << press + ": " + fault;

@@ -155,6 +155,7 @@ class DialogCloser : public QObject {
   QHash<QString, QSize> closedAt_;  // and when it last closed
   QPointer<QWidget> pressing_;      // the dialog whose buttons are being pressed
   QPointer<QWidget> activating_;    // the dialog waited for until it takes the keys
+  bool settling_ = false;           // waiting for the window manager to place it
   int pollsForKeys_ = 0;
   // How long a dialog may wait for the keys, counted in polls, not time: a
   // busy machine only polls less often.
