@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -139,10 +140,17 @@ void ResizeOnScreen(QWidget& window, const QSize& wanted) {
   // One request for the size and the place: a window manager answers each
   // request in turn, and its answer to a resize asked for first would report
   // the window back at its old place, off the screen, until it answers the move.
-  if (placed.topLeft() == window.geometry().topLeft())
-    window.resize(size);
-  else
+  if (placed.topLeft() != window.geometry().topLeft()) {
     window.setGeometry(placed);
+    return;
+  }
+  // A resize alone asks for the place the window system last heard of, and a
+  // window manager's answer to an earlier request may have told it the old
+  // place while a move is still on its way: the resize would undo the move.
+  if (QWindow* handle = window.windowHandle();
+      window.isVisible() && handle != nullptr && handle->position() != placed.topLeft())
+    handle->setPosition(placed.topLeft());
+  window.resize(size);
 }
 
 void KeepOnScreen(QWidget& window, QWidget& content) {

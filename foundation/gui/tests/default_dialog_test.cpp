@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QTest>
 #include <cstdlib>
 #include <vector>
@@ -256,6 +257,22 @@ TEST_F(DefaultDialogTest, GrownNearTheEdgeItMovesOnTheScreenAsItGrows) {
   for (const QRect& frame : seen.frames) EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
   EXPECT_EQ(dialog.width(), area.width() / 2);
   EXPECT_EQ(FrameOnDesktop(dialog).height(), area.height()) << "as high as the room, frame included";
+}
+
+// A window resized where it stands while the window system last heard of
+// another place for it (a window manager's late answer to a request before
+// a move) stays where it was put, instead of asking for that place again.
+TEST_F(DefaultDialogTest, ResizedWhileAMoveIsOnItsWayItStaysWhereItWasPut) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog dialog;
+  dialog.setGeometry(area.left() + 100, area.top() + 100, 300, 200);
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QPoint put = dialog.geometry().topLeft();
+  dialog.windowHandle()->setPosition(put + QPoint(300, 200));  // the late answer
+  ResizeOnScreen(dialog, QSize(320, 220));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.geometry(), QRect(put, QSize(320, 220)));
 }
 
 TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {
