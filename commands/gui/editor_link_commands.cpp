@@ -10,6 +10,7 @@
 #include "commands/core/links/text_link.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"
@@ -37,7 +38,7 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   const int pageId = onPage ? pages.FieldByName("W_ID").AsInteger() : 0;
   const std::string folder = onPage && pageType != page_type::kIntro ? GetPageFolder(pages, true) : std::string();
 
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadTextLink(Q(subject->text), subject->params, pageType, pageId, folder);
   if (dialog.exec() != QDialog::Accepted) return;
   LinkDialogValues values;

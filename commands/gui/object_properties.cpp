@@ -30,6 +30,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/input/dropped_files.h"
 #include "editor/gui/measure/qt_text_measurer.h"
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -212,7 +213,7 @@ void EditPictureProperties(editor::IEditor& editor, const editor::PictureInfo& i
   load.encoding.utf8 = !settings || settings->UNICODE2;
   if (settings && GetFieldBy(info.name, 3, '|') == kButtonImageKind)
     load.templateButton = TemplateButtonPreviewOf(*settings);
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadPicture(load);
   dialog.tab_Picture->chooseReplacement = ChooseReplacementPicture;
   if (dialog.exec() != QDialog::Accepted) return;
@@ -229,7 +230,7 @@ void EditBulletProperties(editor::IEditor& editor) {
   std::optional<editor::BulletInfo> info = editor.CurrentBulletInfo();
   if (!info) return;
   const BulletValues old = ReadBulletTag(info->tag);
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadBullet(old.align, old.hspace, old.vspace);
   if (dialog.exec() != QDialog::Accepted) return;
   info->tag = BulletTag({dialog.tab_bullet->cmb_bulletalignment->currentIndex(),
@@ -242,7 +243,7 @@ void EditRuleProperties(editor::IEditor& editor) {
   std::optional<editor::BreakInfo> info = editor.CurrentBreakInfo();
   if (!info) return;
   const RuleValues old = ReadRuleTag(info->tag);
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadHorizontalRule(info->color, info->width, old.width, old.percent, old.align,
                             QString::fromStdString(old.style));
   if (dialog.exec() != QDialog::Accepted) return;
@@ -263,7 +264,7 @@ QString HiddenFieldText(const std::string& tag, std::string_view key) {
 }
 
 void EditHiddenField(editor::IEditor& editor, const std::string& tag) {
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadHiddenField(HiddenFieldText(tag, "Name="), HiddenFieldText(tag, "Value="));
   if (dialog.exec() != QDialog::Accepted) return;
   editor::UndoGroupGuard step(editor, "hidden field");

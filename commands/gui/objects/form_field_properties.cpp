@@ -13,6 +13,7 @@
 #include "commands/core/objects/object_writebacks.h"
 #include "document/core/item_tag.h"
 #include "editor/core/toolbar/text_button.h"
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/extract.h"
@@ -143,7 +144,7 @@ void EditFormFieldProperties(editor::IEditor& editor, const editor::PictureInfo&
   Dataset& pages = dm().tabWeb;
   const props::PageTextEncoding encoding{pages.Active() && !pages.IsEmpty() ? GetPageCharset(pages) : 0,
                                          !settings || settings->UNICODE2};
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadFormField(view, encoding, requestList);
   if (dialog.exec() != QDialog::Accepted) return;
   const props::FormFieldTab& tab = *dialog.tab_formobject;

@@ -373,10 +373,6 @@ bool SizedAnewAtEachOpening(const QWidget& dialog) {
   static const std::map<QString, const char*> exceptions = {
       {"vlm::props::Tweb_properties_frm",
        "one dialog for links, pictures and the other objects, each with tabs of its own, under one stored size"},
-      // Made anew at each opening at its layout's size, which comes out a
-      // pixel higher in some runs: its spin boxes' edits report a height of
-      // 16 or 20 px for the same font and style. Not the dialog's own doing.
-      {"vlm::props::Tfrm_tootltips", "a pixel higher at some openings, by the toolkit's spin boxes"},
       // Made anew at each opening; in some runs its first openings are 2 px
       // lower than the later ones, the same in every other respect. Cause not
       // found; it does not grow further.
