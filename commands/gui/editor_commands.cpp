@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/objects/css_button_command.h"
 #include "commands/gui/objects/font_image_commands.h"
@@ -64,7 +65,7 @@ bool EditorCommands::PasteAsPlainText(editor::IEditor& editor, int) {
 
 void EditorCommands::ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) {
   vlm::ExecuteTableCommand(editor, code, keepBlockParams, [](bool listMode) -> std::optional<RowsOrColumnsChoice> {
-    props::Tweb_insertcolsrows_frm dialog(QApplication::activeWindow());
+    props::Tweb_insertcolsrows_frm dialog(DialogOwner());
     dialog.TableMode = !listMode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return RowsOrColumnsChoice{dialog.rb_rows->isChecked(), dialog.rb_before->isChecked(), dialog.ud_count->value()};
@@ -109,7 +110,7 @@ bool EditorCommands::EditTableProperties(editor::IEditor& editor) {
         // Modal to the window it was asked from only, so that an open Table
         // Blocks Presets window stays usable beside it; that window is never
         // its owner, as the dialog frees it on closing.
-        QWidget* owner = QApplication::activeWindow();
+        QWidget* owner = DialogOwner();
         if (owner && owner == TableBlockPresetsWindow()) owner = nullptr;
         Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5", owner);
         if (owner) dialog.setWindowModality(Qt::WindowModal);
@@ -133,7 +134,7 @@ bool EditorCommands::EditTableProperties(editor::IEditor& editor) {
 void EditorCommands::EditCellProperties(editor::IEditor& editor) {
   vlm::EditCellProperties(
       editor, [](const richdoc::CellProperties& first, bool several) -> std::optional<CellPropertiesChoice> {
-        props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
+        props::Tweb_cellProperties_frm dialog(DialogOwner());
         dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
           if (GenerateBackgroundPicture(panel, "cellbg.png")) panel.bgRepeat->setCurrentIndex(0);
         });
@@ -183,7 +184,7 @@ void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mob
   if (!pages.Active() || pages.IsEmpty()) return;
   const BookmarkPlace place{.pageId = pages.FieldByName("W_ID").AsString(), .charset = charset, .mobile = mobile};
   vlm::EditBookmark(editor, place, [](bool existing, std::string& name) {
-    props::Tfrm_Bookmark dialog(QApplication::activeWindow());
+    props::Tfrm_Bookmark dialog(DialogOwner());
     dialog.setWindowTitle(existing ? "Bookmark properties" : "New Bookmark");
     dialog.btnOk->setText(existing ? "OK" : "Add");
     dialog.btnDelete->setEnabled(existing);
@@ -204,14 +205,12 @@ void EditorCommands::CheckSpelling(editor::IEditor& editor) {
     return;
   }
   if (editor.EditedCell()) editor.LeaveCell();  // the walk starts at the top of the page
-  RunSpellCheck(editor, *checker, QApplication::activeWindow());
+  RunSpellCheck(editor, *checker, DialogOwner());
 }
 
-void EditorCommands::RestorePageBackup(editor::IEditor& editor) {
-  vlm::RestorePageBackup(editor, QApplication::activeWindow());
-}
+void EditorCommands::RestorePageBackup(editor::IEditor& editor) { vlm::RestorePageBackup(editor, DialogOwner()); }
 
-void EditorCommands::SavePageAsPreset(editor::IEditor&) { vlm::SavePageAsPreset(QApplication::activeWindow()); }
+void EditorCommands::SavePageAsPreset(editor::IEditor&) { vlm::SavePageAsPreset(DialogOwner()); }
 
 void EditorCommands::ApplyPageLayout(editor::IEditor&, const std::string& baseName, int pageType) {
   vlm::ApplyPageLayout(baseName, pageType);

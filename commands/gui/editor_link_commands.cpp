@@ -77,16 +77,13 @@ void SaveWindowScreenshot() {
 }  // namespace
 
 void EditorCommands::HandleActionLink(editor::IEditor& editor, const std::string& target) {
-  const ActionLinkWindows windows{.newPage = [](int pageType) { ShowNewPageDialog(pageType); },
-                                  .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); },
-                                  .screenshot = SaveWindowScreenshot,
-                                  .templateScreenshot = [] { pageViewPort().TakeTemplateScreenshot(); },
-                                  .onlineEditor =
-                                      [] {
-                                        InstallTinyMceForUser([](const std::string& title) {
-                                          return SelectZipFile(QApplication::activeWindow(), title);
-                                        });
-                                      }};
+  const ActionLinkWindows windows{
+      .newPage = [](int pageType) { ShowNewPageDialog(pageType); },
+      .brokenLinks = [] { ShowBrokenLinks(DialogOwner()); },
+      .screenshot = SaveWindowScreenshot,
+      .templateScreenshot = [] { pageViewPort().TakeTemplateScreenshot(); },
+      .onlineEditor =
+          [] { InstallTinyMceForUser([](const std::string& title) { return SelectZipFile(DialogOwner(), title); }); }};
   vlm::HandleActionLink(editor, target, windows);
 }
 

@@ -4,6 +4,7 @@
 // Properties", a horizontal accordion "Horizontal Accordion".
 #include <QApplication>
 
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/core/blocks/block_properties.h"
 #include "commands/core/blocks/preview_block.h"
 #include "commands/gui/editor_commands.h"
@@ -86,7 +87,7 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     EditDivProperties(editor,
                       [settings, utf8, page, &accepted](
                           const richdoc::Table& table, const std::string& tag) -> std::optional<props::DivBlockParams> {
-                        props::Tfrm_divProperties dialog(QApplication::activeWindow());
+                        props::Tfrm_divProperties dialog(DialogOwner());
                         dialog.SetEncoding(0, utf8);
                         dialog.PageColour = page;
                         dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
@@ -100,7 +101,7 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     EditTabsProperties(
         editor,
         [settings, utf8, &accepted](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
-          props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
+          props::Tfrm_tabsProperties dialog(DialogOwner());
           dialog.SetEncoding(0, utf8);
           dialog.SetPreview(TabsPreviewOf(settings, table));
           dialog.LoadBlock(table, tag);
@@ -112,7 +113,7 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     EditListProperties(
         editor,
         [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
-          props::Tfrm_UlProperties dialog(QApplication::activeWindow());
+          props::Tfrm_UlProperties dialog(DialogOwner());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           if (settings) dialog.SetPreviewProject(settings->ProjectFolder());
           dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
@@ -126,7 +127,7 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
         editor,
         [settings, utf8, &accepted](const richdoc::Table& table,
                                     const std::string& tag) -> std::optional<props::ScrollerBlockParams> {
-          props::Tfrm_scrollerProperties dialog(QApplication::activeWindow());
+          props::Tfrm_scrollerProperties dialog(DialogOwner());
           dialog.SetEncoding(0, utf8);
           if (settings) dialog.SetProject(settings->ProjectFolder());
           dialog.NextSlidebarId = [settings] { return settings ? settings->SLIDEBAR_ID++ : 1; };
@@ -139,7 +140,7 @@ bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     EditAccordionProperties(
         editor,
         [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
-          props::Tfrm_HUlProperties dialog(QApplication::activeWindow());
+          props::Tfrm_HUlProperties dialog(DialogOwner());
           if (settings) dialog.SetProject(settings->ProjectFolder());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           dialog.LoadBlock(table, params);

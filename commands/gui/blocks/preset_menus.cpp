@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/blocks/preset_menus.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ void FillDivPresetsMenu(QMenu& menu) {
 void InsertTemplateButton() {
   OnPageEditor([](PageEditorHost& host) {
     editor::NewButton(host.Editor(), host.ButtonPlace(), false, [] {
-      return QInputDialog::getText(QApplication::activeWindow(), "Text To Button", "Button caption").toStdString();
+      return QInputDialog::getText(DialogOwner(), "Text To Button", "Button caption").toStdString();
     });
   });
 }

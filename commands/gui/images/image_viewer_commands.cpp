@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/images/image_viewer_commands.h"
 
 #include <QApplication>
@@ -23,8 +24,7 @@ namespace vlm {
 namespace {
 
 std::vector<std::string> ChooseViewerAudio(const std::string& projectFolder) {
-  const QString chosen =
-      SelectFile(QString(), QApplication::activeWindow(), "Add Audio ", "Flash Audio(*.mp3)|*.mp3|", true);
+  const QString chosen = SelectFile(QString(), DialogOwner(), "Add Audio ", "Flash Audio(*.mp3)|*.mp3|", true);
   std::vector<std::string> names;
   for (const QString& file : chosen.split(',', Qt::SkipEmptyParts)) {
     const std::string name = AddImageViewerAudio(projectFolder, file.toStdString());

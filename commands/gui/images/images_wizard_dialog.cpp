@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/images/images_wizard_dialog.h"
 #include "commands/gui/images/images_wizard_shared.h"
 
@@ -561,7 +562,7 @@ void TImageFactory_fast::Finish() {
 std::string ImagesWizardWindow::RunImagesWizard(const ImagesWizardRequest& request) {
   const std::string temp = request.projectFolder + "tempimages/";
   CleanFolderTree(temp, "");
-  TImageFactory_fast wizard(request, QApplication::activeWindow());
+  TImageFactory_fast wizard(request, DialogOwner());
   const bool finished = wizard.exec() == QDialog::Accepted;
   StoreFormPlacement(&wizard, "");
   if (TWebIni* settings = WebIni()) settings->LAST_IMAGESFOLDER = wizard.CurrentFolder();

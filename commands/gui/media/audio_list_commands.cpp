@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/audio_list_commands.h"
 
 #include <QApplication>
@@ -18,8 +19,8 @@ std::vector<std::string> ChooseAudioFiles() {
   TWebIni* settings = WebIni();
   const std::string start = settings && IsFolder(settings->FLASHDIR) ? settings->FLASHDIR : std::string();
   const QString chosen =
-      SelectFile(QString::fromStdString(start), QApplication::activeWindow(),
-                 "Open [Select multiple files using CTRL,SHIFT buttons]", "Audio files(*.mp3)|*.mp3", true);
+      SelectFile(QString::fromStdString(start), DialogOwner(), "Open [Select multiple files using CTRL,SHIFT buttons]",
+                 "Audio files(*.mp3)|*.mp3", true);
   std::vector<std::string> files;
   for (const QString& file : chosen.split(',', Qt::SkipEmptyParts)) files.push_back(file.toStdString());
   if (settings && !files.empty()) settings->FLASHDIR = FileFolderOf(files.front());
@@ -31,7 +32,7 @@ void EditAudioList(editor::IEditor& editor, const std::string& tag) {
   if (!settings) return;
   Dataset& pages = dm().tabWeb;
   const std::string pageFolder = pages.Active() && !pages.IsEmpty() ? GetPageFolder(pages, false) : std::string();
-  props::Tfrm_flash_audio_prop dialog(QApplication::activeWindow());
+  props::Tfrm_flash_audio_prop dialog(DialogOwner());
   dialog.chooseFiles = [](bool) { return ChooseAudioFiles(); };
   dialog.LoadParameters(tag, settings->ProjectFolder() + "web/" + pageFolder + "mp3/", false);
   if (dialog.exec() != QDialog::Accepted) return;

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/flash_audio_commands.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ void InsertFlashAudio(editor::IEditor& editor) {
   TWebIni* settings = WebIni();
   if (!settings || editor.readOnly()) return;
   const std::string program = ProgramFolder();
-  TOpenFlash_Dialog chooser(QApplication::activeWindow(), TOpenFlash_Dialog::kPlayers, program + "plugins/");
+  TOpenFlash_Dialog chooser(DialogOwner(), TOpenFlash_Dialog::kPlayers, program + "plugins/");
   chooser.setWindowTitle("Insert Flash Audio");
   // Only MP3: the page plays the file in an audio element, which plays no movie.
   chooser.setNameFilter(FileDialogFilter("Audio files(*.mp3)|*.mp3"));
@@ -39,7 +40,7 @@ void InsertFlashAudioList(editor::IEditor& editor) {
   TWebIni* settings = WebIni();
   if (!settings || editor.readOnly()) return;
   const std::string program = ProgramFolder();
-  TOpenFlash_Dialog chooser(QApplication::activeWindow(), TOpenFlash_Dialog::kSkins, program + "plugins/");
+  TOpenFlash_Dialog chooser(DialogOwner(), TOpenFlash_Dialog::kSkins, program + "plugins/");
   chooser.setWindowTitle("Open [Select multiple files using CTRL,SHIFT buttons]");
   chooser.setNameFilter(FileDialogFilter("Audio files(*.mp3)|*.mp3"));
   chooser.setFileMode(QFileDialog::ExistingFiles);

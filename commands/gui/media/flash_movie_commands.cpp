@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/flash_movie_commands.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ std::string FlashMovieTag(const std::string& fileName, int width, int height, in
 void InsertFlashMovie(editor::IEditor& editor) {
   TWebIni* settings = WebIni();
   if (!settings || editor.readOnly()) return;
-  TOpenFlash_Dialog chooser(QApplication::activeWindow(), TOpenFlash_Dialog::kNone, ProgramFolder() + "plugins/");
+  TOpenFlash_Dialog chooser(DialogOwner(), TOpenFlash_Dialog::kNone, ProgramFolder() + "plugins/");
   chooser.setWindowTitle("Insert Flash Object");
   chooser.setNameFilter(FileDialogFilter("Macromedia Flash(*.swf)|*.swf"));
   chooser.setFileMode(QFileDialog::ExistingFile);
@@ -90,7 +91,7 @@ void InsertFlashMovie(editor::IEditor& editor) {
 void EditFlashMovie(editor::IEditor& editor, const std::string& tag) {
   TWebIni* settings = WebIni();
   if (!settings) return;
-  props::TFlashMovieDialog dialog(QApplication::activeWindow());
+  props::TFlashMovieDialog dialog(DialogOwner());
   const props::FlashMovieValues loaded = props::ReadFlashMovieTag(tag);
   dialog.Load(loaded);
   dialog.choosePicture = [settings](int width, int height) { return ChooseMoviePicture(*settings, width, height); };

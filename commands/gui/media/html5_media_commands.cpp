@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/html5_media_commands.h"
 
 #include <QApplication>
@@ -49,8 +50,8 @@ OpenedMediaDialog MakeMediaDialog() {
   TWebIni* settings = WebIni();
   OpenedMediaDialog opened;
   opened.projectFolder = settings ? settings->ProjectFolder() : std::string();
-  opened.dialog = std::make_unique<props::Tfrm_addhtml5media>(QApplication::activeWindow(), opened.projectFolder,
-                                                              MediaPageCharset(), !settings || settings->UNICODE2);
+  opened.dialog = std::make_unique<props::Tfrm_addhtml5media>(DialogOwner(), opened.projectFolder, MediaPageCharset(),
+                                                              !settings || settings->UNICODE2);
   return opened;
 }
 

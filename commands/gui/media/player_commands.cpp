@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/player_commands.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ namespace {
 
 std::unique_ptr<props::Tfrm_advancedplayer> MakePlayerDialog(TWebIni& settings, int playerId,
                                                              const std::string& params) {
-  auto dialog = std::make_unique<props::Tfrm_advancedplayer>(QApplication::activeWindow(), settings.ProjectFolder(),
-                                                             ProgramFolder());
+  auto dialog = std::make_unique<props::Tfrm_advancedplayer>(DialogOwner(), settings.ProjectFolder(), ProgramFolder());
   dialog->SetPlayer(MediaPageFolder(), MediaPageCharset(), playerId, params);
   return dialog;
 }

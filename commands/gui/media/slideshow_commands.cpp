@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/media/slideshow_commands.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ void EditSlideshow(editor::IEditor& editor, const std::string& tag) {
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
   if (!settings || !info) return;
   const std::string project = settings->ProjectFolder();
-  props::Tweb_multislide_frm dialog(QApplication::activeWindow(), project, -1);
+  props::Tweb_multislide_frm dialog(DialogOwner(), project, -1);
   dialog.PageFolder = MediaPageFolder();
   dialog.TemplateFolder = settings->projectTemplateFolder;
   dialog.SlideshowKind = ParseInt(ExtractBetween(tag, "&SLID=", "&"), 0);

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/objects/css_button_command.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ bool EditCssButton(editor::IEditor& editor, const std::string& presetName) {
   const bool textSelected = !picture && editor.HasSelection();
   if (textSelected) editor.NormalizeSelection();
 
-  props::Tweb_ButtonFactory_frm2 dialog(settings->ProjectFolder(), QApplication::activeWindow());
+  props::Tweb_ButtonFactory_frm2 dialog(settings->ProjectFolder(), DialogOwner());
   dialog.lastLayout = settings->BF2_LAYOUT;
   std::string oldTag;
   if (picture) {

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/objects/image_scale_properties.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void EditImageScaleProperties(editor::IEditor& editor, const ObjectType& object)
   const bool onPage = pages.Active() && !pages.IsEmpty();
   const int pageType = onPage ? pages.FieldByName("W_PAGETYPE").AsInteger() : 0;
   const int pageId = onPage ? pages.FieldByName("W_ID").AsInteger() : 0;
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  props::Tweb_properties_frm dialog(DialogOwner());
   dialog.LoadImageScale(ReadImageScale(object.tag, pageType), pageType);
   if (dialog.exec() != QDialog::Accepted) return;
   const props::ImageScaleTab& tab = *dialog.tab_imagescale;

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/objects/rollover_commands.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void InsertRolloverImage(editor::IEditor& editor, bool forRandomizer) {
   if (!settings) return;
   const std::string project = settings->ProjectFolder();
   const std::string pageFolder = RolloverPageFolder(forRandomizer);
-  props::Tweb_rolloverimage_frm dialog(project, RolloverPageCharset(), QApplication::activeWindow());
+  props::Tweb_rolloverimage_frm dialog(project, RolloverPageCharset(), DialogOwner());
   dialog.randomizer = forRandomizer;
   if (dialog.exec() != QDialog::Accepted) return;
   const props::RolloverState state = dialog.Result();
@@ -124,7 +125,7 @@ void EditRolloverHtml(editor::IEditor& editor) {
   std::string hover = ExtractBetweenCS(UrlDecode(info->tag), "rel=\"", "\"");
   if (pageFolder.empty()) hover = ReplaceFirst(hover, "../", "");
   request.background = hover;
-  const std::optional<std::string> edited = props::EditHtmlInMiniEditor(request, QApplication::activeWindow());
+  const std::optional<std::string> edited = props::EditHtmlInMiniEditor(request, DialogOwner());
   if (!edited || *edited == old) return;
   editor::UndoGroupGuard step(editor, "roll-over html");
   info->tag = ReplaceFirst(info->tag, "&HTML=" + old, "&HTML=" + *edited);

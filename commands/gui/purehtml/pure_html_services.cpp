@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "commands/gui/purehtml/pure_html_services.h"
 
 #include <QApplication>
@@ -70,6 +71,6 @@ std::string PureHtmlPageServices::MapRvtsClasses(const std::string& html) {
   return pure_html::MapRvtsClasses(html, PageStyleNames());
 }
 
-void PureHtmlPageServices::OpenAdvancedPageSettings() { ShowAdvancedPageSettings(QApplication::activeWindow()); }
+void PureHtmlPageServices::OpenAdvancedPageSettings() { ShowAdvancedPageSettings(DialogOwner()); }
 
 }  // namespace vlm

@@ -123,9 +123,8 @@ void ResizeOnScreen(QWidget& window, const QSize& wanted) {
     window.resize(wanted);
     return;
   }
-  QSize size = wanted;
-  if (const QSize room = RoomOnScreen(window); !FitsIn(size, room)) size = size.boundedTo(room);
-  size = size.boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
+  const QSize size =
+      wanted.boundedTo(RoomOnScreen(window)).boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
   const QRect area = screen->availableGeometry();
   const QRect frame = FrameOnDesktop(window);
   const QSize outer = size + frame.size() - window.size();

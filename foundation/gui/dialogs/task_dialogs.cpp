@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "foundation/gui/dialogs/task_dialogs.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,7 @@ bool CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::ins
 int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction, const QString& text,
                    int buttons, int icon) {
   if (!CanShowDialogs()) return mrNone;
-  QMessageBox box(owner ? owner : QApplication::activeWindow());
+  QMessageBox box(owner ? owner : DialogOwner());
   box.setWindowTitle(windowTitle.isEmpty() ? QGuiApplication::applicationDisplayName() : windowTitle);
   box.setIcon(IconFor(icon));
   box.setTextFormat(Qt::PlainText);

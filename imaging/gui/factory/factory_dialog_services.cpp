@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "imaging/gui/factory/factory_dialog_services.h"
 
 #include <QApplication>
@@ -17,11 +18,11 @@ class FactoryDialogServices final : public PictureServices {
   std::string ScaleAndCropImage(const std::string& picture, int maxWidth, int maxHeight, int cropWidth, int cropHeight,
                                 bool forceJpeg) override {
     return vlm::ScaleAndCropImage(OpenProjectFolder(), picture, maxWidth, maxHeight, cropWidth, cropHeight, forceJpeg,
-                                  QApplication::activeWindow());
+                                  DialogOwner());
   }
   std::string ScaleCropSinglePicture(const std::string& projectFolder, const std::string& picture,
                                      std::vector<std::string>& selection) override {
-    return vlm::ScaleCropSinglePicture(projectFolder, picture, selection, QApplication::activeWindow());
+    return vlm::ScaleCropSinglePicture(projectFolder, picture, selection, DialogOwner());
   }
 };
 

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "imaging/gui/text_factory/text_factory_runner.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 namespace vlm {
 
 TextFactoryOutcome TextFactoryDialogPort::Run(TextFactoryRequest& request) {
-  TtextFactory editor(QApplication::activeWindow());
+  TtextFactory editor(DialogOwner());
   editor.Settings = request.settings;
   editor.SetImage(request.picture.image);
   if (!request.title.empty()) editor.setWindowTitle(QString::fromStdString(request.title));

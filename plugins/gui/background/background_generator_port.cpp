@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "plugins/gui/background/background_generator_port.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace vlm {
 bool ShowBackgroundGenerator(QWidget* owner, props::BackgroundGeneratorRequest& request) {
   const TWebIni* settings = WebIni();
   Tfrm_bggenerator dialog(request.kind, HtmlToColor(request.colour), settings ? settings->ProjectFolder() : "",
-                          owner ? owner : QApplication::activeWindow());
+                          owner ? owner : DialogOwner());
   if (dialog.exec() != QDialog::Accepted) return false;
   request.generatedFile = dialog.ResultFile();
   request.generatedLayout = dialog.Layout();

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "properties/gui/font_image/edit_font_image.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ void RenderFontImage(const FontImageValues& values, const std::string& folder, i
 
 void EditFontImage(FontImageEdit& edit) {
   edit.result.clear();
-  TSimple_bitmap dialog(edit.projectFolder, edit.charset, edit.autoApply ? nullptr : QApplication::activeWindow());
+  TSimple_bitmap dialog(edit.projectFolder, edit.charset, edit.autoApply ? nullptr : DialogOwner());
   dialog.record = edit.record;
   dialog.backdrop = edit.editorColor;
   dialog.settingsShown = edit.settingsShown;

@@ -1,3 +1,4 @@
+#include "foundation/gui/dialogs/dialog_owner.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ std::optional<std::string> EditMenuHtmlInMiniEditor(const std::string& html, boo
 }
 
 std::optional<std::string> MiniHtmlEditorPort::EditMenuHtml(const std::string& html, bool rootFlag) {
-  return EditMenuHtmlInMiniEditor(html, rootFlag, QApplication::activeWindow());
+  return EditMenuHtmlInMiniEditor(html, rootFlag, DialogOwner());
 }
 
 void InstallMiniHtmlEditor() {

@@ -69,7 +69,6 @@ class SlideEntryFollowsUrl : public QObject {
     if (event->type() == QEvent::FocusIn) {
       const bool picture = IsWebImageFile(url->text().toStdString());
       targets->setItemText(5, picture ? "Slide Container" : "-----------");
-      targets->setItemText(6, "Multibox");
     }
     return false;
   }
